@@ -1,0 +1,5 @@
+#include "app/program_info.h"
+
+namespace programInfo {
+const char* const programName = "Qirth 2";
+}

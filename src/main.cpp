@@ -1,0 +1,5 @@
+// Qirth 2: program entry.
+int main()
+{
+    return 0;
+}
