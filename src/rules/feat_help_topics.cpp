@@ -1,6 +1,7 @@
 // The help page of every feat, class feature and special ability, keyed by
 // its display name. Generated from the rules text; keep the rows in order.
 #include "rules/feat_tables.h"
+#include "rules/rules_data.h"
 
 namespace {
 
@@ -833,4 +834,19 @@ const cFeatHelpTopicRow kFeatHelpTopicRows[] = {
 cFeatHelpTopicTable featHelpTopicTable()
 {
     return {kFeatHelpTopicRows, sizeof(kFeatHelpTopicRows) / sizeof(kFeatHelpTopicRows[0])};
+}
+
+void cRulesData::fillFeatHelpTopics()
+{
+    // Keys are unique in the table; a key already present keeps its number.
+    const cFeatHelpTopicTable table = featHelpTopicTable();
+    for (std::size_t i = 0; i < table.count; ++i)
+        featHelpTopics.emplace(table.rows[i].name, table.rows[i].topic);
+}
+
+std::int32_t cRulesData::featHelpTopic(const std::string& name) const
+{
+    if (name.empty()) return 0;
+    const auto found = featHelpTopics.find(name);
+    return found == featHelpTopics.end() ? 0 : found->second;
 }

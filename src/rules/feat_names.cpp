@@ -1,6 +1,7 @@
 // The full names of the feats that an effect can grant, in the order the
 // editors offer them. Generated from the rules text; keep the rows in order.
 #include "rules/feat_tables.h"
+#include "rules/rules_data.h"
 
 namespace {
 
@@ -760,4 +761,12 @@ const char* const kFeatNames[] = {
 cFeatNameTable featNameTable()
 {
     return {kFeatNames, sizeof(kFeatNames) / sizeof(kFeatNames[0])};
+}
+
+void cRulesData::fillFeatNames()
+{
+    const cFeatNameTable table = featNameTable();
+    featNames.clear();
+    featNames.reserve(table.count);
+    for (std::size_t i = 0; i < table.count; ++i) featNames.emplace_back(table.names[i]);
 }
