@@ -1,0 +1,1054 @@
+#pragma once
+// The creature record: one plain value type for player characters, companions,
+// summoned creatures, monsters, map objects and editor templates. Creature
+// lists keep it by value and copy it freely (see the copy rules in
+// creature_lifetime.cpp).
+//
+// Most members come with small accessors named after them: get/set for
+// scalars and texts, an address-of accessor (by reference) for pairs, vectors
+// and sub-records. Files that only pass creatures around include
+// "rules/creature_fwd.h" instead.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/conditional_string.h"
+#include "app/small_records.h"
+#include "rules/creature_condition_flags.h"
+#include "rules/creature_fwd.h"
+#include "rules/creature_records.h"
+
+// Name -> position in the feat or spell list (first position wins).
+using cNameIndex = std::map<std::string, std::int32_t>;
+
+// A column and row (or X and Y) handed over together.
+struct cGridPoint
+{
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+class cCreature
+{
+public:
+    // ------------------------------------------------------------------ lifetime
+    cCreature();
+    // Builds the members as the constructor does (without resetScalars), then assigns.
+    cCreature(const cCreature& other);
+    // Copies every member but the three the recompute sets afresh; re-points the
+    // pointers into the creature's own effects and the special-ability owner.
+    cCreature& operator=(const cCreature& other);
+    ~cCreature();
+    // Every scalar to 0 (texts of the play state emptied), shownInEditor to 1,
+    // the special-ability owner to this creature, all condition flags to 0.
+    void resetScalars();
+
+    // ------------------------------------------------------------------ member accessors
+    const std::string& getName() const { return name_; }
+    void setName(const std::string& value) { name_ = value; }
+    const std::string& getTag() const { return tag_; }
+    void setTag(const std::string& value) { tag_ = value; }
+    const std::string& getDescription() const { return description_; }
+    void setDescription(const std::string& value) { description_ = value; }
+    const std::string& getRace() const { return race_; }
+    void setRace(const std::string& value) { race_ = value; }
+    cStringPair& tokenPicture() { return tokenPicture_; }
+    const cStringPair& tokenPicture() const { return tokenPicture_; }
+    cStringPair& spritePicture() { return spritePicture_; }
+    const cStringPair& spritePicture() const { return spritePicture_; }
+    const std::string& getCreatureType() const { return creatureType_; }
+    void setCreatureType(const std::string& value) { creatureType_ = value; }
+    std::vector<std::string>& subtypes() { return subtypes_; }
+    const std::vector<std::string>& subtypes() const { return subtypes_; }
+    const std::string& getGender() const { return gender_; }
+    void setGender(const std::string& value) { gender_ = value; }
+    const std::string& getClassName() const { return className_; }
+    void setClassName(const std::string& value) { className_ = value; }
+    cIntPair& maxHitPoints() { return maxHitPoints_; }
+    const cIntPair& maxHitPoints() const { return maxHitPoints_; }
+    std::int32_t getHitPoints() const { return hitPoints_; }
+    void setHitPoints(std::int32_t value) { hitPoints_ = value; }
+    cFloatPair& hitDice() { return hitDice_; }
+    const cFloatPair& hitDice() const { return hitDice_; }
+    float getBaseHitDice() const { return baseHitDice_; }
+    void setBaseHitDice(float value) { baseHitDice_ = value; }
+    cIntPair& speed() { return speed_; }
+    const cIntPair& speed() const { return speed_; }
+    cBytePair& baseAttackBonus() { return baseAttackBonus_; }
+    const cBytePair& baseAttackBonus() const { return baseAttackBonus_; }
+    cBytePair& sizeCategory() { return sizeCategory_; }
+    const cBytePair& sizeCategory() const { return sizeCategory_; }
+    cBytePair& fortitude() { return fortitude_; }
+    const cBytePair& fortitude() const { return fortitude_; }
+    cBytePair& reflex() { return reflex_; }
+    const cBytePair& reflex() const { return reflex_; }
+    cBytePair& willpower() { return willpower_; }
+    const cBytePair& willpower() const { return willpower_; }
+    cBytePair& strength() { return strength_; }
+    const cBytePair& strength() const { return strength_; }
+    cBytePair& dexterity() { return dexterity_; }
+    const cBytePair& dexterity() const { return dexterity_; }
+    cBytePair& constitution() { return constitution_; }
+    const cBytePair& constitution() const { return constitution_; }
+    cBytePair& intelligence() { return intelligence_; }
+    const cBytePair& intelligence() const { return intelligence_; }
+    cBytePair& wisdom() { return wisdom_; }
+    const cBytePair& wisdom() const { return wisdom_; }
+    cBytePair& charisma() { return charisma_; }
+    const cBytePair& charisma() const { return charisma_; }
+    float getChallengeRating() const { return challengeRating_; }
+    void setChallengeRating(float value) { challengeRating_ = value; }
+    const std::string& getAlignment() const { return alignment_; }
+    void setAlignment(const std::string& value) { alignment_ = value; }
+    std::int32_t getExperience() const { return experience_; }
+    void setExperience(std::int32_t value) { experience_ = value; }
+    int getStoredFlag() const { return storedFlag_; }
+    void setStoredFlag(int value) { storedFlag_ = static_cast<std::uint8_t>(value); }
+    int getSightRange() const { return sightRange_; }
+    void setSightRange(int value) { sightRange_ = static_cast<std::int8_t>(value); }
+    cStringPair& vision() { return vision_; }
+    const cStringPair& vision() const { return vision_; }
+    std::int32_t getGridX() const { return gridX_; }
+    void setGridX(std::int32_t value) { gridX_ = value; }
+    std::int32_t getGridY() const { return gridY_; }
+    void setGridY(std::int32_t value) { gridY_ = value; }
+    const std::string& getMapName() const { return mapName_; }
+    void setMapName(const std::string& value) { mapName_ = value; }
+    std::int32_t getSavedGridX() const { return savedGridX_; }
+    void setSavedGridX(std::int32_t value) { savedGridX_ = value; }
+    std::int32_t getSavedGridY() const { return savedGridY_; }
+    void setSavedGridY(std::int32_t value) { savedGridY_ = value; }
+    std::int32_t getPixelX() const { return pixelX_; }
+    void setPixelX(std::int32_t value) { pixelX_ = value; }
+    std::int32_t getPixelY() const { return pixelY_; }
+    void setPixelY(std::int32_t value) { pixelY_ = value; }
+    cBytePair& squareSize() { return squareSize_; }
+    const cBytePair& squareSize() const { return squareSize_; }
+    std::vector<cSpellSlotPair>& spellSlots() { return spellSlots_; }
+    const std::vector<cSpellSlotPair>& spellSlots() const { return spellSlots_; }
+    std::vector<std::string>& spells() { return spells_; }
+    const std::vector<std::string>& spells() const { return spells_; }
+    cIntPair& powerPoints() { return powerPoints_; }
+    const cIntPair& powerPoints() const { return powerPoints_; }
+    std::int32_t getCurrentPowerPoints() const { return currentPowerPoints_; }
+    void setCurrentPowerPoints(std::int32_t value) { currentPowerPoints_ = value; }
+    int getBaseCasterLevel() const { return baseCasterLevel_; }
+    void setBaseCasterLevel(int value) { baseCasterLevel_ = static_cast<std::int8_t>(value); }
+    const std::string& getCastingRange() const { return castingRange_; }
+    void setCastingRange(const std::string& value) { castingRange_ = value; }
+    cEnergyResistances& energyResistances() { return energyResistances_; }
+    const cEnergyResistances& energyResistances() const { return energyResistances_; }
+    int getDamageReduction() const { return damageReduction_; }
+    void setDamageReduction(int value) { damageReduction_ = static_cast<std::int8_t>(value); }
+    const std::string& getDamageReductionBypass() const { return damageReductionBypass_; }
+    void setDamageReductionBypass(const std::string& value) { damageReductionBypass_ = value; }
+    cBytePair& spellResistance() { return spellResistance_; }
+    const cBytePair& spellResistance() const { return spellResistance_; }
+    cBytePair& deflectionBonus() { return deflectionBonus_; }
+    const cBytePair& deflectionBonus() const { return deflectionBonus_; }
+    cBytePair& dodgeBonus() { return dodgeBonus_; }
+    const cBytePair& dodgeBonus() const { return dodgeBonus_; }
+    cBytePair& naturalArmour() { return naturalArmour_; }
+    const cBytePair& naturalArmour() const { return naturalArmour_; }
+    cBytePair& naturalArmourEnhancement() { return naturalArmourEnhancement_; }
+    const cBytePair& naturalArmourEnhancement() const { return naturalArmourEnhancement_; }
+    cImmunities& immunities() { return immunities_; }
+    const cImmunities& immunities() const { return immunities_; }
+    cBytePair& naturalWeaponEnhancement() { return naturalWeaponEnhancement_; }
+    const cBytePair& naturalWeaponEnhancement() const { return naturalWeaponEnhancement_; }
+    std::vector<cNaturalAttack>& naturalAttacks() { return naturalAttacks_; }
+    const std::vector<cNaturalAttack>& naturalAttacks() const { return naturalAttacks_; }
+    cEquipmentList& equipment() { return equipment_; }
+    const cEquipmentList& equipment() const { return equipment_; }
+    std::vector<cMagicEffect>& effects() { return effects_; }
+    const std::vector<cMagicEffect>& effects() const { return effects_; }
+    std::vector<std::string>& feats() { return feats_; }
+    const std::vector<std::string>& feats() const { return feats_; }
+    cCreatureScripts& scripts() { return scripts_; }
+    const cCreatureScripts& scripts() const { return scripts_; }
+    cSpecialAbilityList& specialAbilities() { return specialAbilities_; }
+    const cSpecialAbilityList& specialAbilities() const { return specialAbilities_; }
+    int getAttacksOfOpportunity() const { return attacksOfOpportunity_; }
+    void setAttacksOfOpportunity(int value) { attacksOfOpportunity_ = static_cast<std::int8_t>(value); }
+    int getAttacksOfOpportunityLeft() const { return attacksOfOpportunityLeft_; }
+    void setAttacksOfOpportunityLeft(int value) { attacksOfOpportunityLeft_ = static_cast<std::int8_t>(value); }
+    std::vector<cNamedValue>& properties() { return properties_; }
+    const std::vector<cNamedValue>& properties() const { return properties_; }
+    const std::string& getGroupName() const { return groupName_; }
+    void setGroupName(const std::string& value) { groupName_ = value; }
+    const std::string& getLeaderTag() const { return leaderTag_; }
+    void setLeaderTag(const std::string& value) { leaderTag_ = value; }
+    cIntValuePair& offsetToLeader() { return offsetToLeader_; }
+    const cIntValuePair& offsetToLeader() const { return offsetToLeader_; }
+    int getMoveAsGroup() const { return moveAsGroup_; }
+    void setMoveAsGroup(int value) { moveAsGroup_ = static_cast<std::uint8_t>(value); }
+    const std::string& getAllegiance() const { return allegiance_; }
+    void setAllegiance(const std::string& value) { allegiance_ = value; }
+    const std::string& getIdleBehaviour() const { return idleBehaviour_; }
+    void setIdleBehaviour(const std::string& value) { idleBehaviour_ = value; }
+    std::int32_t getAiValue() const { return aiValue_; }
+    void setAiValue(std::int32_t value) { aiValue_ = value; }
+    int getAiByte() const { return aiByte_; }
+    void setAiByte(int value) { aiByte_ = static_cast<std::int8_t>(value); }
+    int getLevelAdjustment() const { return levelAdjustment_; }
+    void setLevelAdjustment(int value) { levelAdjustment_ = static_cast<std::int8_t>(value); }
+    int getCoinTreasure() const { return coinTreasure_; }
+    void setCoinTreasure(int value) { coinTreasure_ = static_cast<std::int8_t>(value); }
+    int getValuableTreasure() const { return valuableTreasure_; }
+    void setValuableTreasure(int value) { valuableTreasure_ = static_cast<std::int8_t>(value); }
+    int getItemTreasure() const { return itemTreasure_; }
+    void setItemTreasure(int value) { itemTreasure_ = static_cast<std::int8_t>(value); }
+    cStringPair& spriteHeight() { return spriteHeight_; }
+    const cStringPair& spriteHeight() const { return spriteHeight_; }
+    cStringPair& spriteHair() { return spriteHair_; }
+    const cStringPair& spriteHair() const { return spriteHair_; }
+    cStringPair& spriteBody() { return spriteBody_; }
+    const cStringPair& spriteBody() const { return spriteBody_; }
+    cBoolPair& usesComposedToken() { return usesComposedToken_; }
+    const cBoolPair& usesComposedToken() const { return usesComposedToken_; }
+    cBoolPair& usesComposedSprite() { return usesComposedSprite_; }
+    const cBoolPair& usesComposedSprite() const { return usesComposedSprite_; }
+    cStringPair& spriteArmour() { return spriteArmour_; }
+    const cStringPair& spriteArmour() const { return spriteArmour_; }
+    cBoolPair& showsWings() { return showsWings_; }
+    const cBoolPair& showsWings() const { return showsWings_; }
+    cBoolPair& darkArmour() { return darkArmour_; }
+    const cBoolPair& darkArmour() const { return darkArmour_; }
+    cStringPair& wingsPart() { return wingsPart_; }
+    const cStringPair& wingsPart() const { return wingsPart_; }
+    cCreatureList* getOwnerList() const { return ownerList_; }
+    void setOwnerList(cCreatureList* value) { ownerList_ = value; }
+    std::int32_t getListIndex() const { return listIndex_; }
+    void setListIndex(std::int32_t value) { listIndex_ = value; }
+    cBytePair& classLevel() { return classLevel_; }
+    const cBytePair& classLevel() const { return classLevel_; }
+    std::int32_t getPreviousSpeed() const { return previousSpeed_; }
+    void setPreviousSpeed(std::int32_t value) { previousSpeed_ = value; }
+    std::int32_t getPreviousMaxHitPoints() const { return previousMaxHitPoints_; }
+    void setPreviousMaxHitPoints(std::int32_t value) { previousMaxHitPoints_ = value; }
+    std::int32_t getPreviousMaxPowerPoints() const { return previousMaxPowerPoints_; }
+    void setPreviousMaxPowerPoints(std::int32_t value) { previousMaxPowerPoints_ = value; }
+    std::int32_t getNegativeLevelHitPoints() const { return negativeLevelHitPoints_; }
+    void setNegativeLevelHitPoints(std::int32_t value) { negativeLevelHitPoints_ = value; }
+    int getDexDenialEffectFound() const { return dexDenialEffectFound_; }
+    void setDexDenialEffectFound(int value) { dexDenialEffectFound_ = static_cast<std::uint8_t>(value); }
+    const std::string& getNegatedDexReason() const { return negatedDexReason_; }
+    void setNegatedDexReason(const std::string& value) { negatedDexReason_ = value; }
+    int getDexBonusNegated() const { return dexBonusNegated_; }
+    void setDexBonusNegated(int value) { dexBonusNegated_ = static_cast<std::uint8_t>(value); }
+    int getFallFlag() const { return fallFlag_; }
+    void setFallFlag(int value) { fallFlag_ = static_cast<std::uint8_t>(value); }
+    const std::string& getOriginalAllegiance() const { return originalAllegiance_; }
+    void setOriginalAllegiance(const std::string& value) { originalAllegiance_ = value; }
+    int getShownInEditor() const { return shownInEditor_; }
+    void setShownInEditor(int value) { shownInEditor_ = static_cast<std::uint8_t>(value); }
+    float getCarryingCapacity() const { return carryingCapacity_; }
+    void setCarryingCapacity(float value) { carryingCapacity_ = value; }
+    float getCarriedWeight() const { return carriedWeight_; }
+    void setCarriedWeight(float value) { carriedWeight_ = value; }
+    std::int32_t getDeathThreshold() const { return deathThreshold_; }
+    void setDeathThreshold(std::int32_t value) { deathThreshold_ = value; }
+    std::int32_t getAttackBonusTotal() const { return attackBonusTotal_; }
+    void setAttackBonusTotal(std::int32_t value) { attackBonusTotal_ = value; }
+    std::int32_t getDamageBonusTotal() const { return damageBonusTotal_; }
+    void setDamageBonusTotal(std::int32_t value) { damageBonusTotal_ = value; }
+    std::int32_t getArmourClassBonusTotal() const { return armourClassBonusTotal_; }
+    void setArmourClassBonusTotal(std::int32_t value) { armourClassBonusTotal_ = value; }
+    std::int32_t getConcentrationBonusTotal() const { return concentrationBonusTotal_; }
+    void setConcentrationBonusTotal(std::int32_t value) { concentrationBonusTotal_ = value; }
+    std::int32_t getTurnUndeadUsesBonus() const { return turnUndeadUsesBonus_; }
+    void setTurnUndeadUsesBonus(std::int32_t value) { turnUndeadUsesBonus_ = value; }
+    std::int32_t getInitiativeBonusTotal() const { return initiativeBonusTotal_; }
+    void setInitiativeBonusTotal(std::int32_t value) { initiativeBonusTotal_ = value; }
+    std::uint8_t isCombatant() const { return isCombatant_; }
+    void setCombatant(int value) { isCombatant_ = static_cast<std::uint8_t>(value); }
+    std::int32_t getCombatantIndex() const { return combatantIndex_; }
+    void setCombatantIndex(std::int32_t value) { combatantIndex_ = value; }
+    std::int32_t getSpiritAnimalUsesBonus() const { return spiritAnimalUsesBonus_; }
+    void setSpiritAnimalUsesBonus(std::int32_t value) { spiritAnimalUsesBonus_ = value; }
+    std::vector<cEffectGroup>& effectGroups() { return effectGroups_; }
+    const std::vector<cEffectGroup>& effectGroups() const { return effectGroups_; }
+    cModifierBlock& modifiers() { return modifiers_; }
+    const cModifierBlock& modifiers() const { return modifiers_; }
+    cScriptedMove& scriptedMove() { return scriptedMove_; }
+    const cScriptedMove& scriptedMove() const { return scriptedMove_; }
+    cCreatureToken* getMapToken() const { return mapToken_; }
+    void setMapToken(cCreatureToken* value) { mapToken_ = value; }
+    cAttackList& attackList() { return attackList_; }
+    const cAttackList& attackList() const { return attackList_; }
+    cNonCombatState& nonCombatState() { return nonCombatState_; }
+    const cNonCombatState& nonCombatState() const { return nonCombatState_; }
+    cFloatingText& newFloatingText() { return newFloatingText_; }
+    const cFloatingText& newFloatingText() const { return newFloatingText_; }
+    std::vector<cFloatingText>& floatingTexts() { return floatingTexts_; }
+    const std::vector<cFloatingText>& floatingTexts() const { return floatingTexts_; }
+    int getUnconsciousPending() const { return unconsciousPending_; }
+    void setUnconsciousPending(int value) { unconsciousPending_ = static_cast<std::uint8_t>(value); }
+    int getSquareCheckPending() const { return squareCheckPending_; }
+    void setSquareCheckPending(int value) { squareCheckPending_ = static_cast<std::uint8_t>(value); }
+    int getDeathThroesDone() const { return deathThroesDone_; }
+    void setDeathThroesDone(int value) { deathThroesDone_ = static_cast<std::uint8_t>(value); }
+    int getMarkNewEffects() const { return markNewEffects_; }
+    void setMarkNewEffects(int value) { markNewEffects_ = static_cast<std::uint8_t>(value); }
+    cFlaggedIntPair& forcedMoveTarget() { return forcedMoveTarget_; }
+    const cFlaggedIntPair& forcedMoveTarget() const { return forcedMoveTarget_; }
+    std::uint8_t isMapObject() const { return isMapObject_; }
+    void setMapObject(int value) { isMapObject_ = static_cast<std::uint8_t>(value); }
+    int getWoundedScriptPending() const { return woundedScriptPending_; }
+    void setWoundedScriptPending(int value) { woundedScriptPending_ = static_cast<std::uint8_t>(value); }
+    const std::string& getSavedLeaderTag() const { return savedLeaderTag_; }
+    void setSavedLeaderTag(const std::string& value) { savedLeaderTag_ = value; }
+    cFlaggedInt& simulatedResult() { return simulatedResult_; }
+    const cFlaggedInt& simulatedResult() const { return simulatedResult_; }
+    std::int32_t getTargetValue1() const { return targetValue1_; }
+    void setTargetValue1(std::int32_t value) { targetValue1_ = value; }
+    std::int32_t getTargetValue2() const { return targetValue2_; }
+    void setTargetValue2(std::int32_t value) { targetValue2_ = value; }
+    float getTargetScore() const { return targetScore_; }
+    void setTargetScore(float value) { targetScore_ = value; }
+    tools::cConditionalString& targetCondition() { return targetCondition_; }
+    const tools::cConditionalString& targetCondition() const { return targetCondition_; }
+    const std::string& getSimulatedResultText() const { return simulatedResultText_; }
+    void setSimulatedResultText(const std::string& value) { simulatedResultText_ = value; }
+    std::int32_t getStepsSinceEnvironmentCheck() const { return stepsSinceEnvironmentCheck_; }
+    void setStepsSinceEnvironmentCheck(std::int32_t value) { stepsSinceEnvironmentCheck_ = value; }
+    int getEnvironmentCheckDue() const { return environmentCheckDue_; }
+    void setEnvironmentCheckDue(int value) { environmentCheckDue_ = static_cast<std::uint8_t>(value); }
+    int getTurnFlag2() const { return turnFlag2_; }
+    void setTurnFlag2(int value) { turnFlag2_ = static_cast<std::uint8_t>(value); }
+    int getSummonDispelled() const { return summonDispelled_; }
+    void setSummonDispelled(int value) { summonDispelled_ = static_cast<std::uint8_t>(value); }
+    int getDroppedByAttack() const { return droppedByAttack_; }
+    void setDroppedByAttack(int value) { droppedByAttack_ = static_cast<std::uint8_t>(value); }
+    cMagicEffect& selectedEffect() { return selectedEffect_; }
+    const cMagicEffect& selectedEffect() const { return selectedEffect_; }
+    std::int32_t getFacing() const { return facing_; }
+    void setFacing(std::int32_t value) { facing_ = value; }
+    std::int32_t getSavedFacing() const { return savedFacing_; }
+    void setSavedFacing(std::int32_t value) { savedFacing_ = value; }
+    cFlaggedInt& pushedFromLevel() { return pushedFromLevel_; }
+    const cFlaggedInt& pushedFromLevel() const { return pushedFromLevel_; }
+    std::int32_t getSpellPenetrationBonusTotal() const { return spellPenetrationBonusTotal_; }
+    void setSpellPenetrationBonusTotal(std::int32_t value) { spellPenetrationBonusTotal_ = value; }
+    int getPlacementMark() const { return placementMark_; }
+    void setPlacementMark(int value) { placementMark_ = static_cast<std::uint8_t>(value); }
+    std::int32_t getPlacementIndex() const { return placementIndex_; }
+    void setPlacementIndex(std::int32_t value) { placementIndex_ = value; }
+    int getLevelUpRollDone() const { return levelUpRollDone_; }
+    void setLevelUpRollDone(int value) { levelUpRollDone_ = static_cast<std::uint8_t>(value); }
+    std::int32_t getLevelUpHitPointRoll() const { return levelUpHitPointRoll_; }
+    void setLevelUpHitPointRoll(std::int32_t value) { levelUpHitPointRoll_ = value; }
+    myMain::cMyApp* getApplication() const { return application_; }
+    void setApplication(myMain::cMyApp* value) { application_ = value; }
+    cNameIndex& featIndex() { return featIndex_; }
+    const cNameIndex& featIndex() const { return featIndex_; }
+    cNameIndex& featIndexShort() { return featIndexShort_; }
+    const cNameIndex& featIndexShort() const { return featIndexShort_; }
+    cNameIndex& spellIndex() { return spellIndex_; }
+    const cNameIndex& spellIndex() const { return spellIndex_; }
+    cNameIndex& spellIndexShort() { return spellIndexShort_; }
+    const cNameIndex& spellIndexShort() const { return spellIndexShort_; }
+    cNameIndex& spellIndexLower() { return spellIndexLower_; }
+    const cNameIndex& spellIndexLower() const { return spellIndexLower_; }
+    cNameIndex& spellIndexLowerShort() { return spellIndexLowerShort_; }
+    const cNameIndex& spellIndexLowerShort() const { return spellIndexLowerShort_; }
+    std::int32_t getDamageReceivedForThrow() const { return damageReceivedForThrow_; }
+    void setDamageReceivedForThrow(std::int32_t value) { damageReceivedForThrow_ = value; }
+    std::int32_t getDamageReceivedForBoulder() const { return damageReceivedForBoulder_; }
+    void setDamageReceivedForBoulder(std::int32_t value) { damageReceivedForBoulder_ = value; }
+
+    // ------------------------------------------------------------------ names used by the rules
+    int getStateByte() const { return isShown_; }
+    // Stores the low byte; a change on a creature with a map token marks the placement changed.
+    void setStateByte(int value);
+    cBytePair& sizeInfo() { return squareSize_; }
+    const cBytePair& sizeInfo() const { return squareSize_; }
+    cBytePair& level() { return classLevel_; }
+    const cBytePair& level() const { return classLevel_; }
+    cIntValuePair& leaderOffset() { return offsetToLeader_; }
+    const cIntValuePair& leaderOffset() const { return offsetToLeader_; }
+    std::vector<std::string>& spellList() { return spells_; }
+    const std::vector<std::string>& spellList() const { return spells_; }
+    std::vector<std::string>& featList() { return feats_; }
+    const std::vector<std::string>& featList() const { return feats_; }
+    cStringPair& dynamicTokenPart1() { return spriteHeight_; }
+    cStringPair& dynamicTokenPart2() { return spriteHair_; }
+    cStringPair& dynamicTokenPart3() { return spriteBody_; }
+    cBoolPair& dynamicTokenFlag() { return usesComposedToken_; }
+    const cBoolPair& dynamicTokenFlag() const { return usesComposedToken_; }
+    cBoolPair& dynamicSpriteFlag() { return usesComposedSprite_; }
+    const cBoolPair& dynamicSpriteFlag() const { return usesComposedSprite_; }
+    std::int32_t getPowerPoints() const { return currentPowerPoints_; }
+    std::uint8_t isShownInEditor() const { return shownInEditor_; }
+
+    // The 26 modifier lists.
+    cModifierBlock& modifierLists() { return modifiers_; }
+    const cModifierBlock& modifierLists() const { return modifiers_; }
+    cModifierList& armourClassModifiers() { return modifiers_.lists[kModArmourClass]; }
+    cModifierList& touchArmourClassModifiers() { return modifiers_.lists[kModTouchArmourClass]; }
+    cModifierList& levelModifiers() { return modifiers_.lists[kModLevel]; }
+    cModifierList& strengthModifiers() { return modifiers_.lists[kModStrength]; }
+    cModifierList& dexterityModifiers() { return modifiers_.lists[kModDexterity]; }
+    cModifierList& constitutionModifiers() { return modifiers_.lists[kModConstitution]; }
+    cModifierList& intelligenceModifiers() { return modifiers_.lists[kModIntelligence]; }
+    cModifierList& wisdomModifiers() { return modifiers_.lists[kModWisdom]; }
+    cModifierList& charismaModifiers() { return modifiers_.lists[kModCharisma]; }
+    cModifierList& fortitudeModifiers() { return modifiers_.lists[kModFortitude]; }
+    cModifierList& reflexModifiers() { return modifiers_.lists[kModReflex]; }
+    cModifierList& willpowerModifiers() { return modifiers_.lists[kModWillpower]; }
+    cModifierList& maxHitPointsModifiers() { return modifiers_.lists[kModMaxHitPoints]; }
+    cModifierList& spareModifiers1() { return modifiers_.lists[kModSpare1]; }
+    cModifierList& maxPowerPointsModifiers() { return modifiers_.lists[kModMaxPowerPoints]; }
+    cModifierList& spareModifiers2() { return modifiers_.lists[kModSpare2]; }
+    cModifierList& speedModifiers() { return modifiers_.lists[kModSpeed]; }
+    cModifierList& spareModifiers3() { return modifiers_.lists[kModSpare3]; }
+    cModifierList& sizeModifiers() { return modifiers_.lists[kModSize]; }
+    cModifierList& baseAttackBonusModifiers() { return modifiers_.lists[kModBaseAttackBonus]; }
+    cModifierList& attackRollModifiers() { return modifiers_.lists[kModAttackRoll]; }
+    cModifierList& damageRollModifiers() { return modifiers_.lists[kModDamageRoll]; }
+    cModifierList& concentrationModifiers() { return modifiers_.lists[kModConcentration]; }
+    cModifierList& initiativeModifiers() { return modifiers_.lists[kModInitiative]; }
+    cModifierList& spellResistanceModifiers() { return modifiers_.lists[kModSpellResistance]; }
+    cModifierList& spellPenetrationModifiers() { return modifiers_.lists[kModSpellPenetration]; }
+
+    // ------------------------------------------------------------------ identity, statistics, position
+    // Current score / 2 (truncating) - 5.
+    int strengthModifier() const { return abilityModifier(strength_.current); }
+    int dexterityModifier() const { return abilityModifier(dexterity_.current); }
+    int constitutionModifier() const { return abilityModifier(constitution_.current); }
+    int intelligenceModifier() const { return abilityModifier(intelligence_.current); }
+    int wisdomModifier() const { return abilityModifier(wisdom_.current); }
+    int charismaModifier() const { return abilityModifier(charisma_.current); }
+    static int abilityModifier(int score) { return score / 2 - 5; }
+    // Current Willpower + (Intelligence modifier + Wisdom modifier) / 2.
+    int willpowerResistance() const;
+    int subtypeCount() const { return static_cast<int>(subtypes_.size()); }
+    const std::string& subtypeAt(int i) const { return subtypes_[static_cast<std::size_t>(i)]; }
+    // Raises experience to 500 x L x (L - 1) for character level L when lower.
+    void ensureMinimumExperience();
+    cGridPoint getGridPosition() const { return {gridX_, gridY_}; }
+    cGridPoint getSavedGridPosition() const { return {savedGridX_, savedGridY_}; }
+    cGridPoint getPixelPosition() const { return {pixelX_, pixelY_}; }
+    void setSavedGridPosition(cGridPoint p) { savedGridX_ = p.x; savedGridY_ = p.y; }
+    void setPixelPosition(cGridPoint p) { pixelX_ = p.x; pixelY_ = p.y; }
+    // Current footprint x 64 in both directions.
+    cGridPoint pixelSize() const { return {squareSize_.current * 64, squareSize_.current * 64}; }
+    int centrePixelX() const { return pixelX_ + (squareSize_.current * 64 - 1) / 2; }
+    int centrePixelY() const { return pixelY_ + (squareSize_.current * 64 - 1) / 2; }
+    bool occupiesSquare(int column, int row) const;
+
+    // ------------------------------------------------------------------ magic, defences and lists
+    // "Touch" for Barbarians and Monks, else the stored casting range.
+    std::string getRangePreference() const;
+    std::string effectiveCastingRange() const { return getRangePreference(); }
+    // The slot pair of a spell level (1-based), or null.
+    cSpellSlotPair* spellSlots(int level);
+    const cSpellSlotPair* spellSlots(int level) const;
+    bool hasSpellSlots() const { return !spellSlots_.empty(); }
+    bool hasCastingsLeft(int level) const;
+    bool hasCastingsValue(int level) const;
+    bool hasAnyCastingLeft() const;
+    bool isCaster() const { return !spellSlots_.empty() || powerPoints_.current > 0; }
+    bool canCastSomething() const { return currentPowerPoints_ > 0 || hasAnyCastingLeft(); }
+    // Adds the amounts of levels 1 to k, k being the highest level with an amount >= 1.
+    void addToCastingsPerDay(const std::array<int, 9>& amounts);
+    const std::string& spellAt(int i) const { return spells_[static_cast<std::size_t>(i)]; }
+    // Base caster level + current hit dice - base hit dice, at least 1.
+    int casterLevel() const;
+    int featCount() const { return static_cast<int>(feats_.size()); }
+    const std::string& featAt(int i) const { return feats_[static_cast<std::size_t>(i)]; }
+    int effectCount() const { return static_cast<int>(effects_.size()); }
+    cMagicEffect& effectAt(int i) { return effects_[static_cast<std::size_t>(i)]; }
+    const cMagicEffect& effectAt(int i) const { return effects_[static_cast<std::size_t>(i)]; }
+    // Position of the effect at this address, or -1.
+    int indexOfEffect(const cMagicEffect* effect) const;
+    void markEffectsJustApplied(int value);
+    // Sets the mark that new effects get; with clear also clears that mark on every effect.
+    void setStartOfTurnDone(int value, bool clear);
+    int specialAbilityCount() const { return specialAbilities_.size(); }
+    cSpecialAbility& specialAbilityAt(int i) { return specialAbilities_.at(i); }
+    const cSpecialAbility& specialAbilityAt(int i) const { return specialAbilities_.at(i); }
+    // Position of the ability at this address, or -1.
+    int indexOfSpecialAbility(const cSpecialAbility* ability) const;
+
+    // ------------------------------------------------------------------ properties
+    cNamedValue& propertyAt(int i) { return properties_[static_cast<std::size_t>(i)]; }
+    const cNamedValue& propertyAt(int i) const { return properties_[static_cast<std::size_t>(i)]; }
+    // The first property with that key, or null.
+    cNamedValue* getProperty(const std::string& key);
+    const cNamedValue* getProperty(const std::string& key) const;
+
+    // ------------------------------------------------------------------ name indexes
+    // Rebuild from the whole list (the lowest position wins a shared key).
+    void rebuildFeatIndex();
+    void rebuildSpellIndexes();
+    // After a feat or spell was appended: adds its keys when it is the last
+    // entry of its list, otherwise rebuilds that list's indexes.
+    void indexNewFeat(const std::string& feat);
+    void updateSpellIndexes(const std::string& spell);
+    // The keys a feat or spell is indexed under.
+    static std::string shortFeatKey(const std::string& feat);
+    static std::string shortSpellKey(const std::string& spell);
+    static std::string lowerCaseKey(const std::string& text);
+
+    // ------------------------------------------------------------------ condition flags
+    // Condition flag readers (0 or 1).
+    std::uint8_t isUnholyPlague() const { return conditionFlags_[kCondUnholyPlague]; }
+    std::uint8_t isEnfeeblement() const { return conditionFlags_[kCondEnfeeblement]; }
+    std::uint8_t isMageArmour() const { return conditionFlags_[kCondMageArmour]; }
+    std::uint8_t isGripOfIron() const { return conditionFlags_[kCondGripOfIron]; }
+    std::uint8_t isForceShield() const { return conditionFlags_[kCondForceShield]; }
+    std::uint8_t isEnhancedArmour() const { return conditionFlags_[kCondEnhancedArmour]; }
+    std::uint8_t isEnhancedWeapon() const { return conditionFlags_[kCondEnhancedWeapon]; }
+    std::uint8_t isBalefulPolymorphed() const { return conditionFlags_[kCondBalefulPolymorph]; }
+    std::uint8_t isFormOfDoom() const { return conditionFlags_[kCondFormOfDoom]; }
+    std::uint8_t isProne() const { return conditionFlags_[kCondProne]; }
+    std::uint8_t isDisruption() const { return conditionFlags_[kCondDisruption]; }
+    std::uint8_t isAdrenalinRush() const { return conditionFlags_[kCondAdrenalinRush]; }
+    std::uint8_t isSwimming() const { return conditionFlags_[kCondSwimming]; }
+    std::uint8_t isForest() const { return conditionFlags_[kCondForest]; }
+    std::uint8_t isJungle() const { return conditionFlags_[kCondJungle]; }
+    std::uint8_t isRubble() const { return conditionFlags_[kCondRubble]; }
+    std::uint8_t isNaturalFog() const { return conditionFlags_[kCondNaturalFog]; }
+    std::uint8_t isAcidSquare() const { return conditionFlags_[kCondAcidSquare]; }
+    std::uint8_t isFireSquare() const { return conditionFlags_[kCondFireSquare]; }
+    std::uint8_t isColdSquare() const { return conditionFlags_[kCondColdSquare]; }
+    std::uint8_t isElectricitySquare() const { return conditionFlags_[kCondElectricitySquare]; }
+    std::uint8_t isSonicSquare() const { return conditionFlags_[kCondSonicSquare]; }
+    std::uint8_t isSpikesSquare() const { return conditionFlags_[kCondSpikesSquare]; }
+    std::uint8_t isPoisonCloud() const { return conditionFlags_[kCondPoisonCloud]; }
+    std::uint8_t isInstantDeathSquare() const { return conditionFlags_[kCondInstantDeathSquare]; }
+    std::uint8_t isSlopeSquare() const { return conditionFlags_[kCondSlopeSquare]; }
+    std::uint8_t isLowCeiling() const { return conditionFlags_[kCondLowCeiling]; }
+    std::uint8_t isConcealmentVersusMeleeAttacks() const { return conditionFlags_[kCondConcealmentVersusMeleeAttacks]; }
+    std::uint8_t isConcealmentVersusRangedAttacks() const { return conditionFlags_[kCondConcealmentVersusRangedAttacks]; }
+    std::uint8_t isFeatOfStrength() const { return conditionFlags_[kCondFeatOfStrength]; }
+    std::uint8_t isEnhancedStrength() const { return conditionFlags_[kCondEnhancedStrength]; }
+    std::uint8_t isEnhancedDexterity() const { return conditionFlags_[kCondEnhancedDexterity]; }
+    std::uint8_t isEnhancedConstitution() const { return conditionFlags_[kCondEnhancedConstitution]; }
+    std::uint8_t isEnhancedIntelligence() const { return conditionFlags_[kCondEnhancedIntelligence]; }
+    std::uint8_t isEnhancedWisdom() const { return conditionFlags_[kCondEnhancedWisdom]; }
+    std::uint8_t isEnhancedCharisma() const { return conditionFlags_[kCondEnhancedCharisma]; }
+    std::uint8_t isLongstrider() const { return conditionFlags_[kCondLongstrider]; }
+    std::uint8_t isShieldOfFaith() const { return conditionFlags_[kCondShieldOfFaith]; }
+    std::uint8_t isForesight() const { return conditionFlags_[kCondForesight]; }
+    std::uint8_t isPrecognition() const { return conditionFlags_[kCondPrecognition]; }
+    std::uint8_t isOmnidirectionalEye() const { return conditionFlags_[kCondOmnidirectionalEye]; }
+    std::uint8_t isLoweredACFromCharge() const { return conditionFlags_[kCondLoweredACFromCharge]; }
+    std::uint8_t isLoweredACFromCarefulShot() const { return conditionFlags_[kCondLoweredACFromCarefulShot]; }
+    std::uint8_t isLoweredACFromCriticalShot() const { return conditionFlags_[kCondLoweredACFromCriticalShot]; }
+    std::uint8_t isShattermantle() const { return conditionFlags_[kCondShattermantle]; }
+    std::uint8_t isBlindsight() const { return conditionFlags_[kCondBlindsight]; }
+    std::uint8_t isSilenced() const { return conditionFlags_[kCondSilenced]; }
+    std::uint8_t isSleeping() const { return conditionFlags_[kCondSleeping]; }
+    std::uint8_t isLimping() const { return conditionFlags_[kCondLimping]; }
+    std::uint8_t isInterposingHand() const { return conditionFlags_[kCondInterposingHand]; }
+    std::uint8_t isEntangled() const { return conditionFlags_[kCondEntangled]; }
+    std::uint8_t isBalancing() const { return conditionFlags_[kCondBalancing]; }
+    std::uint8_t isAntimagicCloud() const { return conditionFlags_[kCondAntimagicCloud]; }
+    std::uint8_t isCatapsi() const { return conditionFlags_[kCondCatapsi]; }
+    std::uint8_t isDarkness() const { return conditionFlags_[kCondDarkness]; }
+    std::uint8_t isConcealment() const { return conditionFlags_[kCondConcealment]; }
+    std::uint8_t isSpiritAnimalCobra() const { return conditionFlags_[kCondSpiritAnimalCobra]; }
+    std::uint8_t isSpiritAnimalCrocodile() const { return conditionFlags_[kCondSpiritAnimalCrocodile]; }
+    std::uint8_t isSpiritAnimalJaguar() const { return conditionFlags_[kCondSpiritAnimalJaguar]; }
+    std::uint8_t isSpiritAnimalElephant() const { return conditionFlags_[kCondSpiritAnimalElephant]; }
+    std::uint8_t isSpiritAnimalScorpion() const { return conditionFlags_[kCondSpiritAnimalScorpion]; }
+    std::uint8_t isSpiritAnimalBear() const { return conditionFlags_[kCondSpiritAnimalBear]; }
+    std::uint8_t isSpiritAnimalBull() const { return conditionFlags_[kCondSpiritAnimalBull]; }
+    std::uint8_t isSpiritAnimalEagle() const { return conditionFlags_[kCondSpiritAnimalEagle]; }
+    std::uint8_t isSpiritAnimalPorpoise() const { return conditionFlags_[kCondSpiritAnimalPorpoise]; }
+    std::uint8_t isSpiritAnimalSatyr() const { return conditionFlags_[kCondSpiritAnimalSatyr]; }
+    std::uint8_t isSpiritAnimalRhinoceros() const { return conditionFlags_[kCondSpiritAnimalRhinoceros]; }
+    std::uint8_t isSpiritAnimalSpider() const { return conditionFlags_[kCondSpiritAnimalSpider]; }
+    std::uint8_t isPsionicPounce() const { return conditionFlags_[kCondPsionicPounce]; }
+    std::uint8_t isStuck() const { return conditionFlags_[kCondStuck]; }
+    std::uint8_t isFogCloud() const { return conditionFlags_[kCondFogCloud]; }
+    std::uint8_t isAcidFog() const { return conditionFlags_[kCondAcidFog]; }
+    std::uint8_t isSolidFog() const { return conditionFlags_[kCondSolidFog]; }
+    std::uint8_t isStinkingCloud() const { return conditionFlags_[kCondStinkingCloud]; }
+    std::uint8_t isCloudkill() const { return conditionFlags_[kCondCloudkill]; }
+    std::uint8_t isIncendiaryCloud() const { return conditionFlags_[kCondIncendiaryCloud]; }
+    std::uint8_t isPsionicFog() const { return conditionFlags_[kCondPsionicFog]; }
+    std::uint8_t isInsectPlague() const { return conditionFlags_[kCondInsectPlague]; }
+    std::uint8_t isWallOfBlades() const { return conditionFlags_[kCondWallOfBlades]; }
+    std::uint8_t isDazzled() const { return conditionFlags_[kCondDazzled]; }
+    std::uint8_t isProtection() const { return conditionFlags_[kCondProtection]; }
+    std::uint8_t isSickened() const { return conditionFlags_[kCondSickened]; }
+    std::uint8_t isFlying() const { return conditionFlags_[kCondFlying]; }
+    std::uint8_t isBlinded() const { return conditionFlags_[kCondBlinded]; }
+    std::uint8_t isFortification() const { return conditionFlags_[kCondFortification]; }
+    std::uint8_t isDeathWard() const { return conditionFlags_[kCondDeathWard]; }
+    std::uint8_t isProtectionFromAbilityLoss() const { return conditionFlags_[kCondProtectionFromAbilityLoss]; }
+    std::uint8_t isBlur() const { return conditionFlags_[kCondBlur]; }
+    std::uint8_t isDisplacement() const { return conditionFlags_[kCondDisplacement]; }
+    std::uint8_t isWindWall() const { return conditionFlags_[kCondWindWall]; }
+    std::uint8_t isFreedomOfMovement() const { return conditionFlags_[kCondFreedomOfMovement]; }
+    std::uint8_t isArcaneEye() const { return conditionFlags_[kCondArcaneEye]; }
+    std::uint8_t isPsionicEye() const { return conditionFlags_[kCondPsionicEye]; }
+    std::uint8_t isTrueSeeing() const { return conditionFlags_[kCondTrueSeeing]; }
+    std::uint8_t isDarkvision() const { return conditionFlags_[kCondDarkvision]; }
+    std::uint8_t isBlindnessWard() const { return conditionFlags_[kCondBlindnessWard]; }
+    std::uint8_t isEnergyAdaptation() const { return conditionFlags_[kCondEnergyAdaptation]; }
+    std::uint8_t isAcidShield() const { return conditionFlags_[kCondAcidShield]; }
+    std::uint8_t isFireShield() const { return conditionFlags_[kCondFireShield]; }
+    std::uint8_t isColdShield() const { return conditionFlags_[kCondColdShield]; }
+    std::uint8_t isElectricityShield() const { return conditionFlags_[kCondElectricityShield]; }
+    std::uint8_t isBless() const { return conditionFlags_[kCondBless]; }
+    std::uint8_t isHeroism() const { return conditionFlags_[kCondHeroism]; }
+    std::uint8_t isGreaterHeroism() const { return conditionFlags_[kCondGreaterHeroism]; }
+    std::uint8_t isBane() const { return conditionFlags_[kCondBane]; }
+    std::uint8_t isCrushingDespair() const { return conditionFlags_[kCondCrushingDespair]; }
+    std::uint8_t isCursedDirge() const { return conditionFlags_[kCondCursedDirge]; }
+    std::uint8_t isCharging() const { return conditionFlags_[kCondCharging]; }
+    std::uint8_t isGrappling() const { return conditionFlags_[kCondGrappling]; }
+    std::uint8_t isMute() const { return conditionFlags_[kCondMute]; }
+    std::uint8_t isParalysed() const { return conditionFlags_[kCondParalysed]; }
+    std::uint8_t isHeld() const { return conditionFlags_[kCondHeld]; }
+    std::uint8_t isEncased() const { return conditionFlags_[kCondEncased]; }
+    std::uint8_t isInForcecage() const { return conditionFlags_[kCondForcecage]; }
+    std::uint8_t isHalted() const { return conditionFlags_[kCondHalted]; }
+    std::uint8_t isSpellFailureDueToArmour() const { return conditionFlags_[kCondSpellFailureDueToArmour]; }
+    std::uint8_t isSpellFailureDueToShield() const { return conditionFlags_[kCondSpellFailureDueToShield]; }
+    std::uint8_t isSwallowedWhole() const { return conditionFlags_[kCondSwallowedWhole]; }
+    std::uint8_t isCommanded() const { return conditionFlags_[kCondCommand]; }
+    std::uint8_t isConfused() const { return conditionFlags_[kCondConfusion]; }
+    std::uint8_t isBerserk() const { return conditionFlags_[kCondBerserk]; }
+    std::uint8_t isSlowed() const { return conditionFlags_[kCondSlowed]; }
+    std::uint8_t isHolySword() const { return conditionFlags_[kCondHolySword]; }
+    std::uint8_t isSuppressedSword() const { return conditionFlags_[kCondSuppressedSword]; }
+    std::uint8_t isSongOfValiance() const { return conditionFlags_[kCondSongOfValiance]; }
+    std::uint8_t isSanctuaryScore() const { return conditionFlags_[kCondSanctuaryScore]; }
+    std::uint8_t isCourageCanticle() const { return conditionFlags_[kCondCourageCanticle]; }
+    std::uint8_t isArcaneRhyme() const { return conditionFlags_[kCondArcaneRhyme]; }
+    std::uint8_t isBattleMarch() const { return conditionFlags_[kCondBattleMarch]; }
+    std::uint8_t isSpellSurge() const { return conditionFlags_[kCondSpellSurge]; }
+    std::uint8_t isMirrorImage() const { return conditionFlags_[kCondMirrorImage]; }
+    std::uint8_t isInvisible() const { return conditionFlags_[kCondInvisibility]; }
+    std::uint8_t hasGreaterInvisibility() const { return conditionFlags_[kCondGreaterInvisibility]; }
+    std::uint8_t isIronBody() const { return conditionFlags_[kCondIronBody]; }
+    std::uint8_t isOakBody() const { return conditionFlags_[kCondOakBody]; }
+    std::uint8_t isInertialBarrier() const { return conditionFlags_[kCondInertialBarrier]; }
+    std::uint8_t isBiofeedback() const { return conditionFlags_[kCondBiofeedback]; }
+    std::uint8_t isDivinePower() const { return conditionFlags_[kCondDivinePower]; }
+    std::uint8_t isDisarmed() const { return conditionFlags_[kCondDisarmed]; }
+    std::uint8_t isSundered() const { return conditionFlags_[kCondSundered]; }
+    std::uint8_t isControlled() const { return conditionFlags_[kCondControlled]; }
+    std::uint8_t isFatigued() const { return conditionFlags_[kCondFatigued]; }
+    std::uint8_t isExhausted() const { return conditionFlags_[kCondExhausted]; }
+    std::uint8_t isHasted() const { return conditionFlags_[kCondHasted]; }
+    std::uint8_t isMindBreach() const { return conditionFlags_[kCondMindBreach]; }
+    std::uint8_t isBarkskin() const { return conditionFlags_[kCondBarkskin]; }
+    std::uint8_t isDancing() const { return conditionFlags_[kCondDancing]; }
+    std::uint8_t isCowering() const { return conditionFlags_[kCondCowering]; }
+    std::uint8_t isStunned() const { return conditionFlags_[kCondStunned]; }
+    std::uint8_t isTransformation() const { return conditionFlags_[kCondTransformation]; }
+    std::uint8_t isBattleSkill() const { return conditionFlags_[kCondBattleSkill]; }
+    std::uint8_t isPrayerEnemy() const { return conditionFlags_[kCondPrayerEnemy]; }
+    std::uint8_t isPrayerAlly() const { return conditionFlags_[kCondPrayerAlly]; }
+    std::uint8_t isDivineFavour() const { return conditionFlags_[kCondDivineFavour]; }
+    std::uint8_t isTrueStrike() const { return conditionFlags_[kCondTrueStrike]; }
+    std::uint8_t isShaken() const { return conditionFlags_[kCondShaken]; }
+    std::uint8_t isAgony() const { return conditionFlags_[kCondAgony]; }
+    std::uint8_t isLoweredSR() const { return conditionFlags_[kCondLoweredSR]; }
+    std::uint8_t isMalison() const { return conditionFlags_[kCondMalison]; }
+    std::uint8_t isTouchOfAdamantine() const { return conditionFlags_[kCondTouchOfAdamantine]; }
+    std::uint8_t isTouchOfSilver() const { return conditionFlags_[kCondTouchOfSilver]; }
+    std::uint8_t isTouchOfColdIron() const { return conditionFlags_[kCondTouchOfColdIron]; }
+    std::uint8_t isAlignedWeaponGood() const { return conditionFlags_[kCondAlignedWeaponGood]; }
+    std::uint8_t isAlignedWeaponEvil() const { return conditionFlags_[kCondAlignedWeaponEvil]; }
+    std::uint8_t isAlignedWeaponNeutral() const { return conditionFlags_[kCondAlignedWeaponNeutral]; }
+    std::uint8_t isAlignedWeaponLawful() const { return conditionFlags_[kCondAlignedWeaponLawful]; }
+    std::uint8_t isAlignedWeaponChaotic() const { return conditionFlags_[kCondAlignedWeaponChaotic]; }
+    std::uint8_t isStunningFist() const { return conditionFlags_[kCondStunningFist]; }
+    std::uint8_t isBlindingStrike() const { return conditionFlags_[kCondBlindingStrike]; }
+    std::uint8_t isSmiting() const { return conditionFlags_[kCondSmiting]; }
+    std::uint8_t isFlurryOfBlows() const { return conditionFlags_[kCondFlurryOfBlows]; }
+    std::uint8_t isPetrified() const { return conditionFlags_[kCondPetrified]; }
+    std::uint8_t isDazed() const { return conditionFlags_[kCondDazed]; }
+    std::uint8_t isNauseated() const { return conditionFlags_[kCondNauseated]; }
+    std::uint8_t isRaging() const { return conditionFlags_[kCondRaging]; }
+    std::uint8_t isGlitterdust() const { return conditionFlags_[kCondGlitterdust]; }
+    std::uint8_t isDominated() const { return conditionFlags_[kCondDominated]; }
+    std::uint8_t isBabauSlime() const { return conditionFlags_[kCondBabauSlime]; }
+    std::uint8_t isCloakOfPain() const { return conditionFlags_[kCondCloakOfPain]; }
+    std::uint8_t isFireArmour() const { return conditionFlags_[kCondFireArmour]; }
+    std::uint8_t isColdArmour() const { return conditionFlags_[kCondColdArmour]; }
+    std::uint8_t isAcidArmour() const { return conditionFlags_[kCondAcidArmour]; }
+    std::uint8_t isElectricityArmour() const { return conditionFlags_[kCondElectricityArmour]; }
+    std::uint8_t isGreaterFireArmour() const { return conditionFlags_[kCondGreaterFireArmour]; }
+    std::uint8_t isGreaterColdArmour() const { return conditionFlags_[kCondGreaterColdArmour]; }
+    std::uint8_t isGreaterAcidArmour() const { return conditionFlags_[kCondGreaterAcidArmour]; }
+    std::uint8_t isGreaterElectricityArmour() const { return conditionFlags_[kCondGreaterElectricityArmour]; }
+    std::uint8_t isFascinated() const { return conditionFlags_[kCondFascinated]; }
+    std::uint8_t isElementalWeaponFlaming() const { return conditionFlags_[kCondElementalWeaponFlaming]; }
+    std::uint8_t isElementalWeaponFrost() const { return conditionFlags_[kCondElementalWeaponFrost]; }
+    std::uint8_t isElementalWeaponShocking() const { return conditionFlags_[kCondElementalWeaponShocking]; }
+    std::uint8_t isElementalWeaponAcidic() const { return conditionFlags_[kCondElementalWeaponAcidic]; }
+    std::uint8_t isFeebleminded() const { return conditionFlags_[kCondFeebleminded]; }
+    std::uint8_t isProtectionFromChaos() const { return conditionFlags_[kCondProtectionFromChaos]; }
+    std::uint8_t isProtectionFromEvil() const { return conditionFlags_[kCondProtectionFromEvil]; }
+    std::uint8_t isProtectionFromGood() const { return conditionFlags_[kCondProtectionFromGood]; }
+    std::uint8_t isProtectionFromLaw() const { return conditionFlags_[kCondProtectionFromLaw]; }
+    std::uint8_t isProtectionFromNeutrality() const { return conditionFlags_[kCondProtectionFromNeutrality]; }
+    std::uint8_t isFreezing() const { return conditionFlags_[kCondFreezing]; }
+    std::uint8_t isSweltering() const { return conditionFlags_[kCondSweltering]; }
+    std::uint8_t isUnderwater() const { return conditionFlags_[kCondUnderwater]; }
+    std::uint8_t isNegativeLevels() const { return conditionFlags_[kCondNegativeLevels]; }
+    std::uint8_t isBleeding() const { return conditionFlags_[kCondBleeding]; }
+    std::uint8_t isImpaired() const { return conditionFlags_[kCondImpaired]; }
+    std::uint8_t isCursed() const { return conditionFlags_[kCondCursed]; }
+    std::uint8_t isWaterBreathing() const { return conditionFlags_[kCondWaterBreathing]; }
+    std::uint8_t isBurning() const { return conditionFlags_[kCondBurning]; }
+    std::uint8_t isFastHealing() const { return conditionFlags_[kCondFastHealing]; }
+    std::uint8_t isRegeneration() const { return conditionFlags_[kCondRegeneration]; }
+    std::uint8_t isFrailty() const { return conditionFlags_[kCondFrailty]; }
+    std::uint8_t isAcidBurns() const { return conditionFlags_[kCondAcidBurns]; }
+    std::uint8_t isInQuicksand() const { return conditionFlags_[kCondQuicksand]; }
+    std::uint8_t isSummoned() const { return conditionFlags_[kCondSummoned]; }
+    std::uint8_t isUnconscious() const { return conditionFlags_[kCondUnconscious]; }
+    std::uint8_t isDying() const { return conditionFlags_[kCondDying]; }
+    std::uint8_t isDead() const { return conditionFlags_[kCondDead]; }
+    std::uint8_t isDecerebrated() const { return conditionFlags_[kCondDecerebrated]; }
+    std::uint8_t isPinned() const { return conditionFlags_[kCondPinned]; }
+    std::uint8_t isObject() const { return conditionFlags_[kCondObject]; }
+    std::uint8_t isMazed() const { return conditionFlags_[kCondMazed]; }
+    std::uint8_t isHideousLaughter() const { return conditionFlags_[kCondHideousLaughter]; }
+    std::uint8_t isNoFiveFootStep() const { return conditionFlags_[kCondNoFiveFootStep]; }
+    std::uint8_t isAccelerated() const { return conditionFlags_[kCondAccelerated]; }
+    std::uint8_t isNoRangedNonTouchAttacks() const { return conditionFlags_[kCondNoRangedNonTouchAttacks]; }
+    std::uint8_t isCannotCharge() const { return conditionFlags_[kCondCannotCharge]; }
+    std::uint8_t isRapidShot() const { return conditionFlags_[kCondRapidShot]; }
+    std::uint8_t isExpansion() const { return conditionFlags_[kCondExpansion]; }
+    std::uint8_t isRighteousMight() const { return conditionFlags_[kCondRighteousMight]; }
+    std::uint8_t isEnlarged() const { return conditionFlags_[kCondEnlarged]; }
+    std::uint8_t isReduced() const { return conditionFlags_[kCondReduced]; }
+    std::uint8_t isAway() const { return conditionFlags_[kCondAway]; }
+    std::uint8_t isInactive() const { return conditionFlags_[kCondInactive]; }
+    std::uint8_t isPsychicDisarm() const { return conditionFlags_[kCondPsychicDisarm]; }
+    std::uint8_t isSurprised() const { return conditionFlags_[kCondSurprised]; }
+    std::uint8_t isContainment() const { return conditionFlags_[kCondContainment]; }
+    std::uint8_t isMinuteMeteors() const { return conditionFlags_[kCondMinuteMeteors]; }
+    std::uint8_t isContingency() const { return conditionFlags_[kCondContingency]; }
+    std::uint8_t isBuffered() const { return conditionFlags_[kCondBuffered]; }
+    std::uint8_t isMindBlank() const { return conditionFlags_[kCondMindBlank]; }
+    std::uint8_t isFortuned() const { return conditionFlags_[kCondFortuned]; }
+    std::uint8_t isProduceFlame() const { return conditionFlags_[kCondProduceFlame]; }
+    std::uint8_t isShillelagh() const { return conditionFlags_[kCondShillelagh]; }
+    std::uint8_t isCallLightningStorm() const { return conditionFlags_[kCondCallLightningStorm]; }
+    std::uint8_t isCallLightning() const { return conditionFlags_[kCondCallLightning]; }
+    std::uint8_t isSunbeam() const { return conditionFlags_[kCondSunbeam]; }
+    std::uint8_t isPsionicKeenEdge() const { return conditionFlags_[kCondPsionicKeenEdge]; }
+    std::uint8_t isDistracted() const { return conditionFlags_[kCondDistracted]; }
+    std::uint8_t isFeint() const { return conditionFlags_[kCondFeint]; }
+    std::uint8_t isFlatFooted() const { return conditionFlags_[kCondFlatFooted]; }
+    std::uint8_t isFalling() const { return conditionFlags_[kCondFalling]; }
+    std::uint8_t isHighBaseAttackBonus() const { return conditionFlags_[kCondHighBaseAttackBonus]; }
+    std::uint8_t isMediumBaseAttackBonus() const { return conditionFlags_[kCondMediumBaseAttackBonus]; }
+    std::uint8_t damagedWhileCasting() const { return conditionFlags_[kCondDamagedWhileCasting]; }
+    std::uint8_t isStandardActionsOnly() const { return conditionFlags_[kCondStandardActionsOnly]; }
+    std::uint8_t isCastingRequiresConcentrationCheck() const { return conditionFlags_[kCondCastingRequiresConcentrationCheck]; }
+    std::uint8_t isAlarmed() const { return conditionFlags_[kCondAlarmed]; }
+    std::uint8_t isEvasion() const { return conditionFlags_[kCondEvasion]; }
+    std::uint8_t isMagicArrow() const { return conditionFlags_[kCondMagicArrow]; }
+    std::uint8_t isImpact() const { return conditionFlags_[kCondImpact]; }
+    std::uint8_t isPerfectBalance() const { return conditionFlags_[kCondPerfectBalance]; }
+    std::uint8_t isContingencyTriggered() const { return conditionFlags_[kCondContingencyTriggered]; }
+    std::uint8_t isRunningAway() const { return conditionFlags_[kCondRunningAway]; }
+    std::uint8_t isCrocodileBite() const { return conditionFlags_[kCondCrocodileBite]; }
+    std::uint8_t isGreaterCrocodileBite() const { return conditionFlags_[kCondGreaterCrocodileBite]; }
+    std::uint8_t isScorpionStinger() const { return conditionFlags_[kCondScorpionStinger]; }
+    std::uint8_t isGreaterScorpionStinger() const { return conditionFlags_[kCondGreaterScorpionStinger]; }
+    std::uint8_t isCreepingDoom() const { return conditionFlags_[kCondCreepingDoom]; }
+    std::uint8_t isDisruptedArmour() const { return conditionFlags_[kCondDisruptedArmour]; }
+    std::uint8_t isConstrictorArms() const { return conditionFlags_[kCondConstrictorArms]; }
+    std::uint8_t isGhostWardShield() const { return conditionFlags_[kCondGhostWardShield]; }
+    std::uint8_t isGhostWardArmour() const { return conditionFlags_[kCondGhostWardArmour]; }
+    std::uint8_t isNoShieldBonusToAC() const { return conditionFlags_[kCondNoShieldBonusToAC]; }
+    std::uint8_t isFaerieFire() const { return conditionFlags_[kCondFaerieFire]; }
+    std::uint8_t isFreezeArmour() const { return conditionFlags_[kCondFreezeArmour]; }
+    std::uint8_t isHeatArmour() const { return conditionFlags_[kCondHeatArmour]; }
+    std::uint8_t isSadness() const { return conditionFlags_[kCondSadness]; }
+    std::uint8_t isFlamingOil() const { return conditionFlags_[kCondFlamingOil]; }
+    std::uint8_t isBlink() const { return conditionFlags_[kCondBlink]; }
+    std::uint8_t isImprovedFeint() const { return conditionFlags_[kCondImprovedFeint]; }
+    std::uint8_t isBurdened() const { return conditionFlags_[kCondBurdened]; }
+    std::uint8_t isImplosion() const { return conditionFlags_[kCondImplosion]; }
+    std::uint8_t isFogCloak() const { return conditionFlags_[kCondFogCloak]; }
+    std::uint8_t isCannotBeTargetedByRangedNonTouchAttacks() const { return conditionFlags_[kCondCannotBeTargetedByRangedNonTouchAttacks]; }
+    std::uint8_t isSqueezing() const { return conditionFlags_[kCondSqueezing]; }
+    std::uint8_t isEnergyWallFire() const { return conditionFlags_[kCondEnergyWallFire]; }
+    std::uint8_t isEnergyWallCold() const { return conditionFlags_[kCondEnergyWallCold]; }
+    std::uint8_t isEnergyWallElectricity() const { return conditionFlags_[kCondEnergyWallElectricity]; }
+    std::uint8_t isEnergyWallAcid() const { return conditionFlags_[kCondEnergyWallAcid]; }
+    std::uint8_t isEnergyWallSonic() const { return conditionFlags_[kCondEnergyWallSonic]; }
+    std::uint8_t isHolyShield() const { return conditionFlags_[kCondHolyShield]; }
+    std::uint8_t isArmourOfBravery() const { return conditionFlags_[kCondArmourOfBravery]; }
+    std::uint8_t isNonproficiencyRangedItem() const { return conditionFlags_[kCondNonproficiencyRangedItem]; }
+    // 1 when "Grappling" is not 0.
+    std::uint8_t isGrapplingNonZero() const { return conditionFlags_[kCondGrappling] != 0 ? 1 : 0; }
+    std::uint8_t conditionFlagAt(int position) const { return conditionFlags_[position]; }
+    void clearConditionFlags();
+    bool cannotAct(bool includeHolds) const;
+    bool cannotMoveOrAct() const;
+    bool isHelpless() const;
+    bool isStuckOrInQuicksand() const;
+    bool isUnconsciousDyingOrBleeding() const;
+    bool hasBreakEnchantmentCondition() const;
+    bool hasContingencyBreakEnchantmentCondition() const;
+    // By name, through the flag tables; nothing without an application pointer.
+    void setConditionFlagByName(const std::string& name, int value);
+    // All flags to 0, then 1 for every "Condition" effect (with an application pointer).
+    void rebuildConditionFlags();
+    // The flag when the name has one, else whether a "Condition" effect of that name exists.
+    int hasConditionByName(const std::string& name) const;
+
+    // ------------------------------------------------------------------ name lookups
+    // Current immunity level for a name (0 when it selects no slot).
+    int immunityLevel(const std::string& name) const;
+    // The level as a percentage: -100 immune, -25/-50/-75 resistant, -1 reversed, 25..100 vulnerable.
+    int immunityPercent(const std::string& name) const;
+    // Adds to a base ability score; with adjustHitPoints, Constitution moves the hit points.
+    void addToAbilityScore(const std::string& ability, int amount, bool adjustHitPoints);
+    // Bonus castings per day of a casting ability ("Intelligence", "Wisdom", "Charisma").
+    void addBonusSpells(const std::string& ability);
+    // One level's base attack step on "High", "Medium" or "Low".
+    void addBaseAttackStep(const std::string& progression);
+    void addBaseAttackStepByIndex(int index);
+    void advanceSpecialAbilities();
+    void advanceSpecialAbilitiesBy(int levels);
+
+    // ------------------------------------------------------------------ condition and effect queries
+    bool isNonFighting(bool ignoreConfusion) const;
+    bool isCoupDeGraceTarget() const;
+    bool isBlindedForAttacks() const;
+    bool isLiving() const;
+    bool isFeintedBy(const std::string& tag) const;
+    bool hasAbilityReductionEffect() const;
+    bool hasPermanentAbilityReduction() const;
+    bool hasTemporaryAbilityReduction() const;
+    bool hasHealableAffliction() const;
+    bool hasFreedomCondition() const;
+    // The first "Condition" effect with one of the names; the list of names ends
+    // at the first empty one after the first.
+    cMagicEffect* findMagicEffect(const std::string& name1, const std::string& name2 = std::string(),
+                                  const std::string& name3 = std::string(), const std::string& name4 = std::string(),
+                                  const std::string& name5 = std::string(), const std::string& name6 = std::string(),
+                                  const std::string& name7 = std::string(), const std::string& name8 = std::string(),
+                                  const std::string& name9 = std::string(), const std::string& name10 = std::string(),
+                                  const std::string& name11 = std::string());
+    // "Resurrection", "Afflictions", "Cure" or "None".
+    std::string treatmentNeeded() const;
+    // Whether the effect equals the selected (working) effect in its first thirteen members.
+    bool matchesWorkingEffect(const cMagicEffect& effect) const;
+
+    // ------------------------------------------------------------------ placement and square tests
+    // Column in the low 32 bits, row in the high 32 bits.
+    void setGridPositionPair(std::uint64_t position);
+    // Places the creature on a square; an empty map name keeps the map name.
+    void setGridPosition(int column, int row, const std::string& mapName);
+    bool wouldStandInHazardAt(int column, int row, int squareKind, bool allSquares, bool onlyNewHazard);
+    bool wouldStandOnTerrainAt(int column, int row, bool strict);
+    // Whether squares under the footprint have a square kind (all of them with allSquares).
+    bool standsInHazard(int squareKind, bool allSquares) const;
+    // Whether a square under the footprint is special terrain (kind not 0-3 and not 21);
+    // strict: and none is ordinary.
+    bool standsOnSpecialTerrain(bool strict) const;
+
+    // ------------------------------------------------------------------ effects, feats, recompute
+    // Appends an effect; with a "Condition" type its flag is set by name. The
+    // effect gets the new-effect mark while markNewEffects is set, unless
+    // allowMark is false. Returns its position.
+    int addEffect(const cMagicEffect& effect, bool allowMark = true);
+    int addEffect(const std::string& type, const std::string& name, int amount, const std::string& bonusType,
+                  int durationType, int initialRounds, int remainingRounds, const std::string& origin,
+                  const std::string& originator, const std::string& originSpell, int originSpellDC,
+                  int originalSave, int level, const std::string& icon, int helpTopic, int originatorInitiative,
+                  bool allowMark = true);
+    // 1 when the feat list holds the name (see creature_feats.cpp for the forms).
+    int hasFeat(const std::string& name, bool wildcard = false, bool ignorePrefix = false,
+                std::string* fullName = nullptr);
+    // 1 when the feat was added (0 when already held), with its immediate side effects.
+    int addFeat(const std::string& name, bool withSideEffects);
+    // 1 when the feat was held and is removed, undoing its side effects when asked.
+    int removeFeat(const std::string& name, bool undoSideEffects);
+    // Recomputes the derived values from the base values and stores the application.
+    void recompute(myMain::cMyApp* app, bool flag1 = false, bool flag2 = false, bool flag3 = false,
+                   bool flag4 = false, bool automaticCasting = true, bool last = true);
+
+private:
+    template <int Position>
+    friend struct cConditionFlagAccess;
+    friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
+
+    void repointOwnEffects(const cCreature& source);
+
+    std::uint8_t isShown_ = 0;  // shown on its map; written through setStateByte
+    std::string name_;
+    std::string tag_;  // key of the list's tag index
+    std::string description_;
+    std::string race_;
+    cStringPair tokenPicture_;
+    cStringPair spritePicture_;
+    std::string creatureType_;
+    std::vector<std::string> subtypes_;
+    std::string gender_;
+    std::string className_;
+    cIntPair maxHitPoints_;
+    std::int32_t hitPoints_ = 0;
+    cFloatPair hitDice_;  // total hit dice; current lowered by lost levels
+    float baseHitDice_ = 0.0f;  // racial hit dice
+    cIntPair speed_;  // feet per move action
+    cBytePair baseAttackBonus_;
+    cBytePair sizeCategory_;  // index into the rules' size names
+    cBytePair fortitude_;
+    cBytePair reflex_;
+    cBytePair willpower_;
+    cBytePair strength_;
+    cBytePair dexterity_;
+    cBytePair constitution_;
+    cBytePair intelligence_;
+    cBytePair wisdom_;
+    cBytePair charisma_;
+    float challengeRating_ = 0.0f;
+    std::string alignment_;
+    std::int32_t experience_ = 0;
+    std::uint8_t storedFlag_ = 0;  // kept by the file, read by nothing
+    std::int8_t sightRange_ = 0;  // sight radius in feet
+    cStringPair vision_;
+    std::int32_t gridX_ = 0;
+    std::int32_t gridY_ = 0;
+    std::string mapName_;
+    std::int32_t savedGridX_ = 0;  // square the token is heading for
+    std::int32_t savedGridY_ = 0;
+    std::int32_t pixelX_ = 0;
+    std::int32_t pixelY_ = 0;
+    cBytePair squareSize_;  // footprint side in squares
+    std::vector<cSpellSlotPair> spellSlots_;
+    std::vector<std::string> spells_;
+    cIntPair powerPoints_;  // base and maximum
+    std::int32_t currentPowerPoints_ = 0;
+    std::int8_t baseCasterLevel_ = 0;
+    std::string castingRange_;  // read through getRangePreference
+    cEnergyResistances energyResistances_;
+    std::int8_t damageReduction_ = 0;  // racial damage reduction
+    std::string damageReductionBypass_;
+    cBytePair spellResistance_;
+    cBytePair deflectionBonus_;
+    cBytePair dodgeBonus_;
+    cBytePair naturalArmour_;
+    cBytePair naturalArmourEnhancement_;
+    cImmunities immunities_;
+    cBytePair naturalWeaponEnhancement_;
+    std::vector<cNaturalAttack> naturalAttacks_;
+    cEquipmentList equipment_;
+    std::vector<cMagicEffect> effects_;
+    std::vector<std::string> feats_;
+    cCreatureScripts scripts_;
+    cSpecialAbilityList specialAbilities_;  // owner always this creature
+    std::int8_t attacksOfOpportunity_ = 0;
+    std::int8_t attacksOfOpportunityLeft_ = 0;
+    std::vector<cNamedValue> properties_;
+    std::string groupName_;
+    std::string leaderTag_;
+    cIntValuePair offsetToLeader_;
+    std::uint8_t moveAsGroup_ = 0;
+    std::string allegiance_;
+    std::string idleBehaviour_;
+    std::int32_t aiValue_ = 0;
+    std::int8_t aiByte_ = 0;
+    std::int8_t levelAdjustment_ = 0;
+    std::int8_t coinTreasure_ = 0;
+    std::int8_t valuableTreasure_ = 0;
+    std::int8_t itemTreasure_ = 0;
+    cStringPair spriteHeight_;
+    cStringPair spriteHair_;
+    cStringPair spriteBody_;
+    cBoolPair usesComposedToken_;
+    cBoolPair usesComposedSprite_;
+    cStringPair spriteArmour_;
+    cBoolPair showsWings_;
+    cBoolPair darkArmour_;
+    cStringPair wingsPart_;
+    cCreatureList* ownerList_ = nullptr;
+    std::int32_t listIndex_ = 0;
+    cBytePair classLevel_;
+    std::int32_t previousSpeed_ = 0;
+    std::int32_t previousMaxHitPoints_ = 0;
+    std::int32_t previousMaxPowerPoints_ = 0;
+    std::int32_t negativeLevelHitPoints_ = 0;
+    std::uint8_t dexDenialEffectFound_ = 0;  // an effect that denies the Dexterity bonus applies
+    std::string negatedDexReason_;
+    std::uint8_t dexBonusNegated_ = 0;
+    std::uint8_t fallFlag_ = 0;
+    std::string originalAllegiance_;
+    std::uint8_t shownInEditor_ = 0;
+    float carryingCapacity_ = 0.0f;
+    float carriedWeight_ = 0.0f;
+    std::int32_t deathThreshold_ = 0;
+    std::int32_t attackBonusTotal_ = 0;
+    std::int32_t damageBonusTotal_ = 0;
+    std::int32_t armourClassBonusTotal_ = 0;
+    std::int32_t concentrationBonusTotal_ = 0;
+    std::int32_t turnUndeadUsesBonus_ = 0;
+    std::int32_t initiativeBonusTotal_ = 0;
+    std::uint8_t isCombatant_ = 0;
+    std::int32_t combatantIndex_ = 0;
+    std::int32_t spiritAnimalUsesBonus_ = 0;
+    std::vector<cEffectGroup> effectGroups_;
+    cModifierBlock modifiers_;
+    cScriptedMove scriptedMove_;  // file context of a read or write, and the scripted-move mark
+    cCreatureToken* mapToken_ = nullptr;
+    cAttackList attackList_;
+    cNonCombatState nonCombatState_;
+    cFloatingText newFloatingText_;
+    std::vector<cFloatingText> floatingTexts_;
+    std::uint8_t unconsciousPending_ = 0;
+    std::uint8_t squareCheckPending_ = 0;  // moved without walking: its square's events are still to be checked
+    std::uint8_t deathThroesDone_ = 0;
+    std::uint8_t markNewEffects_ = 0;  // set by setStartOfTurnDone
+    cFlaggedIntPair forcedMoveTarget_;  // pixel position where a pending forced move ends
+    std::uint8_t isMapObject_ = 0;
+    std::uint8_t woundedScriptPending_ = 0;
+    std::string savedLeaderTag_;
+    cFlaggedInt simulatedResult_;
+    std::int32_t targetValue1_ = 0;
+    std::int32_t targetValue2_ = 0;
+    float targetScore_ = 0.0f;
+    tools::cConditionalString targetCondition_;
+    std::string simulatedResultText_;
+    std::int32_t stepsSinceEnvironmentCheck_ = 0;
+    std::uint8_t environmentCheckDue_ = 0;
+    std::uint8_t turnFlag2_ = 0;  // forced-move marker of the bull rush, pull and slide manoeuvres
+    std::uint8_t summonDispelled_ = 0;
+    std::uint8_t droppedByAttack_ = 0;
+    cMagicEffect selectedEffect_;
+    std::int32_t facing_ = 0;
+    std::int32_t savedFacing_ = 0;
+    cFlaggedInt pushedFromLevel_;
+    std::int32_t spellPenetrationBonusTotal_ = 0;
+    std::uint8_t placementMark_ = 0;
+    std::int32_t placementIndex_ = 0;
+    std::uint8_t levelUpRollDone_ = 0;
+    std::int32_t levelUpHitPointRoll_ = 0;
+    myMain::cMyApp* application_ = nullptr;
+    cNameIndex featIndex_;
+    cNameIndex featIndexShort_;
+    cNameIndex spellIndex_;
+    cNameIndex spellIndexShort_;
+    cNameIndex spellIndexLower_;
+    cNameIndex spellIndexLowerShort_;
+    std::uint8_t conditionFlags_[kConditionFlagCount] = {};
+    std::int32_t damageReceivedForThrow_ = 0;
+    std::int32_t damageReceivedForBoulder_ = 0;
+};
+
+// Writes one condition flag by position (for the flag tables and their users).
+void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
+
+// Challenge rating of count creatures of rating cr fought together.
+float encounterChallengeRating(float cr, float count);
+// True for "" and "None".
+bool isNoneOrEmpty(const std::string& text);

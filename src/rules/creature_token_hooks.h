@@ -1,0 +1,20 @@
+#pragma once
+// What the creature record needs of the map code, installed by the map code
+// when it starts (the record itself only knows its token by pointer). Any hook
+// left null does nothing (or, for squareAt, reports no square).
+#include "rules/creature_fwd.h"
+
+struct cCreatureTokenHooks
+{
+    // Marks placement as changed on the application behind the token's map and
+    // marks the token's sight grid as not computed.
+    void (*markPlacementChanged)(cCreatureToken* token) = nullptr;
+    // Stops the token on its creature's current square (resetting its movement
+    // and syncing the creature) and sets its progress in the step to 64 pixels.
+    void (*settleOnSquare)(cCreatureToken* token) = nullptr;
+    // The kind and the second byte of a square of the token's map; false for a
+    // square outside the map.
+    bool (*squareAt)(const cCreatureToken* token, int column, int row, int* kind, int* secondByte) = nullptr;
+};
+
+cCreatureTokenHooks& creatureTokenHooks();
