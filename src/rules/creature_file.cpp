@@ -1,0 +1,694 @@
+#include "rules/creature_file.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "app/application.h"
+#include "app/binary_file.h"
+#include "rules/creature.h"
+#include "rules/creature_list.h"
+#include "rules/creature_section_loaders.h"
+
+namespace {
+
+// Containers inside containers deeper than this are taken for a damaged file.
+constexpr int kMaxEquipmentDepth = 64;
+
+// Smallest number of bytes one element of each list takes in a file; a count
+// that would need more bytes than are left is corrupt.
+constexpr long long kStringBytes = 5;
+constexpr long long kNaturalAttackBytes = 4 * kStringBytes + 3 + 4;
+constexpr long long kNaturalDamageBytes = 2 * kStringBytes + 3;
+constexpr long long kSpecialAbilityBytes = 2 * kStringBytes + 4;
+constexpr long long kSpellSlotBytes = 2;
+constexpr long long kPropertyBytes = 2 * kStringBytes;
+constexpr long long kEquipmentEntryBytes = 2 * kStringBytes + 1 + 1 + 4 + 1;
+constexpr long long kMagicEffectBytes = 7 * kStringBytes + 6 + 4 + 4;
+constexpr long long kRecordBytes = kStringBytes;  // an empty marker ends a record
+
+// Bytes left between the stream's position and the end of its file, or -1 when
+// that cannot be known.
+long long bytesLeft(std::FILE* file)
+{
+    struct stat st;
+    const int fd = fileno(file);
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    const long position = std::ftell(file);
+    if (position < 0) return -1;
+    const long long left = static_cast<long long>(st.st_size) - position;
+    return left < 0 ? 0 : left;
+}
+
+// Marks the stream as failed: every later read yields nothing and
+// binaryStreamFailed() reports it.
+void failStream(std::FILE* file)
+{
+    std::fseek(file, 0, SEEK_END);
+    std::fgetc(file);
+}
+
+// Reads a count of elements of at least elementBytes each. A negative count or
+// one larger than what is left fails the stream and gives 0.
+int readCount(std::FILE* file, long long elementBytes)
+{
+    bool ok = true;
+    const std::int32_t count = readInt32(file, &ok);
+    if (!ok) return 0;
+    const long long left = bytesLeft(file);
+    if (count < 0 || (left >= 0 && static_cast<long long>(count) * elementBytes > left)) {
+        failStream(file);
+        return 0;
+    }
+    return count;
+}
+
+bool streamFailed(std::FILE* file) { return binaryStreamFailed(file); }
+
+// The order in which the immunity section lists the stored slots.
+const int kImmunityWriteOrder[] = {
+    kImmAbilityDamageAndPoison, kImmAbilityDrain, kImmAcid, kImmAltitude, kImmBleeding, kImmBlindness,
+    kImmBullRush, kImmCold, kImmCompulsion, kImmCriticalHits, kImmCursing, kImmDarkness, kImmDeathEffects,
+    kImmDisarm, kImmDisease, kImmDisintegration, kImmElectricity, kImmFatigueAndExhaustion, kImmFear, kImmFire,
+    kImmFlanking, kImmFlatFooted, kImmForce, kImmGrapplingPinningAndSwallowing, kImmHampering,
+    kImmLanguageDependentEffects, kImmLevelDrain, kImmMindAffectingEffects, kImmMindControl, kImmMoraleEffects,
+    kImmNegativeEnergy, kImmParalysis, kImmParalysisHamperingAndSlowing, kImmPatternsAndGazeAttacks,
+    kImmPetrification, kImmPolymorphing, kImmPositiveEnergy, kImmSleep, kImmSonic, kImmSlowing, kImmStunning,
+    kImmSunder, kImmTrip};
+
+void readEquipmentEntry(cEquipmentEntry& entry, std::FILE* file, int depth)
+{
+    entry.itemName = readString(file);
+    entry.dropOnDeath = static_cast<std::uint8_t>(readUnsignedByte(file));
+    entry.slotName = readString(file);
+    entry.position = static_cast<std::int8_t>(readByte(file));
+    entry.usesLeft = readInt32(file);
+    entry.inUse = 0;
+    entry.held = 0;
+    entry.runtimeValue = 0;
+    const int count = readByte(file);
+    const long long left = bytesLeft(file);
+    if (count < 0 || depth >= kMaxEquipmentDepth || (left >= 0 && count * kEquipmentEntryBytes > left)) {
+        if (count != 0) {
+            failStream(file);
+            entry.contents.clear();
+            return;
+        }
+    }
+    entry.contents.resize(static_cast<std::size_t>(count));
+    for (cEquipmentEntry& inner : entry.contents) {
+        if (streamFailed(file)) return;
+        readEquipmentEntry(inner, file, depth + 1);
+    }
+}
+
+bool writeEquipmentEntry(const cEquipmentEntry& entry, std::FILE* file)
+{
+    if (entry.contentCount() > kMaxContainedEntries) return false;
+    bool good = writeString(entry.itemName, file);
+    good = writeUnsignedByteField(entry.dropOnDeath, file) && good;
+    good = writeString(entry.slotName, file) && good;
+    good = writeByte(entry.position, file) && good;
+    good = writeInt32(entry.usesLeft, file) && good;
+    good = writeByte(entry.contentCount(), file) && good;
+    for (const cEquipmentEntry& inner : entry.contents) {
+        if (!good) break;
+        good = writeEquipmentEntry(inner, file);
+    }
+    return good;
+}
+
+}  // namespace
+
+// ===========================================================================
+// Reading sections
+
+void readBasicData(cCreatureFileContext& context, int version)
+{
+    cCreature& c = context.creature();
+    std::FILE* f = context.file();
+
+    c.setStateByte(readUnsignedByte(f));
+    c.setName(readString(f));
+    c.setTag(readString(f));
+    c.setDescription(readString(f));
+    c.setRace(readString(f));
+    c.tokenPicture().base = readString(f);
+    c.setCreatureType(readString(f));
+    const int subtypeCount = readCount(f, kStringBytes);
+    c.subtypes().resize(static_cast<std::size_t>(subtypeCount));
+    for (std::string& subtype : c.subtypes()) subtype = readString(f);
+    c.setGender(readString(f));
+    c.setClassName(readString(f));
+    c.maxHitPoints().base = readInt32(f);
+    c.maxHitPoints().current = readInt32(f);
+    // The creatures read here have no map token, so no hit-point side effects apply.
+    c.setHitPoints(readInt32(f));
+    c.hitDice().base = readFloat(f);
+    c.setBaseHitDice(readFloat(f));
+    c.speed().base = readInt32(f);
+    c.speed().current = readInt32(f);
+    cBytePair* const bases[] = {&c.baseAttackBonus(), &c.sizeCategory(), &c.fortitude(),   &c.reflex(),
+                                &c.willpower(),       &c.strength(),     &c.dexterity(),   &c.constitution(),
+                                &c.intelligence(),    &c.wisdom(),       &c.charisma()};
+    for (cBytePair* pair : bases) pair->bytePairSetFirst(readByte(f));
+    c.setChallengeRating(readFloat(f));
+    c.setAlignment(readString(f));
+    c.setExperience(readInt32(f));
+    c.setStoredFlag(readUnsignedByte(f));
+    c.setSightRange(readByte(f));
+    c.vision().base = readString(f);
+    c.setGridX(readInt32(f));
+    c.setGridY(readInt32(f));
+    c.setMapName(readString(f));
+    c.setSavedGridX(readInt32(f));
+    c.setSavedGridY(readInt32(f));
+    if (c.getSavedGridX() == 0 && c.getSavedGridY() == 0 && (c.getGridX() > 1 || c.getGridY() >= 2)) {
+        c.setSavedGridX(c.getGridX());
+        c.setSavedGridY(c.getGridY());
+    }
+    c.setPixelX(readInt32(f));
+    c.setPixelY(readInt32(f));
+    c.squareSize().bytePairSetFirst(readByte(f));
+    cBytePair* const defences[] = {&c.spellResistance(), &c.deflectionBonus(), &c.dodgeBonus(), &c.naturalArmour(),
+                                   &c.naturalArmourEnhancement()};
+    for (cBytePair* pair : defences) pair->bytePairSetFirst(readByte(f));
+    c.setAttacksOfOpportunity(readByte(f));
+    c.setAttacksOfOpportunityLeft(readByte(f));
+
+    if (version < 2) return;
+    if (version >= 3) c.setLevelAdjustment(readByte(f));
+    c.setCoinTreasure(readByte(f));
+    c.setValuableTreasure(readByte(f));
+    c.setItemTreasure(readByte(f));
+    if (version < 4) return;
+    c.spritePicture().base = readString(f);
+    if (version < 5) return;
+    c.setFacing(readByte(f));
+    if (version < 6) return;
+    c.spriteHeight().base = readString(f);
+    c.spriteHair().base = readString(f);
+    c.spriteBody().base = readString(f);
+    c.usesComposedToken().boolPairSetFirst(readUnsignedByte(f));
+    if (version < 7) return;
+    c.usesComposedSprite().boolPairSetFirst(readUnsignedByte(f));
+    if (version < 8) return;
+    c.spriteArmour().base = readString(f);
+    c.showsWings().boolPairSetFirst(readUnsignedByte(f));
+    c.darkArmour().boolPairSetFirst(readUnsignedByte(f));
+    if (version < 9) return;
+    c.wingsPart().base = readString(f);
+}
+
+void readDamageReductionSection(cCreatureFileContext& context)
+{
+    cCreature& c = context.creature();
+    std::FILE* f = context.file();
+    c.setDamageReduction(readByte(f));
+    c.setDamageReductionBypass(readString(f));
+    for (int e = 0; e < kEnergyCount; ++e) c.energyResistances().resistances[e].bytePairSetFirst(readByte(f));
+}
+
+void readNaturalAttacksSection(cCreatureFileContext& context)
+{
+    cCreature& c = context.creature();
+    std::FILE* f = context.file();
+    const int count = readCount(f, kNaturalAttackBytes);
+    c.naturalAttacks().resize(static_cast<std::size_t>(count));
+    for (cNaturalAttack& attack : c.naturalAttacks()) {
+        if (streamFailed(f)) break;
+        attack.category = readString(f);
+        attack.name = readString(f);
+        attack.attackType = readString(f);
+        attack.projectile = readString(f);
+        attack.attackCount = static_cast<std::int8_t>(readByte(f));
+        attack.criticalThreat = static_cast<std::int8_t>(readByte(f));
+        attack.criticalMultiplier = static_cast<std::int8_t>(readByte(f));
+        const int damageCount = readCount(f, kNaturalDamageBytes);
+        attack.damage.resize(static_cast<std::size_t>(damageCount));
+        for (cNaturalDamage& damage : attack.damage) {
+            damage.damageType = readString(f);
+            damage.numberOfDice = static_cast<std::int8_t>(readByte(f));
+            damage.dieType = static_cast<std::int8_t>(readByte(f));
+            damage.saveDC = static_cast<std::int8_t>(readByte(f));
+            damage.saveType = readString(f);
+        }
+    }
+    c.naturalWeaponEnhancement().bytePairSetFirst(readByte(f));
+}
+
+void readFeatsSection(cCreatureFileContext& context)
+{
+    cCreature& c = context.creature();
+    std::FILE* f = context.file();
+    const int count = readCount(f, kStringBytes);
+    c.feats().resize(static_cast<std::size_t>(count));
+    for (std::string& feat : c.feats()) feat = readString(f);
+}
+
+void readSpecialAbilitiesSection(cCreatureFileContext& context)
+{
+    cCreature& c = context.creature();
+    std::FILE* f = context.file();
+    const int count = readCount(f, kSpecialAbilityBytes);
+    c.specialAbilities().abilities.resize(static_cast<std::size_t>(count));
+    for (cSpecialAbility& ability : c.specialAbilities().abilities) {
+        if (streamFailed(f)) break;
+        ability.name = readString(f);
+        ability.detail = readString(f);
+        const int bytes = readCount(f, 1);
+        ability.data.resize(static_cast<std::size_t>(bytes));
+        for (std::int8_t& value : ability.data) value = static_cast<std::int8_t>(readByte(f));
+    }
+    c.specialAbilities().owner = &c;
+}
+
+void creatureReadListUntilMarker(cImmunities& immunities, cCreatureFileContext& context)
+{
+    std::FILE* f = context.file();
+    bool ok = true;
+    const std::int32_t count = readInt32(f, &ok);
+    if (!ok) return;
+    if (count < 0) {
+        failStream(f);
+        return;
+    }
+    // The count is not trusted to bound the list: an overlong one ends at the
+    // next section marker, which goes back to the record reader.
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::string name = readString(f, &ok);
+        if (!ok) return;
+        if (context.pendingMarker && context.loaders && context.loaders->isMarker(name)) {
+            *context.pendingMarker = name;
+            return;
+        }
+        const int level = readByte(f, &ok);
+        if (!ok) return;
+        if (cBytePair* slot = immunities.slotByName(name)) {
+            slot->bytePairSetFirst(level);
+            slot->bytePairSetSecond(level);
+        }
+    }
+}
+
+void readSpellSection(cCreatureFileContext& context)
+{
+    cCreature& c = context.creature();
+    std::FILE* f = context.file();
+    const int levels = readCount(f, kSpellSlotBytes);
+    c.spellSlots().resize(static_cast<std::size_t>(levels));
+    for (cSpellSlotPair& slot : c.spellSlots()) {
+        slot.spellSlotSetPerDay(readByte(f));
+        slot.spellSlotSetRemaining(readByte(f));
+    }
+    const int spellCount = readCount(f, kStringBytes);
+    c.spells().resize(static_cast<std::size_t>(spellCount));
+    for (std::string& spell : c.spells()) spell = readString(f);
+    c.powerPoints().base = readInt32(f);
+    c.powerPoints().current = readInt32(f);
+    c.setCurrentPowerPoints(readInt32(f));
+    c.setBaseCasterLevel(readByte(f));
+    c.setCastingRange(readString(f));
+}
+
+void readScriptsSection(cCreatureScripts& scripts, std::FILE* file, int version)
+{
+    scripts.flag = static_cast<std::uint8_t>(readUnsignedByte(file));
+    const int names = version >= 2 ? kCreatureScriptCount : kScriptNonCombat + 1;
+    for (int i = 0; i < names; ++i) scripts.names[i] = readString(file);
+}
+
+void readAISection(cCreatureFileContext& context)
+{
+    cCreature& c = context.creature();
+    std::FILE* f = context.file();
+    const int count = readCount(f, kPropertyBytes);
+    c.properties().resize(static_cast<std::size_t>(count));
+    for (cNamedValue& property : c.properties()) {
+        property.key = readString(f);
+        property.value = readString(f);
+    }
+    c.setGroupName(readString(f));
+    c.setLeaderTag(readString(f));
+    c.offsetToLeader().intPair2SetFirst(readInt32(f));
+    c.offsetToLeader().intPair2SetSecond(readInt32(f));
+    c.setMoveAsGroup(readUnsignedByte(f));
+    const std::string allegiance = readString(f);
+    c.setAllegiance(allegiance);
+    c.setOriginalAllegiance(allegiance);
+    c.setIdleBehaviour(readString(f));
+    c.setAiValue(readInt32(f));
+    c.setAiByte(readByte(f));
+}
+
+void readEquipmentSection(cEquipmentList& equipment, std::FILE* file)
+{
+    const int count = readCount(file, kEquipmentEntryBytes);
+    equipment.entries.resize(static_cast<std::size_t>(count));
+    for (cEquipmentEntry& entry : equipment.entries) {
+        if (streamFailed(file)) break;
+        readEquipmentEntry(entry, file, 0);
+    }
+}
+
+void readMagicEffectsSection(cCreatureFileContext& context, int version)
+{
+    cCreature& c = context.creature();
+    std::FILE* f = context.file();
+    const int count = readCount(f, kMagicEffectBytes);
+    c.effects().resize(static_cast<std::size_t>(count));
+    for (cMagicEffect& effect : c.effects()) {
+        if (streamFailed(f)) break;
+        effect.type = readString(f);
+        effect.name = readString(f);
+        effect.bonusType = readString(f);
+        effect.durationType = static_cast<std::int8_t>(readByte(f));
+        effect.initialRounds = static_cast<std::int8_t>(readByte(f));
+        effect.remainingRounds = static_cast<std::int8_t>(readByte(f));
+        effect.origin = readString(f);
+        effect.originator = readString(f);
+        effect.originSpell = readString(f);
+        effect.originSpellDC = static_cast<std::int8_t>(readByte(f));
+        effect.originalSave = static_cast<std::int8_t>(readByte(f));
+        effect.level = static_cast<std::int8_t>(readByte(f));
+        effect.amount = readInt32(f);
+        effect.icon = readString(f);
+        effect.helpTopic = readInt32(f);
+        if (version >= 2) effect.originatorInitiative = readInt32(f);
+        if (version >= 3) effect.remainingPoints = readInt32(f);
+    }
+}
+
+// ===========================================================================
+// Writing sections
+
+bool creatureWriteBasicData(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kBasicData[8], f);
+    good = writeUnsignedByteField(c.getStateByte(), f) && good;
+    good = writeString(c.getName(), f) && good;
+    good = writeString(c.getTag(), f) && good;
+    good = writeString(c.getDescription(), f) && good;
+    good = writeString(c.getRace(), f) && good;
+    good = writeString(c.tokenPicture().base, f) && good;
+    good = writeString(c.getCreatureType(), f) && good;
+    good = writeInt32(c.subtypeCount(), f) && good;
+    for (const std::string& subtype : c.subtypes()) good = writeString(subtype, f) && good;
+    good = writeString(c.getGender(), f) && good;
+    good = writeString(c.getClassName(), f) && good;
+    good = writeInt32(c.maxHitPoints().base, f) && good;
+    good = writeInt32(c.maxHitPoints().current, f) && good;
+    good = writeInt32(c.getHitPoints(), f) && good;
+    good = writeFloat(c.hitDice().base, f) && good;
+    good = writeFloat(c.getBaseHitDice(), f) && good;
+    good = writeInt32(c.speed().base, f) && good;
+    good = writeInt32(c.speed().current, f) && good;
+    const cBytePair* const bases[] = {&c.baseAttackBonus(), &c.sizeCategory(), &c.fortitude(),   &c.reflex(),
+                                      &c.willpower(),       &c.strength(),     &c.dexterity(),   &c.constitution(),
+                                      &c.intelligence(),    &c.wisdom(),       &c.charisma()};
+    for (const cBytePair* pair : bases) good = writeBoolByte(pair->base, f) && good;
+    good = writeFloat(c.getChallengeRating(), f) && good;
+    good = writeString(c.getAlignment(), f) && good;
+    good = writeInt32(c.getExperience(), f) && good;
+    good = writeUnsignedByteField(c.getStoredFlag(), f) && good;
+    good = writeBoolByte(c.getSightRange(), f) && good;
+    good = writeString(c.vision().base, f) && good;
+    good = writeInt32(c.getGridX(), f) && good;
+    good = writeInt32(c.getGridY(), f) && good;
+    good = writeString(c.getMapName(), f) && good;
+    good = writeInt32(c.getSavedGridX(), f) && good;
+    good = writeInt32(c.getSavedGridY(), f) && good;
+    good = writeInt32(c.getPixelX(), f) && good;
+    good = writeInt32(c.getPixelY(), f) && good;
+    good = writeBoolByte(c.squareSize().base, f) && good;
+    const cBytePair* const defences[] = {&c.spellResistance(), &c.deflectionBonus(), &c.dodgeBonus(),
+                                         &c.naturalArmour(), &c.naturalArmourEnhancement()};
+    for (const cBytePair* pair : defences) good = writeBoolByte(pair->base, f) && good;
+    good = writeBoolByte(c.getAttacksOfOpportunity(), f) && good;
+    good = writeBoolByte(c.getAttacksOfOpportunityLeft(), f) && good;
+    good = writeBoolByte(c.getLevelAdjustment(), f) && good;
+    good = writeBoolByte(c.getCoinTreasure(), f) && good;
+    good = writeBoolByte(c.getValuableTreasure(), f) && good;
+    good = writeBoolByte(c.getItemTreasure(), f) && good;
+    good = writeString(c.spritePicture().base, f) && good;
+    good = writeBoolByte(c.getFacing(), f) && good;
+    good = writeString(c.spriteHeight().base, f) && good;
+    good = writeString(c.spriteHair().base, f) && good;
+    good = writeString(c.spriteBody().base, f) && good;
+    good = writeUnsignedByteField(c.usesComposedToken().base, f) && good;
+    good = writeUnsignedByteField(c.usesComposedSprite().base, f) && good;
+    good = writeString(c.spriteArmour().base, f) && good;
+    good = writeUnsignedByteField(c.showsWings().base, f) && good;
+    good = writeUnsignedByteField(c.darkArmour().base, f) && good;
+    good = writeString(c.wingsPart().base, f) && good;
+    return good;
+}
+
+bool writeDamageReductionSection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kDamageReduction, f);
+    good = writeBoolByte(c.getDamageReduction(), f) && good;
+    good = writeString(c.getDamageReductionBypass(), f) && good;
+    for (int e = 0; e < kEnergyCount; ++e) good = writeBoolByte(c.energyResistances().resistances[e].base, f) && good;
+    return good;
+}
+
+bool writeNaturalAttacksSection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kNaturalAttacks, f);
+    good = writeInt32(static_cast<std::int32_t>(c.naturalAttacks().size()), f) && good;
+    for (const cNaturalAttack& attack : c.naturalAttacks()) {
+        good = writeString(attack.category, f) && good;
+        good = writeString(attack.name, f) && good;
+        good = writeString(attack.attackType, f) && good;
+        good = writeString(attack.projectile, f) && good;
+        good = writeBoolByte(attack.attackCount, f) && good;
+        good = writeBoolByte(attack.criticalThreat, f) && good;
+        good = writeBoolByte(attack.criticalMultiplier, f) && good;
+        good = writeInt32(attack.damageCount(), f) && good;
+        for (const cNaturalDamage& damage : attack.damage) {
+            good = writeString(damage.damageType, f) && good;
+            good = writeBoolByte(damage.numberOfDice, f) && good;
+            good = writeBoolByte(damage.dieType, f) && good;
+            good = writeBoolByte(damage.saveDC, f) && good;
+            good = writeString(damage.saveType, f) && good;
+        }
+    }
+    good = writeBoolByte(c.naturalWeaponEnhancement().base, f) && good;
+    return good;
+}
+
+bool writeFeatsSection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kFeats, f);
+    good = writeInt32(c.featCount(), f) && good;
+    for (const std::string& feat : c.feats()) good = writeString(feat, f) && good;
+    return good;
+}
+
+bool writeSpecialAbilitiesSection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kSpecialAbilities, f);
+    good = writeInt32(c.specialAbilities().size(), f) && good;
+    for (const cSpecialAbility& ability : c.specialAbilities().abilities) {
+        good = writeString(ability.name, f) && good;
+        good = writeString(ability.detail, f) && good;
+        good = writeInt32(ability.dataCount(), f) && good;
+        for (std::int8_t value : ability.data) good = writeBoolByte(value, f) && good;
+    }
+    return good;
+}
+
+bool writeImmunitySection(const cCreature& c, std::FILE* f)
+{
+    const cImmunities& immunities = c.immunities();
+    bool good = writeString(creature_markers::kImmunities, f);
+    good = writeInt32(immunities.countSet(), f) && good;
+    for (int slot : kImmunityWriteOrder) {
+        const cBytePair& pair = immunities.slot(slot);
+        if (pair.base == 0 && pair.current == 0) continue;
+        good = writeString(cImmunities::storedSlotName(slot), f) && good;
+        good = writeBoolByte(pair.base, f) && good;
+    }
+    return good;
+}
+
+bool writeSpellSection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kSpells, f);
+    good = writeInt32(static_cast<std::int32_t>(c.spellSlots().size()), f) && good;
+    for (const cSpellSlotPair& slot : c.spellSlots()) {
+        good = writeBoolByte(slot.perDay, f) && good;
+        good = writeBoolByte(slot.remaining, f) && good;
+    }
+    good = writeInt32(static_cast<std::int32_t>(c.spells().size()), f) && good;
+    for (const std::string& spell : c.spells()) good = writeString(spell, f) && good;
+    good = writeInt32(c.powerPoints().base, f) && good;
+    good = writeInt32(c.powerPoints().current, f) && good;
+    good = writeInt32(c.getCurrentPowerPoints(), f) && good;
+    good = writeBoolByte(c.getBaseCasterLevel(), f) && good;
+    // The stored range, so that a hand-set range survives a save; the class
+    // rule that makes Barbarians and Monks touch casters lives in the getter.
+    good = writeString(c.getCastingRange(), f) && good;
+    return good;
+}
+
+bool writeScriptsSection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kScripts2, f);
+    good = writeUnsignedByteField(c.scripts().flag, f) && good;
+    for (int i = 0; i < kCreatureScriptCount; ++i) good = writeString(c.scripts().names[i], f) && good;
+    return good;
+}
+
+bool writeAISection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kAiData, f);
+    good = writeInt32(static_cast<std::int32_t>(c.properties().size()), f) && good;
+    for (const cNamedValue& property : c.properties()) {
+        good = writeString(property.key, f) && good;
+        good = writeString(property.value, f) && good;
+    }
+    good = writeString(c.getGroupName(), f) && good;
+    good = writeString(c.getLeaderTag(), f) && good;
+    good = writeInt32(c.offsetToLeader().first, f) && good;
+    good = writeInt32(c.offsetToLeader().second, f) && good;
+    good = writeUnsignedByteField(c.getMoveAsGroup(), f) && good;
+    good = writeString(c.getAllegiance(), f) && good;
+    good = writeString(c.getIdleBehaviour(), f) && good;
+    good = writeInt32(c.getAiValue(), f) && good;
+    good = writeBoolByte(c.getAiByte(), f) && good;
+    return good;
+}
+
+bool writeEquipmentSection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kEquipment, f);
+    good = writeInt32(c.equipment().size(), f) && good;
+    for (const cEquipmentEntry& entry : c.equipment().entries) {
+        if (!good) break;
+        good = writeEquipmentEntry(entry, f);
+    }
+    return good;
+}
+
+bool writeMagicEffectsSection(const cCreature& c, std::FILE* f)
+{
+    bool good = writeString(creature_markers::kMagicEffects[2], f);
+    good = writeInt32(c.effectCount(), f) && good;
+    for (const cMagicEffect& effect : c.effects()) {
+        good = writeString(effect.type, f) && good;
+        good = writeString(effect.name, f) && good;
+        good = writeString(effect.bonusType, f) && good;
+        good = writeBoolByte(effect.durationType, f) && good;
+        good = writeBoolByte(effect.initialRounds, f) && good;
+        good = writeBoolByte(effect.remainingRounds, f) && good;
+        good = writeString(effect.origin, f) && good;
+        good = writeString(effect.originator, f) && good;
+        good = writeString(effect.originSpell, f) && good;
+        good = writeBoolByte(effect.originSpellDC, f) && good;
+        good = writeBoolByte(effect.originalSave, f) && good;
+        good = writeBoolByte(effect.level, f) && good;
+        good = writeInt32(effect.amount, f) && good;
+        good = writeString(effect.icon, f) && good;
+        good = writeInt32(effect.helpTopic, f) && good;
+        good = writeInt32(effect.originatorInitiative, f) && good;
+        good = writeInt32(effect.remainingPoints, f) && good;
+    }
+    return good;
+}
+
+bool writeCreatureSections(cCreature& creature, std::FILE* file)
+{
+    creature.scriptedMove().creature = &creature;
+    creature.scriptedMove().file = file;
+    bool good = creatureWriteBasicData(creature, file);
+    good = good && writeDamageReductionSection(creature, file);
+    good = good && writeNaturalAttacksSection(creature, file);
+    good = good && writeFeatsSection(creature, file);
+    good = good && writeSpecialAbilitiesSection(creature, file);
+    good = good && writeImmunitySection(creature, file);
+    good = good && writeSpellSection(creature, file);
+    good = good && writeScriptsSection(creature, file);
+    good = good && writeAISection(creature, file);
+    good = good && writeEquipmentSection(creature, file);
+    good = good && writeMagicEffectsSection(creature, file);
+    good = good && writeString(creature_markers::kEnd, file);
+    return good;
+}
+
+// ===========================================================================
+// Records and lists
+
+eRecordEnd readCreatureRecordSections(cCreature& creature, myMain::cMyApp* app, std::FILE* file,
+                                      const cCreatureSectionLoaders& loaders, std::string& pendingMarker)
+{
+    creature.scriptedMove().creature = &creature;
+    creature.scriptedMove().file = file;
+    creature.immunities().application = app;
+    cCreatureFileContext context;
+    context.fileContext = &creature.scriptedMove();
+    context.pendingMarker = &pendingMarker;
+    context.loaders = &loaders;
+    for (;;) {
+        std::string marker;
+        if (!pendingMarker.empty()) {
+            marker.swap(pendingMarker);
+        } else {
+            marker = readString(file);
+        }
+        if (marker.empty()) return eRecordEnd::kNormal;
+        const namespace_Creatures::cMyCreatureLoadClasses* loader = loaders.find(marker);
+        if (!loader) return eRecordEnd::kUnknownMarker;
+        if (!loader->load(context)) return eRecordEnd::kNormal;
+        if (streamFailed(file)) return eRecordEnd::kNormal;
+    }
+}
+
+bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::string& path)
+{
+    return loadCreatureListFile(list, app, path, defaultCreatureSectionLoaders());
+}
+
+bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::string& path,
+                          const cCreatureSectionLoaders& loaders)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+
+    // Everything is read into a list of its own first, so that a file that
+    // turns out to be damaged leaves the list as it was.
+    cCreatureList read;
+    bool good = true;
+    const int count = readCount(file, kRecordBytes);
+    if (streamFailed(file)) good = false;
+    if (good && count > 0) {
+        read.creatures().resize(static_cast<std::size_t>(count));
+        std::string pendingMarker;
+        for (cCreature& creature : read.creatures()) {
+            if (readCreatureRecordSections(creature, app, file, loaders, pendingMarker) != eRecordEnd::kNormal ||
+                streamFailed(file)) {
+                good = false;
+                break;
+            }
+        }
+    }
+    std::fclose(file);
+    if (!good) return false;
+
+    if (app) app->setCreatureListLoading(true);
+    list.creatures().swap(read.creatures());
+    read.clear();
+    for (cCreature& creature : list.creatures()) creature.setOwnerList(&list);
+    list.rebuildIndex();
+    list.renumber();
+    for (cCreature& creature : list.creatures()) {
+        creature.rebuildFeatIndex();
+        creature.rebuildSpellIndexes();
+        creature.setApplication(app);
+        creature.rebuildConditionFlags();
+        creature.recompute(app, false, false, false, false, true, true);
+    }
+    if (app) app->setCreatureListLoading(false);
+    return true;
+}

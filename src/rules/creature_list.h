@@ -1,0 +1,131 @@
+#pragma once
+// The one container of creatures: creature records held by value, in order,
+// with an index from tag to position.
+//
+// The creatures live in a std::deque, so appending never moves a creature:
+// every pointer to a creature of the list (battle state, module screen, party,
+// map tokens) stays valid through any append. Inserting or removing in the
+// middle, assignment and swaps still move records; callers that hold pointers
+// across those re-point them.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/small_records.h"
+#include "rules/creature.h"
+
+class cCreatureList
+{
+public:
+    // The temporary natural attacks, one per kind that no creature owns.
+    enum eTemporaryAttack : int
+    {
+        kBalefulPolymorphBite,
+        kFormOfDoom,
+        kGreaterCrocodileBite,
+        kCrocodileBite,
+        kGreaterScorpionStinger,
+        kScorpionStinger,
+        kTemporaryAttackCount
+    };
+
+    cCreatureList() = default;
+    cCreatureList(const cCreatureList& source);
+    cCreatureList& operator=(const cCreatureList& source) { return assignFrom(source); }
+    ~cCreatureList() = default;
+
+    // ---- storage and positions -----------------------------------------------
+    std::deque<cCreature>& creatures() { return m_creatures; }
+    const std::deque<cCreature>& creatures() const { return m_creatures; }
+    std::int32_t size() const { return static_cast<std::int32_t>(m_creatures.size()); }
+    bool empty() const { return m_creatures.empty(); }
+    // Creature i, or null outside 0 ... size - 1.
+    cCreature* at(std::int32_t i);
+    const cCreature* at(std::int32_t i) const;
+    // The last creature; the list must not be empty (null when it is).
+    cCreature* last();
+    // Every creature's list index := its position.
+    void renumber();
+    // Every creature's map token := null.
+    void clearMapTokens();
+
+    // ---- tags ---------------------------------------------------------------------
+    // True when a creature other than the one at skipIndex carries exactly this
+    // tag. The search runs from start (when 0 < start < size, else from 0) to
+    // the end.
+    bool isTagUsed(const std::string& tag, std::int32_t skipIndex, std::int32_t start) const;
+    bool isTagUsedElsewhere(const std::string& tag, std::int32_t excluded, std::int32_t start) const
+    {
+        return isTagUsed(tag, excluded, start);
+    }
+    // Makes the tag of creature i unique: commas are dropped, and a tag used
+    // elsewhere gets "_" and a four-digit counter from 2 (replacing such an
+    // ending it already had).
+    void makeTagUnique(std::int32_t i, bool rebuild, std::int32_t start);
+    // Position of the first creature with the tag (plain scan), or unset.
+    cFlaggedInt positionOfTag(const std::string& tag) const;
+    // Refills the tag index: lowest position wins for duplicate tags.
+    void rebuildIndex();
+    // The creature carrying the tag, through the index (rebuilt when found stale).
+    cCreature* findByTag(const std::string& tag);
+    const std::map<std::string, std::int32_t>& tagIndex() const { return m_tagIndex; }
+
+    // ---- equipment and groups ----------------------------------------------------
+    // Renames an item in every creature's equipment and in the direct contents
+    // of every entry.
+    void renameEquipment(const std::string& oldName, const std::string& newName);
+    // The first creature of the group that follows itself, or null.
+    cCreature* findGroupLeader(const std::string& group);
+    std::string groupLeaderTag(const std::string& group);
+    void breakUpGroup(const std::string& group);
+    // False (and nothing changed) when some creature already has the new name.
+    bool renameGroup(const std::string& oldGroup, const std::string& newGroup);
+
+    // ---- whole-list operations ----------------------------------------------------
+    cCreatureList& assignFrom(const cCreatureList& source);
+    void assign(const cCreatureList& source);
+
+    // Appends a copy of source (which may belong to this list). mapWindowTitle,
+    // when given, names the map the creature stands on (a last "*" is dropped
+    // and ".map" appended). The tag is made unique from tagSearchStart. With
+    // rebuild the index is rebuilt. Appending never moves the creatures already
+    // in the list, so every outside pointer to them stays valid; app is kept
+    // for the callers that pass it and is not needed for that.
+    void relinkReferences(const cCreature& source, const std::string* mapWindowTitle, bool rebuild,
+                          myMain::cMyApp* app, std::int32_t tagSearchStart);
+    void appendList(const cCreatureList& other);
+    void appendListKeepingTags(const cCreatureList& other);
+    void appendListUnique(const cCreatureList& other);
+    void mergeList(const cCreatureList& other);
+    void updateMatching(const cCreatureList& other);
+    void overwriteAt(cCreature& target, const cCreature& source, bool rebuild);
+    void duplicateAt(std::int32_t position);
+    // Removes the creature at the position (which must lie inside the list).
+    void removeAt(std::int32_t position, myMain::cMyApp* app);
+    void removeByTags(const std::vector<std::string>& tags);
+    void removeMatching(const cCreatureList& other);
+    void swapCreatures(std::int32_t a, std::int32_t b);
+    void splitByTags(cCreatureList& reference, cCreatureList& newCreatures, cCreatureList* matching,
+                     cCreatureList* remaining);
+    // Destroys every creature (the index is left as it is).
+    void clear() { m_creatures.clear(); }
+
+    // ---- files --------------------------------------------------------------------
+    // Writes the list as a creature file. Before writing, every creature's saved
+    // grid position becomes its grid position and, unless its property "Allow
+    // out-of-square position" is "1", its pixel position its grid position x 64.
+    // The file is replaced only when complete; false when anything failed.
+    bool writeFile(const std::string& path);
+
+    // ---- temporary natural attacks ------------------------------------------------
+    cNaturalAttack& temporaryAttack(int kind) { return m_temporaryAttacks[kind]; }
+
+private:
+    void overwrite(cCreature& target, const cCreature& source);
+
+    std::map<std::string, std::int32_t> m_tagIndex;
+    std::deque<cCreature> m_creatures;
+    cNaturalAttack m_temporaryAttacks[kTemporaryAttackCount];
+};
