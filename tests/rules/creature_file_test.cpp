@@ -32,7 +32,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override { if (!getenv("KEEP_CML")) fs::remove_all(folder); }
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
     fs::path folder;
@@ -159,7 +159,7 @@ cCreature fullCreature(const std::string& tag)
     c.naturalArmour().base = 3;
     c.naturalArmourEnhancement().base = 1;
     c.setAttacksOfOpportunity(2);
-    c.setAttacksOfOpportunityLeft(1);
+    c.setAttacksOfOpportunityLeft(2);  // outside a battle the recompute keeps it at the full number
     c.setLevelAdjustment(1);
     c.setCoinTreasure(2);
     c.setValuableTreasure(-1);
