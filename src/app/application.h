@@ -212,12 +212,19 @@ public:
     void setModeName(const std::string& name);
     std::string getModeName() const { return m_modeName; }
     cModule* getCurrentModule() const;
+    // The current module's sub-folder of that name ("Sounds", "Music"), or
+    // "" when no module is current.
+    std::string getCurrentModuleFolder(const std::string& subfolder) const;
+    // Set by the screen that runs or edits a module: the module's folder.
+    void setCurrentModuleFolder(const std::string& folder) { m_moduleFolder = folder; }
 
     void openHelp(int topic);
     void ensureHelpScreen();
     void openOptions();
     void ensureOptionsScreen();
     void showMainMenu(bool show);
+    bool isMainMenuShown() const;
+    bool isSavedGameScreenShown() const;
     void showCredits(bool show);
     void startModuleSelection();
     void ensureModuleSelection();
@@ -313,6 +320,7 @@ private:
     std::string m_pendingSectionMarker;
     bool m_creatureListLoading = false;
 
+    std::string m_moduleFolder;
     bool m_firstFrame = true;   // the first pass only takes the time
     double m_lastFrameMs = 0.0;
     int64_t m_framesDrawn = 0;

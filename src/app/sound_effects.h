@@ -56,7 +56,7 @@ public:
     void stopAmbientSounds();
     void stopAllSounds();
     // Empties the pool and deletes every buffer; later sounds are dropped.
-    void releaseAllSounds();
+    void releaseAll();
     void setEffectsVolume(float percent);
     void setAmbientVolume(float percent);
     void setVoiceVolume(float percent);

@@ -1,0 +1,163 @@
+#include "app/tooltip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "app/gui_context.h"
+#include "app/text_helpers.h"
+#include "platform/byte_text.h"
+
+namespace cp {
+
+cpTooltip::cpTooltip() = default;
+
+void cpTooltip::create(cpContext* ctx, float nx, float ny, float w, float h)
+{
+    init(ctx, "", 7, nullptr, true, nx, ny, w, h);
+    cpObject::setSize(w, h);
+    textColour = sf::Color::Black;
+    label.setColor(textColour);
+    if (ctx)
+        ctx->unregisterWidget(this, true);
+}
+
+float cpTooltip::getLeftInset() const
+{
+    return context ? context->getSmallFrameTextInset() : 14.f;
+}
+
+float cpTooltip::getLineHeight() const
+{
+    return static_cast<float>(label.getCharacterSize()) + 1.f;
+}
+
+float cpTooltip::measurePlain(const std::string& text) const
+{
+    if (!label.getFont())
+        return 0.f;
+    ByteText t(text, *label.getFont(), label.getCharacterSize());
+    t.setStyle(label.getStyle());
+    const sf::FloatRect r = t.localRect();
+    return r.width;
+}
+
+void cpTooltip::setTooltipText(const std::string& text)
+{
+    m_text = text;
+    layout();
+}
+
+void cpTooltip::setSize(float w, float h)
+{
+    cpObject::setSize(w, h);
+    m_frameBuilt = false;
+    layout();
+}
+
+void cpTooltip::layout()
+{
+    m_lines.clear();
+    m_hyphenated.clear();
+    const std::string plain = plainTextFromRichText(m_text);
+    if (plain.empty())
+        return;
+    const float avail = std::max(1.f, width - getLeftInset() - 4.f);
+    // Words wrap at spaces; a word wider than the line is cut with a hyphen.
+    std::string line;
+    size_t i = 0;
+    auto flush = [&](bool hyphen) {
+        m_lines.push_back(line);
+        m_hyphenated.push_back(hyphen);
+        line.clear();
+    };
+    while (i < plain.size()) {
+        if (plain[i] == '\n') {
+            flush(false);
+            ++i;
+            continue;
+        }
+        size_t end = plain.find_first_of(" \n", i);
+        if (end == std::string::npos)
+            end = plain.size();
+        const std::string word = plain.substr(i, end - i);
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        if (measurePlain(candidate) <= avail || word.empty()) {
+            line = candidate;
+        } else if (!line.empty() && measurePlain(word) <= avail) {
+            flush(false);
+            line = word;
+        } else {
+            // Cut the word.
+            std::string rest = word;
+            if (!line.empty())
+                flush(false);
+            while (!rest.empty() && measurePlain(rest) > avail) {
+                size_t n = rest.size() - 1;
+                while (n > 1 && measurePlain(rest.substr(0, n) + "-") > avail)
+                    --n;
+                line = rest.substr(0, n) + "-";
+                flush(true);
+                rest = rest.substr(n);
+            }
+            line = rest;
+        }
+        i = end;
+        if (i < plain.size() && plain[i] == ' ')
+            ++i;
+    }
+    if (!line.empty())
+        flush(false);
+}
+
+float cpTooltip::getWidestLineWidth() const
+{
+    float widest = 0.f;
+    for (const std::string& l : m_lines)
+        widest = std::max(widest, measurePlain(l));
+    return widest;
+}
+
+bool cpTooltip::hasHyphenBreak() const
+{
+    return std::find(m_hyphenated.begin(), m_hyphenated.end(), true) != m_hyphenated.end();
+}
+
+bool cpTooltip::showsAllText() const
+{
+    const float needed = getTopInset() + getLineHeight() * static_cast<float>(m_lines.size());
+    return needed <= height + 0.5f;
+}
+
+void cpTooltip::draw()
+{
+    if (!renderWindow || m_text.empty())
+        return;
+    // Plain background first, the decorated frame over it.
+    GradientPolygon back;
+    const sf::Color top(255, 250, 235, 240), bottom(245, 232, 200, 240);
+    back.addPoint(x, y, top, sf::Color::Black);
+    back.addPoint(x + width, y, top, sf::Color::Black);
+    back.addPoint(x + width, y + height, bottom, sf::Color::Black);
+    back.addPoint(x, y + height, bottom, sf::Color::Black);
+    back.setOutlineWidth(1.f);
+    renderWindow->draw(back);
+    if (!m_frameBuilt) {
+        m_frame.build(this, "SmallTextButtonBright", sf::Color(255, 255, 255, 255));
+        m_frameBuilt = true;
+    }
+    m_frame.draw();
+    if (!label.getFont())
+        return;
+    float ly = y + getTopInset() - 3.f;
+    for (const std::string& l : m_lines) {
+        ByteText t(l, *label.getFont(), label.getCharacterSize());
+        t.setColor(textColour);
+        t.setPosition(std::floor(x + getLeftInset() * 0.5f + 0.5f), std::floor(ly + 0.5f));
+        renderWindow->draw(t);
+        ly += getLineHeight();
+    }
+}
+
+}  // namespace cp

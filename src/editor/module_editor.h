@@ -1,0 +1,38 @@
+// The module editor: so far the least the application object needs to own,
+// build, show and hide it.
+#pragma once
+
+class cModule;
+namespace myMain {
+class cMyApp;
+}
+
+namespace editorGUI {
+
+class classModuleEditor {
+public:
+    void build(myMain::cMyApp* app)
+    {
+        m_app = app;
+        m_built = true;
+    }
+    bool isBuilt() const { return m_built; }
+    void setShown(bool shown) { m_shown = shown; }
+    bool isShown() const { return m_shown; }
+    void setSize(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+    }
+    // The module being edited (none yet).
+    cModule* getModule() const { return nullptr; }
+
+private:
+    myMain::cMyApp* m_app = nullptr;
+    bool m_built = false;
+    bool m_shown = false;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+}  // namespace editorGUI
