@@ -1045,6 +1045,12 @@ private:
     std::int32_t damageReceivedForBoulder_ = 0;
 };
 
+// Shows or hides a monster group: the leader's show flag is flipped, and every
+// creature that names the leader as its leader (the leader too) gets the new
+// flag. Nothing without a leader or with an empty leader tag. newValue, when
+// given, receives the new flag.
+void toggleGroupShown(cCreatureList& list, const std::string& groupName, std::uint8_t* newValue);
+
 // Writes one condition flag by position (for the flag tables and their users).
 void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
 
