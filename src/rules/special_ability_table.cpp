@@ -98,6 +98,10 @@ const cSpecialAbilityParameters kParameterTable[] = {
     {"Bard Songs", 3, {"Maximum Number Of Uses", "Remaining Number Of Uses", "Bard Song Bonus"}},
     {"Stunning Fist", 2, {"Maximum Number Of Uses", "Remaining Number Of Uses"}},
     {"Blinding Strike", 2, {"Maximum Number Of Uses", "Remaining Number Of Uses"}},
+    // Offered by the creature editor's catalogue of new abilities with one data
+    // byte each; listed here too so that an existing entry shows and edits it.
+    {"Fear Aura", 1, {"Radius In Feet"}},
+    {"Regenerating Heads", 1, {"Number Of HP Per Head"}},
 };
 
 const int kParameterTableSize = static_cast<int>(sizeof(kParameterTable) / sizeof(kParameterTable[0]));

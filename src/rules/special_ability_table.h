@@ -22,7 +22,7 @@ struct cSpecialAbilityParameters
 // null for a name without parameters ("Pounce") or one the table does not know.
 const cSpecialAbilityParameters* findSpecialAbilityParameters(const std::string& name);
 
-// The whole table, in the order names are compared (47 abilities).
+// The whole table, in the order names are compared (49 abilities).
 const cSpecialAbilityParameters* specialAbilityParameterTable(int* count);
 
 // One shown row: the parameter's label and its data byte, sign-extended.

@@ -20,21 +20,22 @@ const std::vector<std::int8_t> kNineBytes = {0, 30, 6, 2, 2, 4, 1, 3, 0};
 
 }  // namespace
 
-TEST(SpecialAbilityTable, HasFortySevenAbilitiesAndOneHundredEightRows)
+TEST(SpecialAbilityTable, HasFortyNineAbilitiesAndOneHundredTenRows)
 {
     int count = 0;
     const cSpecialAbilityParameters* table = specialAbilityParameterTable(&count);
-    ASSERT_EQ(count, 47);
+    ASSERT_EQ(count, 49);
     int rows = 0;
     for (int i = 0; i < count; ++i) {
         ASSERT_GT(table[i].count, 0) << table[i].name;
         ASSERT_LE(table[i].count, cSpecialAbilityParameters::kMaxParameters);
         rows += table[i].count;
     }
-    EXPECT_EQ(rows, 108);
+    EXPECT_EQ(rows, 110);
     EXPECT_STREQ(table[0].name, "Additional Pairs Of Arms");
     EXPECT_STREQ(table[23].name, "Breath Weapon");
     EXPECT_STREQ(table[46].name, "Blinding Strike");
+    EXPECT_STREQ(table[48].name, "Regenerating Heads");
 }
 
 TEST(SpecialAbilityTable, LabelsByName)
@@ -56,6 +57,8 @@ TEST(SpecialAbilityTable, LabelsByName)
         {"Turn Undead", {"Maximum Number Of Uses", "Remaining Number Of Uses"}},
         {"Bard Songs", {"Maximum Number Of Uses", "Remaining Number Of Uses", "Bard Song Bonus"}},
         {"Blinding Strike", {"Maximum Number Of Uses", "Remaining Number Of Uses"}},
+        {"Fear Aura", {"Radius In Feet"}},
+        {"Regenerating Heads", {"Number Of HP Per Head"}},
     };
     const std::vector<std::int8_t> bytes(9, 1);
     for (const Case& c : cases)
@@ -80,7 +83,7 @@ TEST(SpecialAbilityTable, NamesWithoutRows)
                            "Incorporeal", "",
                            // near misses and names other rules know
                            "rage", "Rage ", " Rage", "Dodge Bonus Versus Melee Attacks",
-                           "Breath Weapon Or Gaze Attack", "Fear Aura", "Regenerating Heads"};
+                           "Breath Weapon Or Gaze Attack"};
     for (const char* name : names) {
         EXPECT_EQ(findSpecialAbilityParameters(name), nullptr) << name;
         EXPECT_TRUE(specialAbilityRows(name, kNineBytes).empty()) << name;
