@@ -23,6 +23,7 @@ public:
     }
 
     bool isSet() const { return flag_ != 0; }
+    bool getFlag() const { return flag_ != 0; }
     void setFlag(bool isSet) { flag_ = isSet ? 1 : 0; }
     const std::string& getText() const { return text_; }
     void setText(const std::string& text) { text_ = text; }
@@ -47,6 +48,8 @@ public:
     }
     std::int32_t getNumber() const { return number_; }
     void setNumber(std::int32_t value) { number_ = value; }
+    std::int32_t getInteger() const { return number_; }
+    void setInteger(std::int32_t value) { number_ = value; }
 
 private:
     std::int32_t number_ = 0;
