@@ -280,6 +280,12 @@ public:
         return scaleDamageDice(dice, targetSize);
     }
 
+    // ---- Random draws: one roll of a die with as many sides as the list has
+    // entries; "" from an empty list ----
+    std::string randomWeaponType() const;
+    std::string randomMaleName() const;
+    std::string randomFemaleName() const;
+
     // ---- Spells ----
     // The combat-only rule on what a spell record holds: whether it has
     // effects, its first effect's duration, its short name, its AI type and

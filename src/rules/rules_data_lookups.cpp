@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/dice.h"
 #include "rules/rules_data_lists.h"
 
 namespace {
@@ -435,4 +436,33 @@ std::pair<std::int32_t, std::int32_t> directionOffset(std::int32_t code)
     if (code < 1 || code > 19)
         return {0, 0};
     return {kOffsets[code][0], kOffsets[code][1]};
+}
+
+// ---- Random draws ----
+
+namespace {
+std::string randomEntry(cp::cpContext* context, const tStringList& list)
+{
+    if (list.empty())
+        return std::string();
+    const std::int32_t roll = rollDice(context, static_cast<std::int32_t>(list.size()), 1);
+    if (roll < 1 || static_cast<std::size_t>(roll) > list.size())
+        return std::string();
+    return list[static_cast<std::size_t>(roll - 1)];
+}
+}  // namespace
+
+std::string cRulesData::randomWeaponType() const
+{
+    return randomEntry(context, allWeaponNames);
+}
+
+std::string cRulesData::randomMaleName() const
+{
+    return randomEntry(context, maleNames);
+}
+
+std::string cRulesData::randomFemaleName() const
+{
+    return randomEntry(context, femaleNames);
 }

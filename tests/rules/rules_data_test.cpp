@@ -2,6 +2,7 @@
 // and the lookups by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "rules/rules_data.h"
@@ -412,6 +413,29 @@ TEST(RulesDataSpells, CombatOnlyRule)
         EXPECT_EQ(c.combatOnly, cRulesData::combatOnlySpellRule(c.hasEffects, c.duration, c.name, c.aiType,
                                                                 c.healingOrHarming))
             << c.name << " / " << c.aiType << " / " << c.duration;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RulesDataRandom, WeaponTypesComeFromTheWeaponListOnly)
+{
+    cRulesData rules;
+    EXPECT_EQ("", rules.randomWeaponType());
+    EXPECT_EQ("", rules.randomMaleName());
+    rules.fillTables(nullptr);
+    std::set<std::string> seen;
+    for (int i = 0; i < 2000; ++i)
+    {
+        const std::string type = rules.randomWeaponType();
+        ASSERT_TRUE(std::find(rules.getAllWeaponNames().begin(), rules.getAllWeaponNames().end(), type) !=
+                    rules.getAllWeaponNames().end())
+            << type;
+        EXPECT_FALSE(rules.isArmourName(type));
+        seen.insert(type);
+    }
+    EXPECT_EQ(47u, seen.size());
 }
 
 }  // namespace
