@@ -1,0 +1,31 @@
+#pragma once
+// The battle state. So far only the animation delays that the combat-speed
+// options set; everything else of the battle state joins it here.
+#include <cstdint>
+
+class cBattleState {
+public:
+    static constexpr int kAnimationDelayCount = 11;
+
+    // The eleven animation delays (frames), in the order the combat-speed
+    // options set them. Out-of-range indexes are ignored and read as 0.
+    void setAnimationDelay(int index, int32_t frames)
+    {
+        if (index >= 0 && index < kAnimationDelayCount) m_animationDelays[index] = frames;
+    }
+    int32_t getAnimationDelay(int index) const
+    {
+        return (index >= 0 && index < kAnimationDelayCount) ? m_animationDelays[index] : 0;
+    }
+
+    // The delays whose meaning is known by name.
+    int32_t getDamageDisplayFrames() const { return m_animationDelays[1]; }
+    int32_t getStarsDisplayFrames() const { return m_animationDelays[3]; }
+    int32_t getSparkleDisplayFrames() const { return m_animationDelays[4]; }
+    int32_t getExplosionDisplayFrames() const { return m_animationDelays[5]; }
+    int32_t getGasDisplayFrames() const { return m_animationDelays[6]; }
+
+private:
+    // Normal combat speed.
+    int32_t m_animationDelays[kAnimationDelayCount] = {100, 45, 100, 28, 48, 54, 100, 44, 100, 50, 100};
+};
