@@ -177,6 +177,11 @@ fs::path resolvePathNoCase(const fs::path& path)
     return resolvePathNoCase(path.string());
 }
 
+fs::path resolvePathNoCase(const char* path)
+{
+    return resolvePathNoCase(std::string(path ? path : ""));
+}
+
 bool fileExistsNoCase(const std::string& path)
 {
     struct stat st;

@@ -20,6 +20,7 @@
 // result to create the file next to the resolved folders.
 boost::filesystem::path resolvePathNoCase(const std::string& path);
 boost::filesystem::path resolvePathNoCase(const boost::filesystem::path& path);
+boost::filesystem::path resolvePathNoCase(const char* path);
 
 // True when the path resolves to something that is not a folder.
 bool fileExistsNoCase(const std::string& path);
