@@ -380,7 +380,9 @@ public:
     const cBoolPair& dynamicTokenFlag() const { return usesComposedToken_; }
     cBoolPair& dynamicSpriteFlag() { return usesComposedSprite_; }
     const cBoolPair& dynamicSpriteFlag() const { return usesComposedSprite_; }
+    // Current power points.
     std::int32_t getPowerPoints() const { return currentPowerPoints_; }
+    void setPowerPoints(std::int32_t value) { currentPowerPoints_ = value; }
     std::uint8_t isShownInEditor() const { return shownInEditor_; }
 
     // The 26 modifier lists.
