@@ -12,22 +12,43 @@ foreach(sub Data Graphics Graphics/Text Sounds Music Voice Modules)
   file(MAKE_DIRECTORY ${QIRTH2_FOLDER}/${sub})
 endforeach()
 
+# Each font the program loads, with the file it is laid from. Debian's
+# ttf-bitstream-vera gives the four Vera files; when it is missing, DejaVu (a
+# metric-compatible derivative that is always installed) stands in, so the
+# program is never without a font.
+set(_dejavu_dir "/usr/share/fonts/truetype/dejavu")
+set(_font_pairs
+    "Vera.ttf|DejaVuSans.ttf"
+    "VeraBd.ttf|DejaVuSans-Bold.ttf"
+    "VeraMono.ttf|DejaVuSansMono.ttf"
+    "VeraMoBd.ttf|DejaVuSansMono-Bold.ttf")
 set(_font_outputs)
-foreach(font Vera.ttf VeraBd.ttf VeraMono.ttf VeraMoBd.ttf)
+foreach(pair ${_font_pairs})
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 font)
+  list(GET pair 1 fallback)
+  set(_from ${QIRTH2_FONT_DIR}/${font})
+  if(NOT EXISTS ${_from} AND EXISTS ${_dejavu_dir}/${fallback})
+    message(STATUS "Qirth 2: ${font} not found in ${QIRTH2_FONT_DIR}; using ${fallback}")
+    set(_from ${_dejavu_dir}/${fallback})
+  endif()
   add_custom_command(
     OUTPUT ${QIRTH2_FOLDER}/Graphics/Text/${font}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QIRTH2_FONT_DIR}/${font}
-            ${QIRTH2_FOLDER}/Graphics/Text/${font}
-    DEPENDS ${QIRTH2_FONT_DIR}/${font}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_from} ${QIRTH2_FOLDER}/Graphics/Text/${font}
+    DEPENDS ${_from}
     COMMENT "Laying font ${font}")
   list(APPEND _font_outputs ${QIRTH2_FOLDER}/Graphics/Text/${font})
 endforeach()
-if(EXISTS ${QIRTH2_RUNE_FONT})
+set(_rune_from ${QIRTH2_RUNE_FONT})
+if(NOT EXISTS ${_rune_from})
+  set(_rune_from ${_dejavu_dir}/DejaVuSans-Bold.ttf)   # the puzzle still works, only readable
+endif()
+if(EXISTS ${_rune_from})
   add_custom_command(
     OUTPUT ${QIRTH2_FOLDER}/Graphics/Text/StormningBold.ttf
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QIRTH2_RUNE_FONT}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_rune_from}
             ${QIRTH2_FOLDER}/Graphics/Text/StormningBold.ttf
-    DEPENDS ${QIRTH2_RUNE_FONT}
+    DEPENDS ${_rune_from}
     COMMENT "Laying the rune font")
   list(APPEND _font_outputs ${QIRTH2_FOLDER}/Graphics/Text/StormningBold.ttf)
 endif()
