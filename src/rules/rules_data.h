@@ -56,6 +56,7 @@ public:
     void fillRaceTable();
     void fillFeatNames();        // feat tables
     void fillFeatHelpTopics();   // feat tables
+    void fillNameList();         // random name list (defined with that list)
     void fillDamageReductionBypasses();
     void fillEffectIcons();
     void fillItemEffectKinds();
@@ -182,6 +183,27 @@ public:
     const tStringList& diceNumbers() const { return numbers0To20; }
     const tStringList& drConditions() const { return damageReductionBypassNames; }
     const tStringList& getMagicEffectNames() const { return effectNames; }
+    const tStringList& baseTemplateNames() const { return baseCreatureNames; }
+    const tStringList& getAllegianceNames() const { return npcAttitudeNames; }
+    const tStringList& getAttitudeTexts() const { return npcAttitudeNames; }
+    const tStringList& getAltitudeTexts() const { return percentSteps; }
+    const tStringList& getBodySlotNames() const { return itemSlotTypeNames; }
+    const tStringList& getEdgeKindNames() const { return tileKindNames; }
+    const tStringList& getSideKindNames() const { return tileKindNames; }
+    const tStringList& getEffectBonusTypes() const { return bonusTypeNames; }
+    const tStringList& getItemSlotOrigins() const { return itemSlotNames; }
+    const tStringList& getNumberTexts() const { return numbers0To100; }
+    const tStringList& levelNumbers() const { return numbers0To100; }
+    const tStringList& getLevelNumbers() const { return numbers1To50; }
+    const tStringList& getSmallNumbers() const { return numbers1To20; }
+    const tStringList& getRangeSteps() const { return fives0To120; }
+    const tStringList& handWeaponNames() const { return weaponNames; }
+    const tStringList& rangedWeaponNames() const { return bowNames; }
+    const tStringList& getWeaponTypeNames() const { return weaponAndArmourNames; }
+    const tStringList& monsterClasses() const { return creatureTypeNames; }
+    const tStringList& subtypeNames() const { return creatureSubtypeNames; }
+    const tStringList& getEnergyTypes() const { return energyKindNames; }
+    const std::vector<cEnchantmentDefinition>& getEnchantments() const { return allEnchantments; }
 
     // ---- Copies by position; an out-of-range position gives "" (or 0) ----
     std::string getSizeName(std::int32_t i) const;
@@ -199,6 +221,7 @@ public:
     std::string getResistanceLevelName(std::int32_t code) const;
     std::string getImmunityLevelName(std::int32_t code) const { return getResistanceLevelName(code); }
     std::string getImmunityDegreeName(std::int32_t code) const { return getResistanceLevelName(code); }
+    std::string getImmunityValueName(std::int32_t code) const { return getResistanceLevelName(code); }
     std::int32_t getAlignmentHelpTopic(std::int32_t i) const;
     std::string raceName(std::int32_t i) const { return getRaceName(i); }
     std::string className(std::int32_t i) const { return getClassName(i); }
@@ -240,6 +263,9 @@ public:
     bool isClassName(const std::string& name) const;
     bool isClassOrNpcClass(const std::string& name) const;   // also "Lich"
     bool isAnyClassName(const std::string& name) const { return isClassOrNpcClass(name); }
+    bool isCharacterClass(const std::string& name) const { return isClassOrNpcClass(name); }
+    bool isRace(const std::string& name) const { return isRaceName(name); }
+    const cRaceDescription* findRaceEntry(const std::string& name) const { return findTableEntry10(name); }
     static std::string keyAbilityOfClass(const std::string& className);
     static std::int32_t raceIndex(const std::string& raceName, bool male);
     std::pair<std::int32_t, std::int32_t> abilityRangeForRace(const std::string& raceName, bool male,
@@ -253,6 +279,11 @@ public:
     std::int32_t enchantmentLevel(const std::string& name) const;
     std::int32_t enchantmentBonusValue(const std::string& name) const { return enchantmentLevel(name); }
     std::int32_t findEnchantmentBonus(const std::string& name) const { return enchantmentLevel(name); }
+    std::int32_t getEnchantmentBonus(const std::string& name) const { return enchantmentLevel(name); }
+    static bool isNonEnhancementEnchantment(const std::string& kind, const std::string& name)
+    {
+        return isSpecialWeaponEnchantment(kind, name);
+    }
 
     std::int32_t squareKindIndex(const std::string& name) const;
     std::int32_t tileKindIndex(const std::string& name) const;

@@ -125,7 +125,9 @@ TEST_F(RulesDataTest, EveryListHasItsCountAndItsRows)
         EXPECT_EQ(c.first, list.front());
         EXPECT_EQ(c.middle, list[c.middleAt]);
         if (c.last != nullptr)
+        {
             EXPECT_EQ(c.last, list.back());
+        }
     }
 }
 
