@@ -641,6 +641,12 @@ int main(int argc, char** argv)
     for (std::thread& t : threads)
         t.join();
 
+    // Forget rows that left the manifests.
+    std::set<std::string> listed;
+    for (const ManifestRow& r : rows)
+        listed.insert(r.path);
+    for (auto it = cache.begin(); it != cache.end();)
+        it = listed.count(it->first) ? std::next(it) : cache.erase(it);
     if (!writeCache(cacheFile, cache))
         std::cerr << "resgen: warning: could not write " << cacheFile.string() << "\n";
 
