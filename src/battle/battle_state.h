@@ -1,6 +1,7 @@
 #pragma once
 // The battle state. So far only the animation delays that the combat-speed
-// options set; everything else of the battle state joins it here.
+// options set and the direction-mark flag of the movement marks; everything
+// else of the battle state joins it here.
 #include <cstdint>
 
 class cBattleState {
@@ -25,7 +26,13 @@ public:
     int32_t getExplosionDisplayFrames() const { return m_animationDelays[5]; }
     int32_t getGasDisplayFrames() const { return m_animationDelays[6]; }
 
+    // Set whenever a direction mark (codes 25 to 32) is written into a movement
+    // grid; the module screen clears it before a movement recompute.
+    void setDirectionMarkFlag(uint8_t flag) { m_directionMarkFlag = flag; }
+    uint8_t getDirectionMarkFlag() const { return m_directionMarkFlag; }
+
 private:
+    uint8_t m_directionMarkFlag = 0;
     // Normal combat speed.
     int32_t m_animationDelays[kAnimationDelayCount] = {100, 45, 100, 28, 48, 54, 100, 44, 100, 50, 100};
 };
