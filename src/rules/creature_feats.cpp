@@ -16,13 +16,9 @@ int toughnessBonus(const std::string& feat)
     return 0;
 }
 
-// Whether an index entry still names the feat at its position.
-bool indexEntryCurrent(const std::vector<std::string>& feats, const cNameIndex& index, const std::string& key,
-                       bool shortKey)
+// Whether an index entry names the feat at its position under that key.
+bool entryMatches(const std::vector<std::string>& feats, std::int32_t position, const std::string& key, bool shortKey)
 {
-    const auto found = index.find(key);
-    if (found == index.end()) return true; // absence is checked by the caller after a rebuild
-    const std::int32_t position = found->second;
     if (position < 0 || static_cast<std::size_t>(position) >= feats.size()) return false;
     const std::string& feat = feats[static_cast<std::size_t>(position)];
     return shortKey ? cCreature::shortFeatKey(feat) == key : feat == key;
@@ -34,27 +30,41 @@ int cCreature::hasFeat(const std::string& name, bool wildcard, bool ignorePrefix
 {
     if (name.empty()) return 0;
 
-    // The index is out of date when it disagrees with the list it was built from.
-    const bool stale = featIndex_.size() > feats_.size() || featIndex_.empty() != feats_.empty() ||
-                       (!feats_.empty() && featIndex_.find(feats_.back()) == featIndex_.end()) ||
-                       !indexEntryCurrent(feats_, featIndex_, name, false) ||
-                       !indexEntryCurrent(feats_, featIndexShort_, name, true);
-    if (stale) rebuildFeatIndex();
+    // An index that disagrees with the list it was built from is rebuilt first.
+    if (featIndex_.size() > feats_.size() || featIndex_.empty() != feats_.empty() ||
+        (!feats_.empty() && featIndex_.find(feats_.back()) == featIndex_.end()))
+        rebuildFeatIndex();
 
-    std::vector<std::pair<const cNameIndex*, std::string>> lookups;
-    lookups.emplace_back(&featIndex_, name);
-    if (ignorePrefix) lookups.emplace_back(&featIndexShort_, name);
+    struct cLookup
+    {
+        const cNameIndex* index;
+        std::string key;
+        bool shortKey;
+    };
+    std::vector<cLookup> lookups{{&featIndex_, name, false}};
+    if (ignorePrefix) lookups.push_back({&featIndexShort_, name, true});
     if (wildcard)
     {
-        lookups.emplace_back(&featIndex_, "*" + name);
-        if (ignorePrefix) lookups.emplace_back(&featIndexShort_, "*" + name);
+        lookups.push_back({&featIndex_, "*" + name, false});
+        if (ignorePrefix) lookups.push_back({&featIndexShort_, "*" + name, true});
     }
-    for (const auto& lookup : lookups)
+    for (int attempt = 0; attempt < 2; ++attempt)
     {
-        const auto found = lookup.first->find(lookup.second);
-        if (found == lookup.first->end()) continue;
-        if (fullName != nullptr) *fullName = feats_[static_cast<std::size_t>(found->second)];
-        return 1;
+        bool stale = false;
+        for (const cLookup& lookup : lookups)
+        {
+            const auto found = lookup.index->find(lookup.key);
+            if (found == lookup.index->end()) continue;
+            if (!entryMatches(feats_, found->second, lookup.key, lookup.shortKey))
+            {
+                stale = true;
+                break;
+            }
+            if (fullName != nullptr) *fullName = feats_[static_cast<std::size_t>(found->second)];
+            return 1;
+        }
+        if (!stale) return 0;
+        rebuildFeatIndex();
     }
     return 0;
 }

@@ -212,6 +212,13 @@ TEST(CreatureFeats, HasAddRemove)
     EXPECT_EQ(0, c.removeFeat("[All] Toughness", true));
     EXPECT_EQ(0, c.hasFeat("[All] Toughness"));
 
+    // An index left behind by a direct edit of the list is rebuilt.
+    c.feats() = {"[All] Dodge", "[All] Mobility"};
+    c.rebuildFeatIndex();
+    c.feats().erase(c.feats().begin());
+    EXPECT_EQ(1, c.hasFeat("Mobility", false, true));
+    EXPECT_EQ(0, c.hasFeat("[All] Dodge"));
+
     c.addFeat("[Gladiator] Improved Uncanny Dodge", true);
     EXPECT_EQ(1, c.immunities().slots[kImmFlanking].bytePairFirst());
 }
