@@ -5,6 +5,7 @@
 
 #include "platform/keys.h"
 #include "platform/live_input.h"
+#include "platform/wheel_steps.h"
 
 namespace ev = inputEvents;
 
@@ -223,4 +224,18 @@ TEST(Keys, TranslationKeepsTheGameNumbering)
     EXPECT_EQ(KeyBack, 279);
     EXPECT_EQ(KeyF15, 319);
     EXPECT_EQ(KeyNumpad9, 304);
+}
+
+TEST(WheelSteps, WholeStepsWithTheRemainderKept)
+{
+    struct Row {
+        float delta;
+        int steps;
+    };
+    const Row rows[] = {{1.f, 1}, {0.4f, 0}, {0.4f, 0}, {0.4f, 1}, {-2.f, -1}, {-0.5f, -1}, {3.f, 2}};
+    WheelSteps w;
+    for (const Row& r : rows)
+        EXPECT_EQ(w.add(r.delta), r.steps) << "delta " << r.delta;
+    w.reset();
+    EXPECT_EQ(w.remainder(), 0.f);
 }
