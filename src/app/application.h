@@ -265,7 +265,8 @@ public:
         return m_savedGameScreen.get();
     }
     namespace_ModuleRun::cModuleRun* getModuleRun() const { return m_moduleRun.get(); }
-    cPlayerState* getPlayerState() { return m_playerState.get(); }
+    // The party state joins the application object with the module store.
+    cPlayerState* getPlayerState() { return m_playerState; }
     cBattleState* getBattleState() const { return m_battleState.get(); }
     cHoldToWalkState* getHoldToWalkState() { return &m_holdToWalk; }
     cKeyboardMoveState* getKeyboardMoveState() { return &m_keyboardMove; }
@@ -308,7 +309,7 @@ private:
     std::unique_ptr<editorGUI::classModuleEditor> m_moduleEditor;
     std::unique_ptr<namespace_SelectAModuleToEdit::cSelectAModuleToLaunch> m_moduleSelection;
     std::unique_ptr<namespace_ModuleRun::cModuleRun> m_moduleRun;
-    std::unique_ptr<cPlayerState> m_playerState;
+    cPlayerState* m_playerState = nullptr;
     std::unique_ptr<cBattleState> m_battleState;
     cHoldToWalkState m_holdToWalk;
     cKeyboardMoveState m_keyboardMove;

@@ -1,0 +1,467 @@
+#include "app/application.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
+
+#include "app/big_image_manager.h"
+#include "app/game_options.h"
+#include "app/help_screen.h"
+#include "app/image_manager.h"
+#include "app/music.h"
+#include "app/progress_scroll.h"
+#include "app/program_info.h"
+#include "app/sound_effects.h"
+#include "app/startup_pictures.h"
+#include "battle/battle_state.h"
+#include "editor/module_editor.h"
+#include "platform/live_input.h"
+#include "platform/platform_helpers.h"
+#include "play/module_run.h"
+#include "screens/main_menu.h"
+#include "screens/module_selection.h"
+#include "screens/options_screen.h"
+
+namespace application {
+
+double ProcessorFrameClock::nowMs()
+{
+    return static_cast<double>(std::clock()) / (static_cast<double>(CLOCKS_PER_SEC) / 1000.0);
+}
+
+bool WindowEventSource::poll(sf::Event& event) { return m_window.pollEvent(event); }
+
+DisplayGeometry currentDisplayGeometry()
+{
+    DisplayGeometry g;
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    g.desktopWidth = static_cast<int>(desktop.width);
+    g.desktopHeight = static_cast<int>(desktop.height);
+    const std::pair<float, float> scale = getDisplayScale();
+    g.scaleX = scale.first > 0.f ? scale.first : 1.f;
+    g.scaleY = scale.second > 0.f ? scale.second : 1.f;
+    return g;
+}
+
+cApplication::cApplication(int width, int height, const std::string& title)
+    : m_window(std::make_unique<sf::RenderWindow>()),
+      m_liveInput(std::make_unique<LiveInput>()),
+      m_frameClock(std::make_unique<ProcessorFrameClock>())
+{
+    m_window->create(sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32),
+                     title.c_str(), sf::Style::Titlebar | sf::Style::Close,
+                     sf::ContextSettings(24, 8, 0));
+    setVerticalSyncWindow(m_window.get());
+    m_eventSource = std::make_unique<WindowEventSource>(*m_window);
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    m_window->setFramerateLimit(0);
+    centreWindow();
+    m_window->display();
+    m_window->display();
+    m_quitRequested = false;
+    m_usesRenderThread = false;
+    m_running = true;
+    m_windowRecreationPending = false;
+    m_pendingFullscreen = false;
+}
+
+cApplication::~cApplication()
+{
+    m_eventSource.reset();
+    setVerticalSyncWindow(nullptr);
+    if (m_window && m_window->isOpen())
+        m_window->close();
+}
+
+void cApplication::setEventSource(std::unique_ptr<EventSource> source)
+{
+    if (source)
+        m_eventSource = std::move(source);
+}
+
+void cApplication::setFrameClock(std::unique_ptr<FrameClock> clock)
+{
+    if (clock)
+        m_frameClock = std::move(clock);
+}
+
+int64_t cApplication::inputClockMs() const { return steadyNowMs(); }
+
+void cApplication::centreWindow()
+{
+    if (!m_window || !m_window->isOpen())
+        return;
+    const DisplayGeometry g = currentDisplayGeometry();
+    const sf::Vector2u size = m_window->getSize();
+    m_window->setPosition(sf::Vector2i(g.centreX(static_cast<int>(size.x)),
+                                       g.centreY(static_cast<int>(size.y))));
+}
+
+void cApplication::setWindowSize(int width, int height)
+{
+    m_window->setSize(sf::Vector2u(static_cast<unsigned>(width), static_cast<unsigned>(height)));
+}
+
+void cApplication::setWindowPosition(int x, int y) { m_window->setPosition(sf::Vector2i(x, y)); }
+
+bool cApplication::writeErrorFile(bool closeWindow, const std::string& text)
+{
+    bool ok = false;
+    if (std::FILE* f = std::fopen("Error.txt", "wb")) {
+        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        ok = (std::fclose(f) == 0) && ok;
+    }
+    if (closeWindow && m_window)
+        m_window->close();
+    return ok;
+}
+
+void cApplication::pumpEvents()
+{
+    sf::Event event;
+    while (m_eventSource->poll(event)) {
+        m_liveInput->handle(event, inputClockMs());
+        if (event.type == sf::Event::Closed)
+            m_running = false;
+        handleEvent(event);
+    }
+}
+
+int cApplication::mainLoop()
+{
+    if (!init())
+        return 1;
+    m_usesRenderThread = false;
+    while (m_running) {
+        pumpEvents();
+        if (!frame())
+            m_running = false;
+    }
+    return 0;
+}
+
+int cApplicationMainLoop(cApplication& app) { return app.mainLoop(); }
+
+}  // namespace application
+
+// ===========================================================================
+
+namespace myMain {
+
+namespace {
+const char* const kTitleMusic = "Music/01 The Quorvane Theme.ogg";
+}
+
+cMyApp::cMyApp(int width, int height, const std::string& title)
+    : application::cApplication(width, height, title),
+      m_modeSwitchClock(std::make_unique<sf::Clock>()),
+      m_splash(std::make_unique<cMySplash>(this)),
+      m_logo(std::make_unique<cMyLogo>(this))
+{
+    m_scriptRunning = 0;
+    m_visibilityDirty = 1;
+    m_pendingSectionMarker.clear();
+    m_creatureListLoading = false;
+    m_overlayActive = false;
+    m_windowsServed.reserve(50);
+    m_windowWidth = width;
+    m_windowHeight = height;
+    m_fullscreen = false;
+}
+
+cMyApp::~cMyApp()
+{
+    m_gui.saveSettings();
+    destroyOwnedObjects();
+    if (m_window && m_window->isOpen())
+        m_window->close();
+    // The start-up pictures are widgets of the context: they leave its lists
+    // before they go.
+    if (m_logo)
+        m_gui.unregisterWidget(m_logo.get(), true);
+    if (m_splash)
+        m_gui.unregisterWidget(m_splash.get(), true);
+    m_logo.reset();
+    m_splash.reset();
+}
+
+int64_t cMyApp::inputClockMs() const { return m_gui.getClockMs(); }
+
+bool cMyApp::handleEvent(const sf::Event& event)
+{
+    m_gui.dispatchEvent(event);
+    return true;
+}
+
+bool cMyApp::frame()
+{
+    const double t = m_frameClock->nowMs();
+    if (m_firstFrame) {
+        m_firstFrame = false;
+        m_lastFrameMs = t;
+    }
+    if (t - m_lastFrameMs >= 15.0) {
+        m_lastFrameMs = t;
+        m_gui.update(*m_liveInput);
+        m_gui.getMusicManager().updateFades();
+        m_gui.draw();
+        m_window->display();
+        ++m_framesDrawn;
+    }
+    return shouldContinue();
+}
+
+bool cMyApp::shutdown()
+{
+    m_gui.saveSettings();
+    destroyOwnedObjects();
+    if (m_window->isOpen())
+        m_window->close();
+    return true;
+}
+
+void cMyApp::destroyOwnedObjects()
+{
+    m_moduleEditor.reset();
+    m_moduleRun.reset();
+    m_helpScreen.reset();
+    m_mainMenu.reset();
+    m_credits.reset();
+    m_battleState.reset();
+    m_optionsScreen.reset();
+    m_moduleSelection.reset();
+    m_savedGameScreen.reset();
+}
+
+void cMyApp::drawCursorAndDisplay()
+{
+    m_gui.draw();
+    m_window->display();
+}
+
+// ---------------------------------------------------------------------------
+// Mode and screens
+
+void cMyApp::setModeName(const std::string& name)
+{
+    m_modeName = name;
+    // Entering the editor leaves any combat (the battle state's in-combat
+    // flag is cleared by the battle state itself once it keeps one).
+}
+
+cModule* cMyApp::getCurrentModule() const
+{
+    if (m_modeName == "Editor" && m_moduleEditor)
+        return m_moduleEditor->getModule();
+    if (m_modeName == "Game" && m_moduleRun)
+        return m_moduleRun->getModuleData();
+    return nullptr;
+}
+
+std::string cMyApp::getCurrentModuleFolder(const std::string& subfolder) const
+{
+    if (m_moduleFolder.empty() || m_modeName.empty())
+        return "";
+    return m_moduleFolder + "/" + subfolder;
+}
+
+void cMyApp::ensureHelpScreen()
+{
+    if (m_helpScreen)
+        return;
+    m_helpScreen = std::make_unique<optionsHelpAndCredits::cHelpScreen>();
+    optionsHelpAndCredits::constructHelpScreen(*m_helpScreen);
+    optionsHelpAndCredits::buildHelpScreen(*m_helpScreen, &m_gui, m_mainMenu.get(), true);
+}
+
+void cMyApp::openHelp(int topic)
+{
+    ensureHelpScreen();
+    optionsHelpAndCredits::openHelpScreen(*m_helpScreen);
+    if (topic != 0)
+        optionsHelpAndCredits::showHelpPage(*m_helpScreen, topic, true);
+}
+
+void cMyApp::ensureOptionsScreen()
+{
+    if (m_optionsScreen)
+        return;
+    m_optionsScreen = std::make_unique<optionsHelpAndCredits::cOptionsScreen>();
+    m_optionsScreen->build(this);
+}
+
+void cMyApp::openOptions()
+{
+    ensureOptionsScreen();
+    m_optionsScreen->showAndRefresh();
+}
+
+void cMyApp::showMainMenu(bool show)
+{
+    if (!m_mainMenu)
+        return;
+    m_mainMenu->setShown(show);
+    if (show) {
+        std::string title = kTitleMusic;
+        m_gui.getMusicManager().playMusic(title, true, true, this, 100.f);
+    }
+}
+
+bool cMyApp::isMainMenuShown() const { return m_mainMenu && m_mainMenu->isShown(); }
+
+bool cMyApp::isSavedGameScreenShown() const
+{
+    return m_savedGameScreen && m_savedGameScreen->isShown();
+}
+
+void cMyApp::showCredits(bool show)
+{
+    if (m_credits)
+        m_credits->setShown(show);
+}
+
+void cMyApp::ensureModuleSelection()
+{
+    if (m_moduleSelection)
+        return;
+    m_moduleSelection = std::make_unique<namespace_SelectAModuleToEdit::cSelectAModuleToLaunch>();
+    m_moduleSelection->build(this);
+}
+
+void cMyApp::startModuleSelection()
+{
+    setModeName("Game");
+    ensureModuleSelection();
+    m_moduleSelection->showAndRefresh();
+}
+
+void cMyApp::ensureSavedGameScreen()
+{
+    if (m_savedGameScreen)
+        return;
+    m_savedGameScreen = std::make_unique<namespace_SelectAModuleToEdit::cSelectSavedGame>();
+    m_savedGameScreen->build(this);
+    m_savedGameScreen->setOpenedFromMainMenu(true);
+}
+
+void cMyApp::openSavedGameScreen()
+{
+    showProgressScroll(m_gui, true);
+    setModeName("Game");
+    ensureSavedGameScreen();
+    m_savedGameScreen->showAndRefresh();
+    m_savedGameScreen->setLoadMode(true);
+}
+
+void cMyApp::openEditor()
+{
+    setModeName("Editor");
+    if (!m_moduleEditor)
+        m_moduleEditor = std::make_unique<editorGUI::classModuleEditor>();
+    if (!m_moduleEditor->isBuilt())
+        m_moduleEditor->build(this);
+    m_moduleEditor->setShown(true);
+}
+
+namespace_ModuleRun::cModuleRun* cMyApp::getOrCreateModuleRun()
+{
+    if (m_moduleRun)
+        return m_moduleRun.get();
+    showProgressScroll(m_gui, true);
+    m_moduleRun = std::make_unique<namespace_ModuleRun::cModuleRun>();
+    m_moduleRun->initialise(this, nullptr);
+    return m_moduleRun.get();
+}
+
+void cMyApp::hideSystemCursor() { m_window->setMouseCursorVisible(false); }
+
+void cMyApp::createWindow(bool fullscreen, bool recreate)
+{
+    if (recreate && m_usesRenderThread && !m_windowRecreationPending) {
+        m_windowRecreationPending = true;
+        m_pendingFullscreen = fullscreen;
+        return;
+    }
+    m_fullscreen = fullscreen;
+    const application::DisplayGeometry g = application::currentDisplayGeometry();
+    int width, height;
+    sf::Uint32 style;
+    if (fullscreen) {
+        width = g.scaledWidth();
+        height = g.scaledHeight();
+        style = sf::Style::None;
+    } else {
+        width = g.windowWidth();
+        height = g.windowHeight();
+        style = sf::Style::Titlebar | sf::Style::Close;
+    }
+    if (recreate) {
+        m_window->create(sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32),
+                         programInfo::programName, style, sf::ContextSettings(24, 8, 0));
+        setVerticalSyncWindow(m_window.get());
+        m_windowWidth = width;
+        m_windowHeight = height;
+        centreWindow();
+        // Every creation switches vertical sync off again.
+        setVerticalSync(*m_window, m_gui.getOptions()->verticalSync != 0);
+    }
+    if (m_moduleRun)
+        m_moduleRun->setSize(width, height);
+    if (m_moduleEditor && m_moduleEditor->isBuilt())
+        m_moduleEditor->setSize(width, height);
+    m_gui.getOptions()->fullScreen = fullscreen ? 1 : 0;
+    m_gui.onWindowResized();
+    // The window icon.
+    if (const sf::Texture* icon = m_gui.getImageManager().getPicture("Graphics/Tessary32.png")) {
+        const sf::Image pixels = icon->copyToImage();
+        if (pixels.getSize().x >= 32 && pixels.getSize().y >= 32) {
+            sf::Image cut;
+            cut.create(32, 32);
+            cut.copy(pixels, 0, 0, sf::IntRect(0, 0, 32, 32));
+            m_window->setIcon(32, 32, cut.getPixelsPtr());
+        }
+    }
+    // The game draws its own cursor.
+    m_window->setMouseCursorVisible(false);
+}
+
+// ---------------------------------------------------------------------------
+// Nested wait loop
+
+bool cMyApp::isScriptWaitOver()
+{
+    if (m_scriptWaitTest)
+        return m_scriptWaitTest(*this);
+    return false;
+}
+
+void cMyApp::runNestedLoopUntilIdle()
+{
+    while (m_running) {
+        pumpEvents();
+        if (!frame())
+            m_running = false;
+        if (!m_running)
+            break;
+        if (isScriptWaitOver())
+            break;
+    }
+    if (!m_running) {
+        // The window was closed (or a quit asked for) while a script waited:
+        // the settings are written in full, then the process ends at once.
+        // Only the settings are written here; nothing else is saved, so
+        // nothing is left half-written.
+        m_gui.saveSettings();
+        if (m_processExit)
+            m_processExit(0);
+        else
+            std::exit(0);
+    }
+}
+
+}  // namespace myMain

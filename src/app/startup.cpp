@@ -1,0 +1,95 @@
+// The start-up sequence of the application object and the preloading of the
+// most used pictures and sounds.
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "app/application.h"
+#include "app/game_options.h"
+#include "app/image_manager.h"
+#include "app/music.h"
+#include "app/sound_effects.h"
+#include "app/startup_pictures.h"
+#include "battle/battle_state.h"
+#include "screens/main_menu.h"
+
+namespace myMain {
+
+namespace {
+// Sounds loaded at start-up, in this order, from "Sounds/".
+const char* const kPreloadedSounds[] = {
+    "Alarm", "Campfire song", "Climbing stairs", "Door opening", "Experience gained",
+    "Falling down", "Flies", "Footstep grass 1", "Footstep grass 2", "Footstep grass 3",
+    "Footstep grass 4", "Footstep stone 1", "Footstep stone 2", "Footstep stone 3",
+    "Footstep stone 4", "Hit by arrow", "Hit by bludgeoning", "Hit by claw", "Hit by piercing",
+    "Hit by slam", "Hit by slashing", "Learnt new spell", "Level up", "Magic alteration",
+    "Magic blessed", "Magic burst acid", "Magic burst cold", "Magic burst electricity",
+    "Magic burst fire", "Magic burst sonic", "Magic counterspelled", "Magic cursed",
+    "Magic damaged by acid", "Magic damaged by cold", "Magic damaged by divine",
+    "Magic damaged by electricity", "Magic damaged by fire", "Magic damaged by sonic",
+    "Magic death effect", "Magic enchantment", "Magic enfeebled", "Magic explosion",
+    "Magic gunshot", "Magic gust of wind", "Magic gust of wind short", "Magic healed",
+    "Magic invisibility", "Magic negative energy", "Magic pulse weapon", "Magic resisted",
+    "Magic summoning", "Missed by arrow", "Missed by dodging", "Missed by natural armour",
+    "Missed by shield or armour", "Rain", "River", "Fountain", "Torch", "Writing",
+};
+}  // namespace
+
+void cMyApp::preloadResources()
+{
+    ImageManager& pictures = m_gui.getImageManager();
+    pictures.loadSpriteSheet("Graphics/Tiles/ZAV Tiles.png", 64, 64);
+    pictures.loadSpriteSheet("Graphics/Tiles/ZAV Tiles 2.png", 64, 64);
+    soundManager::SoundBufferManager& sounds = m_gui.getSoundManager();
+    sounds.setApplication(this);
+    for (const char* name : kPreloadedSounds)
+        sounds.preloadSound(std::string("Sounds/") + name + ".wav", this);
+}
+
+bool cMyApp::init()
+{
+    // 1: online store services. Both stand-ins fail to start on this
+    // platform, so the game runs without them (and says nothing).
+    // 2: the base spell list is read by the spell subsystem once it exists.
+    // 3
+    m_battleState = std::make_unique<cBattleState>();
+    // 4
+    m_gui.init(m_window.get(), this);
+    // 5
+    preloadResources();
+    // 6
+    m_logo->build(this, &m_gui, "Qirth 2 Logo", nullptr, "Graphics/Title/DoubleSizeLogo.png", 0.f,
+                  0.f);
+    // 7, 8
+    m_mainMenu = std::make_unique<mainMenu::classGameMenu>();
+    m_mainMenu->build(this);
+    m_credits = std::make_unique<mainMenu::cMyCredits>();
+    m_credits->build(this);
+    // 9
+    m_gui.syncObjectLists();
+    // 10
+    m_gui.loadSettings();
+    // 11
+    if (m_fullscreen) {
+        m_splash->build(this, &m_gui, "Qirth 2 Splash Picture", nullptr,
+                        "Graphics/Title/Splash1000x730.png/Smooth", 0.f, 0.f);
+        m_splash->fitToWindow();
+    } else {
+        m_splash->build(this, &m_gui, "Qirth 2 Splash Picture", nullptr,
+                        "Graphics/Title/Splash1000x730.png", 0.f, 0.f);
+    }
+    // 12
+    std::string title = kTitleMusicPath;
+    m_gui.getMusicManager().playMusic(title, true, false, this, 100.f);
+    // 13: the script and creature tables belong to their subsystems.
+    // 14
+    if (!m_gui.getOptions()->windowPositionStored || m_fullscreen)
+        centreWindow();
+    // 15
+    m_logo->setShown(true);
+    // 16
+    m_startupDone = true;
+    // 17: the game draws its own cursor.
+    m_window->setMouseCursorVisible(false);
+    return true;
+}
+
+}  // namespace myMain
