@@ -2,6 +2,8 @@
 // Rows generated from the rules text; keep them in order.
 #include "rules/rules_data.h"
 
+#include <iterator>
+
 namespace {
 
 struct cEffectRow

@@ -3,6 +3,8 @@
 // Rows generated from the rules text; keep them in order.
 #include "rules/rules_data.h"
 
+#include <iterator>
+
 namespace {
 
 struct cEnchantmentRow
