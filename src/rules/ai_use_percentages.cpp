@@ -1,0 +1,164 @@
+#include "rules/ai_use_percentages.h"
+
+#include "app/application.h"
+#include "rules/creature.h"
+#include "rules/creature_rules.h"
+#include "rules/rule_records.h"
+#include "rules/rules_data.h"
+
+namespace {
+
+const cRulesData* rulesOf(myMain::cMyApp* app)
+{
+    return app ? app->getGuiContext()->getRulesData() : nullptr;
+}
+
+void recomputeForAi(cCreature& creature, myMain::cMyApp* app)
+{
+    creature.recompute(app, false, false, false, false, true, true);
+}
+
+bool hasAbility(cCreature& creature, const std::string& name)
+{
+    return creature.specialAbilities().find(name) != nullptr;
+}
+
+// A manoeuvre percentage: with its feat by size; without it by size and Strength.
+struct cManoeuvre
+{
+    const char* key;
+    const char* feat;
+};
+
+}  // namespace
+
+void setAIBehaviourFromProfile(cCreature& creature, myMain::cMyApp* app, const cRulesData* rules,
+                               bool wieldsTwoHandedWeapon)
+{
+    if (!rules) rules = rulesOf(app);
+    const cClassDescription* description = rules ? rules->findClassEntry(creature.getClassName()) : nullptr;
+    const std::string role = description ? description->getRole() : std::string();
+    const std::string& className = creature.getClassName();
+
+    if (role == "Pure Melee")
+        raiseProperty(creature, "Use charge %", 75);
+    else if (role == "Hybrid Melee")
+        raiseProperty(creature, "Use charge %", 50);
+    else if (role == "Hybrid Caster")
+        raiseProperty(creature, "Use charge %", 15);
+
+    if (isSpellcaster(creature)) {
+        creature.setCastingRange("Close");
+        if (role == "Pure Caster")
+            setPropertyOverwrite(creature, "Use spell or psionic %", "100");
+        else if (role == "Hybrid Caster")
+            raiseProperty(creature, "Use spell or psionic %", 65);
+        else
+            raiseProperty(creature, "Use spell or psionic %", 40);
+
+        if (className == "Cleric" || className == "Bishop")
+            raiseProperty(creature, "Cure allies %", 50);
+        else if (className == "Paladin" || className == "Champion")
+            raiseProperty(creature, "Cure allies %", 45);
+        else if (className == "Druid")
+            raiseProperty(creature, "Cure allies %", 40);
+        else if (className == "Sorcerer" || className == "Psychic Healer" || className == "Storm Warrior")
+            raiseProperty(creature, "Cure allies %", 35);
+
+        if (creature.hasFeat("[All] Metamagic Maximise") || creature.hasFeat("[All] Metamagic Empower"))
+            raiseProperty(creature, "Use metamagic %", role == "Pure Caster" ? 25 : 20);
+
+        if (className == "Psychic Warrior" || className == "Ranger" || className == "Rogue" || className == "Paladin")
+            raiseProperty(creature, "Cast offensive spell %", 45);
+        else if (className == "Mage Knight" || className == "Storm Warrior")
+            raiseProperty(creature, "Cast offensive spell %", 65);
+        else
+            raiseProperty(creature, "Cast offensive spell %", 80);
+    }
+    setGrapplePercentsFromRole(creature, role);
+    setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon, nullptr, app);
+}
+
+void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, const cSpellList* /*spells*/,
+                             myMain::cMyApp* app)
+{
+    recomputeForAi(creature, app);
+
+    if (creature.hasFeat("[All] Metamagic Maximise") || creature.hasFeat("[All] Metamagic Empower") ||
+        creature.hasFeat("[All] Metamagic Widen"))
+        raiseProperty(creature, "Use metamagic %", 20);
+
+    int chargeFeats = 0;
+    for (const char* feat : {"[Fighter] Steady Charge", "[All] Improved Charge", "[All] Greater Charge",
+                             "[All] Two-Weapon Pounce"})
+        if (creature.hasFeat(feat)) ++chargeFeats;
+    if (chargeFeats > 0 && getPropertyInt(creature, "Use charge %") < 20 * chargeFeats)
+        setPropertyOverwrite(creature, "Use charge %", std::to_string(20 * chargeFeats));
+
+    if (creature.hasFeat("[All] Whirlwind Attack"))
+        raiseProperty(creature, "Use whirlwind attack %", naturalAttackCount(creature) < 3 ? 60 : 40);
+
+    const int size = creature.sizeCategory().base;
+    const bool big = size >= 4;
+    const bool medium = size == 3;
+    const int strength = creature.strength().base;
+    const bool smart = creature.intelligence().current >= 3;
+    const bool sneaky = hasAbility(creature, "Sneak Attack");
+    const bool heavy = big || wieldsTwoHandedWeapon;
+    // Without the feat: big 50/40 (Str 16+ / 12-15), Medium 35/25, for the bull
+    // rush; the others use their own four numbers.
+    const auto byStrength = [&](int bigStrong, int bigFair, int mediumStrong, int mediumFair) {
+        if (big) return strength >= 16 ? bigStrong : strength >= 12 ? bigFair : 0;
+        if (medium) return strength >= 16 ? mediumStrong : strength >= 12 ? mediumFair : 0;
+        return 0;
+    };
+    const auto consider = [&](const char* key, const char* feat, int withFeat, int withoutFeat) {
+        const bool hasIt = creature.hasFeat(feat) != 0;
+        if (!smart && !hasIt) return;
+        const int value = hasIt ? withFeat : withoutFeat;
+        if (value > 0) raiseProperty(creature, key, value);
+    };
+    consider("Attempt bull rush %", "[All] Improved Bull Rush", big ? 75 : 65, byStrength(50, 40, 35, 25));
+    consider("Attempt trip %", "[All] Improved Trip", big ? 30 : 25, byStrength(20, 15, 10, 5));
+    consider("Attempt feint %", "[All] Improved Feint", sneaky ? 25 : 10, sneaky ? 15 : 5);
+    consider("Attempt sunder %", "[All] Improved Sunder", heavy ? 30 : 25, heavy ? 15 : 5);
+    consider("Attempt disarm %", "[All] Improved Disarm", heavy ? 30 : 25, heavy ? 15 : 5);
+    const bool mayThrow = !hasAbility(creature, "Swallow Whole") && creature.intelligence().current >= 6 &&
+                          getPropertyInt(creature, "Escape grapple %") == 0;
+    consider("Attempt throw creature %", "[All] Improved Throw Creature", big ? 30 : 25,
+             mayThrow ? byStrength(20, 15, 10, 5) : 0);
+
+    const auto fill = [&](const char* key, int value) {
+        if (getPropertyInt(creature, key) == 0) setPropertyOverwrite(creature, key, std::to_string(value));
+    };
+    if (hasAbility(creature, "Swallow Whole")) fill("Attempt swallow whole %", 65);
+    if (hasAbility(creature, "Stunning Fist")) fill("Use stunning fist %", 40);
+    if (hasAbility(creature, "Blinding Strike")) fill("Use blinding strike %", 40);
+    const cSpecialAbility* breath = creature.specialAbilities().find("Breath Weapon");
+    if (!breath) breath = creature.specialAbilities().find("Gaze Attack");
+    if (breath) {
+        const bool freeAction = breath->dataCount() > 4 && breath->getDataByte(4) == 0;
+        fill("Breath or gaze attack %", freeAction ? 100 : 35);
+    }
+    if (hasAbility(creature, "Turn Undead")) fill("Use turn undead %", 80);
+    if (hasAbility(creature, "Spell Like Ability")) fill("Use spell-like ability %", 25);
+    if (hasAbility(creature, "Smite")) fill("Use smite %", 70);
+
+    const std::string& className = creature.getClassName();
+    if (creature.hasFeat("[All] Improved Counterspell"))
+        raiseProperty(creature, "Ready to counterspell %", 20);
+    else if (className == "Sorcerer" || className == "Cleric" || className == "Wizard" ||
+             className == "Psychic Healer" || className == "Warlock")
+        raiseProperty(creature, "Ready to counterspell %", 8);
+
+    recomputeForAi(creature, app);
+
+    const int concentration = creature.getConcentrationBonusTotal();
+    if (isSpellcaster(creature)) {
+        if (concentration + creature.getBaseCasterLevel() > 7 || creature.effectiveCastingRange() == "Touch")
+            setPropertyOverwrite(creature, "Defensive casting", "1");
+    } else if (const cSpecialAbility* ability = creature.specialAbilities().find("Spell Like Ability")) {
+        if (ability->dataCount() > 2 && concentration + ability->getDataByte(2) > 7)
+            setPropertyOverwrite(creature, "Defensive casting", "1");
+    }
+}

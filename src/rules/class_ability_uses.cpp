@@ -1,0 +1,152 @@
+#include "rules/class_ability_uses.h"
+
+#include <algorithm>
+
+#include "rules/ai_use_percentages.h"
+#include "rules/creature.h"
+#include "rules/creature_rules.h"
+#include "rules/passive_powers.h"
+#include "rules/special_ability_rules.h"
+#include "rules/weapon.h"
+#include "rules/weapon_table.h"
+
+namespace {
+
+void recomputeOwner(cSpecialAbilityList& list, myMain::cMyApp* app)
+{
+    if (list.owner) list.owner->recompute(app, false, false, false, false, true, true);
+}
+
+cSpecialAbility* findEntry(cSpecialAbilityList& list, const std::string& name)
+{
+    for (cSpecialAbility& ability : list.abilities) {
+        if (ability.name == name) return &ability;
+    }
+    return nullptr;
+}
+
+void ensureBytes(cSpecialAbility& ability, std::size_t count)
+{
+    if (ability.data.size() < count) ability.data.resize(count, 0);
+}
+
+// Remaining uses := effective maximum (byte 3) of the entry, looked up afresh.
+void refillFromEffectiveMaximum(cSpecialAbilityList& list, const std::string& name)
+{
+    if (cSpecialAbility* entry = findEntry(list, name)) {
+        ensureBytes(*entry, 4);
+        entry->setDataByte(1, entry->getDataByte(3));
+    }
+}
+
+bool isPerUseKind(const std::string& kind)
+{
+    return kind == "Cast spell upon per-day use" || kind == "Restore upon per-day use" ||
+           kind == "Cast spell upon per-battle use" || kind == "Restore upon per-battle use";
+}
+
+}  // namespace
+
+void refreshBardSongs(cSpecialAbilityList& list, myMain::cMyApp* app, bool refill)
+{
+    if (!findEntry(list, "Bard Songs")) return;
+    recomputeOwner(list, app);
+    if (!refill) return;
+    if (cSpecialAbility* songs = findEntry(list, "Bard Songs")) {
+        ensureBytes(*songs, 2);
+        songs->setDataByte(1, songs->getDataByte(0));
+    }
+}
+
+void setRageUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, bool refill)
+{
+    if (cSpecialAbility* rage = findEntry(list, "Rage")) {
+        ensureBytes(*rage, 4);
+        rage->setDataByte(0, baseUses);
+    } else {
+        const auto n = static_cast<std::int8_t>(baseUses);
+        list.abilities.push_back(cSpecialAbility{"Rage", "Normal", {n, n, 4, n}});
+    }
+    recomputeOwner(list, app);
+    if (refill) refillFromEffectiveMaximum(list, "Rage");
+}
+
+void setDeathKnightLifeDrain(cSpecialAbilityList& list, myMain::cMyApp* app, bool refill)
+{
+    cCreature* owner = list.owner;
+    if (!owner) return;
+    int uses = std::max(1, owner->charisma().base / 2 - 5);
+    if (owner->hasFeat("Extra Life Drain", false, true)) uses += 2;
+    if (owner->hasFeat("Improved Life Drain", false, true)) uses += 1;
+    const bool swift = owner->hasFeat("Swift Life Drain", false, true) != 0;
+    if (swift) uses += 1;
+    addSpellLikeAbility(list, "Life Drain (Death Knight)", uses, uses, owner->classLevel().base,
+                        swift ? "Free" : "Standard", true, refill, true);
+    raiseProperty(*owner, "Use spell-like ability %", 40);
+    recomputeOwner(list, app);
+    if (refill) refillLifeDrain(list);
+}
+
+void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, bool refill, bool resetAtEndOfCombat,
+                  bool evilOnly)
+{
+    if (cSpecialAbility* smite = findEntry(list, "Smite")) {
+        ensureBytes(*smite, 4);
+        smite->setDataByte(0, baseUses);
+    } else {
+        const auto n = static_cast<std::int8_t>(baseUses);
+        list.abilities.push_back(
+            cSpecialAbility{"Smite", evilOnly ? "Evil" : "All", {n, n, static_cast<std::int8_t>(resetAtEndOfCombat ? 1 : 0), n}});
+    }
+    if (app) recomputeOwner(list, app);
+    if (refill) refillFromEffectiveMaximum(list, "Smite");
+}
+
+void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAiPercentages, cWeaponTable* weapons)
+{
+    cSpecialAbilityList& abilities = creature.specialAbilities();
+    if (creature.hasFeat("[Class] Path to Lichdom")) removeConditionByName(creature, "Dead");
+    if (!keepAiPercentages)
+        setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon(creature.equipment(), weapons), nullptr, app);
+    removeShortEffects(creature);
+    creature.recompute(app, false, false, false, false, false, true);
+
+    // Spirit-animal uses are sized by the barbarian rules; here they are refilled.
+    for (cSpecialAbility& ability : abilities.abilities) {
+        if (ability.name == "Draw Upon Spirit Animal" && ability.dataCount() > 1)
+            ability.setDataByte(1, ability.getDataByte(0));
+    }
+    turningUses(creature, true, creature.getTurnUndeadUsesBonus(), true);
+
+    resetBreathWeaponWaits(abilities);
+    refillSpellLikeAbilities(abilities);
+    refillLifeDrain(abilities);
+    refillStunningFist(abilities);
+    refillBlindingStrike(abilities);
+    refillSmite(abilities);
+    refillRage(abilities);
+    refillBardSongs(abilities);
+
+    for (cSpellSlotPair& slot : creature.spellSlots()) slot.remaining = slot.perDay;
+    creature.setCurrentPowerPoints(creature.powerPoints().current);
+    healOrHarm(creature, creature.maxHitPoints().current, true);
+    creature.recompute(app, false, false, false, false, true, true);
+
+    if (!weapons) return;
+    for (cEquipmentEntry& entry : creature.equipment().entries) {
+        const cWeapon* weapon = weapons->findByName(entry.itemName);
+        if (!weapon) continue;
+        bool hasPerUseEffect = false;
+        int largest = 0;
+        for (const cItemEffect& effect : weapon->getEffects()) {
+            if (!isPerUseKind(effect.getKind())) continue;
+            hasPerUseEffect = true;
+            largest = std::max(largest, static_cast<int>(effect.getAmount()));
+        }
+        if (!hasPerUseEffect) continue;
+        if (weapon->getCharges() >= 1)
+            entry.usesLeft = weapon->getCharges();
+        else if (largest > 0)
+            entry.usesLeft = largest;
+    }
+}

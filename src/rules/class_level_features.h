@@ -1,0 +1,37 @@
+#pragma once
+// Class features gained level by level. The rules database lists, for every
+// class and level, class feature codes; applyClassLevelFeatures grants what the
+// codes of one level stand for (feats, special abilities and their values, AI
+// properties, immunities, fixed increases of base statistics).
+//
+// Feats, ability values and properties are set, so a second application of a
+// row changes nothing; the increases of base statistics (codes 13, 52, 55, 60,
+// 63, 80, 82, 83, 117) are added again each time.
+#include <cstdint>
+#include <vector>
+
+#include "rules/creature_fwd.h"
+
+class cRulesData;
+class cSpellList;
+namespace cp {
+class cpContext;
+}
+
+// Grants the codes of one level's row. spells is the current module's spell
+// list (bard spells are learnt from it; may be null). rules gives the
+// application (for the recomputations of some setters) and the size steps of
+// monk unarmed damage (may be null).
+void applyClassLevelFeatures(cCreature& creature, const std::vector<std::int32_t>& row, const cSpellList* spells,
+                             const cRulesData* rules);
+
+// The level-up step: re-sizes the class's use counts, then applies the row of
+// the creature's class level and reports the choices it brings (bonus feat
+// picks added, domain and spirit-animal choice flags set; each may be null).
+// Nothing for a class that is not in the rules database.
+void applyLevelUpClassFeatures(cCreature& creature, cp::cpContext* context, std::int32_t* bonusFeatPicks,
+                               std::uint8_t* domainChoice, std::uint8_t* spiritAnimalChoice,
+                               const cRulesData* rules = nullptr);
+
+// Monk unarmed damage of a Medium creature by class level: {dice, die type}.
+void monkUnarmedDiceForLevel(int classLevel, int& dice, int& dieType);

@@ -1,0 +1,183 @@
+#include "rules/creature_rules.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "rules/creature.h"
+#include "rules/weapon.h"
+#include "rules/weapon_table.h"
+
+namespace {
+
+int textToInt(const std::string& text) { return std::atoi(text.c_str()); }
+
+}  // namespace
+
+void setProperty(cCreature& creature, const std::string& key, const std::string& value, bool overwrite,
+                 bool raiseOnly)
+{
+    cNamedValue* property = creature.getProperty(key);
+    if (!property) {
+        creature.properties().push_back(cNamedValue{key, value});
+        return;
+    }
+    if (raiseOnly) {
+        if (textToInt(property->value) < textToInt(value)) property->value = value;
+    } else if (overwrite) {
+        property->value = value;
+    }
+}
+
+int getPropertyInt(const cCreature& creature, const std::string& key)
+{
+    const cNamedValue* property = creature.getProperty(key);
+    return property ? textToInt(property->value) : 0;
+}
+
+void removeProperty(cCreature& creature, const std::string& key)
+{
+    auto& properties = creature.properties();
+    const auto found =
+        std::find_if(properties.begin(), properties.end(), [&key](const cNamedValue& p) { return p.key == key; });
+    if (found != properties.end()) properties.erase(found);
+}
+
+bool isSpellcaster(const cCreature& creature)
+{
+    if (!creature.spellSlots().empty()) return true;
+    const std::string& cls = creature.getClassName();
+    return cls == "Psionicist" || cls == "Psychic Warrior" || cls == "Warlock" || cls == "Psychic Healer" ||
+           cls == "Bard";
+}
+
+int naturalAttackCount(const cCreature& creature)
+{
+    int count = 0;
+    for (const cNaturalAttack& attack : creature.naturalAttacks()) {
+        if (attack.category != "Alternative Primary") count += attack.attackCount;
+    }
+    return count;
+}
+
+int maxSpellLevel(const cCreature& creature, bool flag)
+{
+    int highest = 0;
+    const auto& slots = creature.spellSlots();
+    for (std::size_t level = 0; level < slots.size(); ++level) {
+        if (slots[level].perDay > 0) highest = static_cast<int>(level) + 1;
+    }
+    if (!flag && highest > 0) --highest;
+    return highest;
+}
+
+bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapons)
+{
+    if (!weapons) return false;
+    for (const cEquipmentEntry& entry : equipment.entries) {
+        if (entry.slotName != "Right hand") continue;
+        const cWeapon* weapon = weapons->findByName(entry.itemName);
+        return weapon && weapon->getCategory() == "Two-handed weapon";
+    }
+    return false;
+}
+
+int actionTimeCode(const std::string& actionTime)
+{
+    if (actionTime == "Move") return 1;
+    if (actionTime == "Standard") return 2;
+    if (actionTime == "Full") return 3;
+    return 0;
+}
+
+cSpecialAbility* findSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell)
+{
+    for (cSpecialAbility& ability : list.abilities) {
+        if (ability.name == "Spell Like Ability" && ability.detail == spell) return &ability;
+    }
+    return nullptr;
+}
+
+void addSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell, int maximum, int remaining,
+                         int casterLevel, const std::string& actionTime, bool updateExisting, bool setRemaining,
+                         bool setActionTime)
+{
+    const int action = actionTimeCode(actionTime);
+    if (updateExisting) {
+        if (cSpecialAbility* existing = findSpellLikeAbility(list, spell)) {
+            if (existing->data.size() < 4) existing->data.resize(4, 0);
+            existing->setDataByte(0, maximum);
+            if (setRemaining) existing->setDataByte(1, remaining);
+            existing->setDataByte(2, casterLevel);
+            if (setActionTime) existing->setDataByte(3, action);
+            return;
+        }
+    }
+    list.abilities.push_back(cSpecialAbility{
+        "Spell Like Ability", spell,
+        {static_cast<std::int8_t>(maximum), static_cast<std::int8_t>(remaining), static_cast<std::int8_t>(casterLevel),
+         static_cast<std::int8_t>(action)}});
+}
+
+bool removeSpecialAbilityEntry(cSpecialAbilityList& list, const std::string& name, const std::string& detail)
+{
+    auto& abilities = list.abilities;
+    const auto found = std::find_if(abilities.begin(), abilities.end(), [&](const cSpecialAbility& a) {
+        return a.name == name && (detail.empty() || a.detail == detail);
+    });
+    if (found == abilities.end()) return false;
+    abilities.erase(found);
+    return true;
+}
+
+void appendNamedEntry(cSpecialAbilityList& list, const std::string& name)
+{
+    list.abilities.push_back(cSpecialAbility{name, "None", {}});
+}
+
+void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string& bypass, bool exact)
+{
+    if (!exact && bypass == "-" && list.owner) {
+        if (list.owner->hasFeat("Greater Damage Reduction", false, true))
+            amount += 2;
+        else if (list.owner->hasFeat("Improved Damage Reduction", false, true))
+            amount += 1;
+    }
+    cSpecialAbility* entry = list.findByNameAndDetail("Damage Reduction", bypass);
+    if (entry && !bypass.empty()) {
+        if (entry->data.empty()) entry->data.resize(1, 0);
+        entry->setDataByte(0, amount);
+        entry->detail = bypass;
+        return;
+    }
+    list.abilities.push_back(cSpecialAbility{"Damage Reduction", bypass, {static_cast<std::int8_t>(amount)}});
+}
+
+int removeShortEffects(cCreature& creature)
+{
+    auto& effects = creature.effects();
+    int removed = 0;
+    bool conditionRemoved = false;
+    for (std::size_t k = effects.size(); k-- > 0;) {
+        if (effects[k].durationType > kDurationRest) continue;
+        if (effects[k].type == "Condition") conditionRemoved = true;
+        effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(k));
+        ++removed;
+    }
+    if (conditionRemoved) creature.rebuildConditionFlags();
+    return removed;
+}
+
+void setGrapplePercentsFromRole(cCreature& creature, const std::string& role)
+{
+    if (creature.hasSpellSlots()) {
+        if (role == "Pure Caster")
+            raiseProperty(creature, "Escape grapple %", 90);
+        else if (role == "Hybrid Caster")
+            raiseProperty(creature, "Escape grapple %", 50);
+    }
+    const cNamedValue* escape = creature.getProperty("Escape grapple %");
+    if (escape && escape->value != "0") {
+        setPropertyOverwrite(creature, "Attempt grapple %", "0");
+        setPropertyOverwrite(creature, "Attempt pin %", "0");
+    }
+}

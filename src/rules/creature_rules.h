@@ -1,0 +1,76 @@
+#pragma once
+// Creature rules used by the class rules: properties, feats-by-class tests,
+// spell-like abilities, damage reduction and the grapple percentages of a role.
+// (Only what the class rules need so far; the rest of the creature rules joins
+// here.)
+#include <string>
+
+#include "rules/creature_fwd.h"
+
+class cWeaponTable;
+
+// ---- properties ({key, value} texts) -------------------------------------------
+// Appends {key, value} when the key is missing. Otherwise: with overwrite (and
+// without raiseOnly) replaces the value; with raiseOnly replaces it only when
+// the stored number is lower than the new one; with neither leaves it.
+void setProperty(cCreature& creature, const std::string& key, const std::string& value, bool overwrite,
+                 bool raiseOnly);
+// Shorthands of the three write forms.
+inline void setPropertyAppend(cCreature& c, const std::string& key, const std::string& value)
+{
+    setProperty(c, key, value, false, false);
+}
+inline void setPropertyOverwrite(cCreature& c, const std::string& key, const std::string& value)
+{
+    setProperty(c, key, value, true, false);
+}
+inline void raiseProperty(cCreature& c, const std::string& key, int value)
+{
+    setProperty(c, key, std::to_string(value), false, true);
+}
+// The property's value read as a decimal integer; 0 when the key is missing.
+int getPropertyInt(const cCreature& creature, const std::string& key);
+// Removes the first property with the key.
+void removeProperty(cCreature& creature, const std::string& key);
+
+// ---- class queries ---------------------------------------------------------------------
+// Spell slots, a psionic class ("Psionicist", "Psychic Warrior", "Warlock",
+// "Psychic Healer") or the class "Bard".
+bool isSpellcaster(const cCreature& creature);
+// Sum of the attack counts of the creature's natural attacks, without those of
+// rank "Alternative Primary".
+int naturalAttackCount(const cCreature& creature);
+// The highest spell level the creature can cast: the highest level of its slot
+// list; with the flag false one level lower.
+int maxSpellLevel(const cCreature& creature, bool flag);
+// True when the "Right hand" item is a weapon of the table of category "Two-handed weapon".
+bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapons);
+
+// ---- special-ability entries --------------------------------------------------------------
+// "Free" 0, "Move" 1, "Standard" 2, "Full" 3, anything else 0.
+int actionTimeCode(const std::string& actionTime);
+// With updateExisting, the "Spell Like Ability" entry of that spell gets the
+// maximum, caster level and (when asked) remaining castings and action time;
+// otherwise (or when there is none) a new entry is appended.
+void addSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell, int maximum, int remaining,
+                         int casterLevel, const std::string& actionTime, bool updateExisting, bool setRemaining,
+                         bool setActionTime);
+// The first "Spell Like Ability" entry of that spell, or null.
+cSpecialAbility* findSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell);
+// Removes the first entry with the name and detail (an empty detail matches
+// any). True when one was removed.
+bool removeSpecialAbilityEntry(cSpecialAbilityList& list, const std::string& name, const std::string& detail);
+// Appends {name, "None", no data} without looking for an existing entry.
+void appendNamedEntry(cSpecialAbilityList& list, const std::string& name);
+// Sets the "Damage Reduction" entry with that bypass; without exact a "-"
+// bypass gains 2 for a "Greater Damage Reduction" feat or 1 for an "Improved
+// Damage Reduction" feat (any prefix).
+void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string& bypass, bool exact);
+
+// ---- effects ---------------------------------------------------------------------------------
+// Removes, last to first, every effect whose duration kind is 2 or less and
+// rebuilds the condition flags when a condition went. Returns how many went.
+int removeShortEffects(cCreature& creature);
+
+// ---- AI percentages of a role ------------------------------------------------------------------
+void setGrapplePercentsFromRole(cCreature& creature, const std::string& role);

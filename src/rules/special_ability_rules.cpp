@@ -1,0 +1,269 @@
+#include "rules/special_ability_rules.h"
+
+#include <initializer_list>
+
+#include "rules/creature.h"
+#include "rules/creature_rules.h"
+
+namespace {
+
+int classLevelOf(const cSpecialAbilityList& list) { return list.owner ? list.owner->classLevel().base : 0; }
+
+bool ownerHasFeat(const cSpecialAbilityList& list, const std::string& feat)
+{
+    return list.owner && list.owner->hasFeat(feat) != 0;
+}
+
+cSpecialAbility* findEntry(cSpecialAbilityList& list, const std::string& name)
+{
+    for (cSpecialAbility& ability : list.abilities) {
+        if (ability.name == name) return &ability;
+    }
+    return nullptr;
+}
+
+const cSpecialAbility* findEntry(const cSpecialAbilityList& list, const std::string& name)
+{
+    for (const cSpecialAbility& ability : list.abilities) {
+        if (ability.name == name) return &ability;
+    }
+    return nullptr;
+}
+
+void setByte(cSpecialAbility& ability, int index, int value)
+{
+    if (static_cast<int>(ability.data.size()) <= index) ability.data.resize(static_cast<std::size_t>(index) + 1, 0);
+    ability.setDataByte(index, value);
+}
+
+cSpecialAbility& appendEntry(cSpecialAbilityList& list, const std::string& name, const std::string& detail,
+                             std::initializer_list<int> values)
+{
+    cSpecialAbility ability{name, detail, {}};
+    for (int v : values) ability.data.push_back(static_cast<std::int8_t>(v));
+    list.abilities.push_back(ability);
+    return list.abilities.back();
+}
+
+// {uses, uses} entries with detail "None": byte 0 = uses, byte 1 = uses with refill.
+void setUses(cSpecialAbilityList& list, const std::string& name, int uses, bool refill)
+{
+    if (cSpecialAbility* entry = findEntry(list, name)) {
+        setByte(*entry, 0, uses);
+        if (refill) setByte(*entry, 1, uses);
+        return;
+    }
+    appendEntry(list, name, "None", {uses, uses});
+}
+
+void refillFrom(cSpecialAbilityList& list, const std::string& name, int fromByte)
+{
+    if (cSpecialAbility* entry = findEntry(list, name)) {
+        if (static_cast<int>(entry->data.size()) > fromByte) setByte(*entry, 1, entry->getDataByte(fromByte));
+    }
+}
+
+}  // namespace
+
+void setSneakAttackDice(cSpecialAbilityList& list, int dice, bool improved)
+{
+    if (!improved && list.owner && list.owner->getClassName() == "Rogue" && classLevelOf(list) >= 4) improved = true;
+    const std::string detail = improved ? "Improved" : "Normal";
+    if (cSpecialAbility* entry = findEntry(list, "Sneak Attack")) {
+        setByte(*entry, 1, dice);
+        entry->detail = detail;
+        return;
+    }
+    appendEntry(list, "Sneak Attack", detail, {6, dice});
+}
+
+void setImprovedSneakAttack(cSpecialAbilityList& list)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Sneak Attack")) entry->detail = "Improved";
+}
+
+void setAura(cSpecialAbilityList& list, const std::string& auraName, int points, int radius)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Aura")) {
+        setByte(*entry, 0, points);
+        setByte(*entry, 1, radius);
+        return;
+    }
+    appendEntry(list, "Aura", auraName, {points, radius});
+}
+
+void setBardSongUses(cSpecialAbilityList& list, int uses, bool refill)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Bard Songs")) {
+        setByte(*entry, 0, uses);
+        if (refill) setByte(*entry, 1, uses);
+        return;
+    }
+    appendEntry(list, "Bard Songs", "None", {uses, uses, 1});
+    if (list.owner && !list.owner->getProperty("Use spell or psionic %"))
+        setPropertyOverwrite(*list.owner, "Use spell or psionic %", "50");
+}
+
+void setBardSongBonus(cSpecialAbilityList& list, int bonus)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Bard Songs")) setByte(*entry, 2, bonus);
+}
+
+void setFastBardSongs(cSpecialAbilityList& list)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Bard Songs")) entry->detail = "Fast";
+}
+
+void setBlindingStrikeUses(cSpecialAbilityList& list, int uses, bool refill)
+{
+    if (ownerHasFeat(list, "[Gladiator] Extra Blinding Strike")) ++uses;
+    setUses(list, "Blinding Strike", uses, refill);
+}
+
+void setStunningFistUses(cSpecialAbilityList& list, int uses, bool refill)
+{
+    if (ownerHasFeat(list, "[Monk] Extra Stunning Fist")) ++uses;
+    setUses(list, "Stunning Fist", uses, refill);
+}
+
+void setTurnUndeadUses(cSpecialAbilityList& list, int uses, bool refill) { setUses(list, "Turn Undead", uses, refill); }
+
+void setSpiritAnimalUses(cSpecialAbilityList& list, int uses, bool refill)
+{
+    setUses(list, "Draw Upon Spirit Animal", uses, refill);
+}
+
+int turnUndeadRemaining(const cSpecialAbilityList& list)
+{
+    const cSpecialAbility* entry = findEntry(list, "Turn Undead");
+    return entry && entry->dataCount() > 1 ? entry->getDataByte(1) : 0;
+}
+
+void setCripplingStrike(cSpecialAbilityList& list, int value)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Crippling Strike")) {
+        setByte(*entry, 0, value);
+        return;
+    }
+    appendEntry(list, "Crippling Strike", "Strength", {value});
+}
+
+void setSingleValueAbility(cSpecialAbilityList& list, const std::string& name, int value)
+{
+    if (cSpecialAbility* entry = findEntry(list, name)) {
+        setByte(*entry, 0, value);
+        return;
+    }
+    appendEntry(list, name, "None", {value});
+}
+
+void setKiStrike(cSpecialAbilityList& list) { setSingleValueAbility(list, "Ki Strike", classLevelOf(list)); }
+
+void setMonkDodgeBonus(cSpecialAbilityList& list)
+{
+    const int level = classLevelOf(list);
+    const int bonus = level >= 20 ? 4 : level >= 15 ? 3 : level >= 10 ? 2 : level >= 5 ? 1 : 0;
+    setSingleValueAbility(list, "Monk Dodge Bonus", bonus);
+}
+
+void setMonkSpeedBonus(cSpecialAbilityList& list)
+{
+    const int level = classLevelOf(list);
+    const int bonus = level >= 18   ? 30
+                      : level >= 15 ? 25
+                      : level >= 12 ? 20
+                      : level >= 9  ? 15
+                      : level >= 6  ? 10
+                      : level >= 3  ? 5
+                                    : 0;
+    setSingleValueAbility(list, "Monk Speed Bonus", bonus);
+}
+
+void setMonkSpellResistance(cSpecialAbilityList& list)
+{
+    int value = classLevelOf(list) + 10;
+    if (ownerHasFeat(list, "[Monk] Improved Spell Resistance")) value += 2;
+    setSingleValueAbility(list, "Spell Resistance", value);
+}
+
+void setSpellResistanceOfWizard(cSpecialAbilityList& list)
+{
+    int value = classLevelOf(list) + 5;
+    if (ownerHasFeat(list, "[Wizard] Greater Spell Resistance") ||
+        ownerHasFeat(list, "[Wizard] Greater Wizard Spell Resistance"))
+        value += 4;
+    else if (ownerHasFeat(list, "[Wizard] Improved Spell Resistance") ||
+             ownerHasFeat(list, "[Wizard] Improved Wizard Spell Resistance"))
+        value += 2;
+    setSingleValueAbility(list, "Spell Resistance", value);
+}
+
+void setRageBonus(cSpecialAbilityList& list, int bonus)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Rage")) setByte(*entry, 2, bonus);
+}
+
+void setTirelessRage(cSpecialAbilityList& list)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Rage")) entry->detail = "Tireless";
+}
+
+void setSamuraiSingleWeaponDamage(cSpecialAbilityList& list, int dice)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Samurai Single Weapon Damage Bonus")) {
+        setByte(*entry, 1, dice);
+        return;
+    }
+    appendEntry(list, "Samurai Single Weapon Damage Bonus", "None", {6, dice});
+}
+
+void setTigersLeap(cSpecialAbilityList& list, int dieType, int dice, int third)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Tiger's Leap")) {
+        setByte(*entry, 0, dieType);
+        setByte(*entry, 1, dice);
+        setByte(*entry, 2, third);
+        return;
+    }
+    appendEntry(list, "Tiger's Leap", "None", {dieType, dice, third});
+}
+
+void setAdditionalArms(cSpecialAbilityList& list, int pairs)
+{
+    if (cSpecialAbility* entry = findEntry(list, "Additional Pairs Of Arms")) {
+        setByte(*entry, 0, pairs);
+        return;
+    }
+    appendEntry(list, "Additional Pairs Of Arms", "None", {pairs});
+}
+
+void refillSmite(cSpecialAbilityList& list) { refillFrom(list, "Smite", 3); }
+void refillRage(cSpecialAbilityList& list) { refillFrom(list, "Rage", 3); }
+void refillStunningFist(cSpecialAbilityList& list) { refillFrom(list, "Stunning Fist", 0); }
+void refillBlindingStrike(cSpecialAbilityList& list) { refillFrom(list, "Blinding Strike", 0); }
+void refillBardSongs(cSpecialAbilityList& list) { refillFrom(list, "Bard Songs", 0); }
+
+void refillLifeDrain(cSpecialAbilityList& list)
+{
+    if (cSpecialAbility* entry = findSpellLikeAbility(list, "Life Drain (Death Knight)")) {
+        if (entry->dataCount() > 0) setByte(*entry, 1, entry->getDataByte(0));
+    }
+}
+
+void refillSpellLikeAbilities(cSpecialAbilityList& list)
+{
+    for (cSpecialAbility& ability : list.abilities) {
+        if (ability.name == "Spell Like Ability" && ability.dataCount() > 0) setByte(ability, 1, ability.getDataByte(0));
+    }
+}
+
+void resetBreathWeaponWaits(cSpecialAbilityList& list)
+{
+    for (cSpecialAbility& ability : list.abilities) {
+        if (ability.name == "Breath Weapon" || ability.name == "Breath Weapon Or Gaze Attack" ||
+            ability.name == "Gaze Attack") {
+            if (ability.dataCount() > 7) ability.setDataByte(7, 0);
+            if (ability.dataCount() > 8) ability.setDataByte(8, 0);
+        }
+    }
+}
