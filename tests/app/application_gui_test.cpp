@@ -1,0 +1,347 @@
+// The application object driven through its seams: scripted window events
+// and a frame clock stepped by hand. Runs in the laid program folder, with the
+// stand-in pictures and sounds.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <unistd.h>
+
+#include <SFML/Window/Event.hpp>
+
+#include <boost/filesystem.hpp>
+
+#include "app/application.h"
+#include "app/game_options.h"
+#include "app/gui_context.h"
+#include "app/screenshot.h"
+#include "app/startup_pictures.h"
+#include "platform/live_input.h"
+#include "platform/paths.h"
+#include "screens/main_menu.h"
+#include "support/test_paths.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+class ScriptedEvents : public application::EventSource {
+public:
+    explicit ScriptedEvents(std::deque<sf::Event>* queue) : m_queue(queue) {}
+    bool poll(sf::Event& event) override
+    {
+        if (m_queue->empty())
+            return false;
+        event = m_queue->front();
+        m_queue->pop_front();
+        return true;
+    }
+
+private:
+    std::deque<sf::Event>* m_queue;
+};
+
+// Events handed out pass by pass: each poll round ends at a gap.
+class PassedEvents : public application::EventSource {
+public:
+    explicit PassedEvents(std::deque<std::deque<sf::Event>> passes) : m_passes(std::move(passes)) {}
+    bool poll(sf::Event& event) override
+    {
+        if (m_passes.empty())
+            return false;
+        if (m_passes.front().empty()) {
+            m_passes.pop_front();
+            return false;
+        }
+        event = m_passes.front().front();
+        m_passes.front().pop_front();
+        return true;
+    }
+
+private:
+    std::deque<std::deque<sf::Event>> m_passes;
+};
+
+// A frame clock that moves on by a fixed step at every reading.
+class AdvancingClock : public application::FrameClock {
+public:
+    explicit AdvancingClock(double step) : m_step(step) {}
+    double nowMs() override { return m_now += m_step; }
+
+private:
+    double m_now = 0.0;
+    double m_step;
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(chdir(testsupport::programFolder().c_str()), 0);
+        boost::system::error_code ec;
+        fs::remove(settingsFilePath(), ec);
+        app = std::make_unique<myMain::cMyApp>(1000, 730, "Qirth 2");
+        app->setEventSource(std::make_unique<ScriptedEvents>(&events));
+        auto manual = std::make_unique<application::ManualFrameClock>();
+        clock = manual.get();
+        app->setFrameClock(std::move(manual));
+    }
+    void TearDown() override { app.reset(); }
+
+    // Starts the application and takes the first pass, which only reads the
+    // time.
+    void start()
+    {
+        ASSERT_TRUE(app->init());
+        app->pumpEvents();
+        app->frame();
+    }
+
+    // One drawn frame: 15 ms of frame time, the pending events, one update.
+    void frame()
+    {
+        clock->advance(15.0);
+        app->pumpEvents();
+        app->frame();
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+
+    std::deque<sf::Event> events;
+    application::ManualFrameClock* clock = nullptr;
+    std::unique_ptr<myMain::cMyApp> app;
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, LogoPhasesThenSplashWaitsThenMainMenu)
+{
+    start();
+    myMain::cMyLogo* logo = app->getLogo();
+    myMain::cMySplash* splash = app->getSplash();
+    EXPECT_TRUE(app->isStartupDone());
+    EXPECT_TRUE(logo->isShown());
+    EXPECT_FALSE(splash->isShown());
+
+    frames(63);
+    EXPECT_LT(logo->getAlpha(), 255);
+    frame();  // 64th update: full opacity
+    EXPECT_EQ(logo->getAlpha(), 255);
+    frames(103);  // up to the 167th update
+    EXPECT_TRUE(logo->isShown());
+    EXPECT_FALSE(splash->isShown());
+    frame();  // 168th: finished
+    EXPECT_FALSE(logo->isShown());
+    EXPECT_TRUE(splash->isShown());
+    // The logo's picture was released: its sprite shows nothing any more.
+    EXPECT_EQ(logo->getPicture().image(), nullptr);
+
+    // The splash was served in the frame that showed it (its first update);
+    // its prompt first shows on its 210th update.
+    frames(208);
+    EXPECT_FALSE(splash->isPromptVisible());
+    frame();
+    EXPECT_TRUE(splash->isPromptVisible());
+
+    // The splash never goes by itself, and Return does not skip it.
+    frames(100);
+    EXPECT_TRUE(splash->isShown());
+    events.push_back(inputEvents::keyDown(KeyReturn));
+    frame();
+    events.push_back(inputEvents::keyUp(KeyReturn));
+    frame();
+    EXPECT_TRUE(splash->isShown());
+    EXPECT_FALSE(app->isMainMenuShown());
+
+    events.push_back(inputEvents::keyDown(KeySpace));
+    frame();
+    EXPECT_FALSE(splash->isShown());
+    EXPECT_TRUE(app->isMainMenuShown());
+}
+
+TEST_F(ApplicationTest, ClickDuringLogoShowsSplashWithoutSkippingIt)
+{
+    start();
+    frames(10);
+    events.push_back(inputEvents::mouseDown(0, 500, 300));
+    frame();
+    EXPECT_FALSE(app->getLogo()->isShown());
+    EXPECT_TRUE(app->getSplash()->isShown());
+    // The press was locked when the logo recorded it.
+    frames(3);
+    EXPECT_TRUE(app->getSplash()->isShown());
+    events.push_back(inputEvents::mouseUp(0, 500, 300));
+    frame();
+    EXPECT_TRUE(app->getSplash()->isShown());
+    events.push_back(inputEvents::keyDown(KeyEscape));
+    frame();
+    EXPECT_FALSE(app->getSplash()->isShown());
+    EXPECT_TRUE(app->isMainMenuShown());
+}
+
+TEST_F(ApplicationTest, FramesArePacedAtFifteenMilliseconds)
+{
+    start();
+    const int64_t before = app->getFramesDrawn();
+    clock->advance(14.9);
+    app->frame();
+    EXPECT_EQ(app->getFramesDrawn(), before);
+    clock->advance(0.1);
+    app->frame();
+    EXPECT_EQ(app->getFramesDrawn(), before + 1);
+    clock->advance(5.0);
+    app->frame();
+    EXPECT_EQ(app->getFramesDrawn(), before + 1);
+}
+
+TEST_F(ApplicationTest, ClosingTheWindowEndsTheLoopAfterOneMoreFrameAndWritesSettings)
+{
+    app->setFrameClock(std::make_unique<AdvancingClock>(16.0));
+    // The first pass only takes the time; the close comes in the third.
+    app->setEventSource(std::make_unique<PassedEvents>(std::deque<std::deque<sf::Event>>{
+        {}, {}, {inputEvents::closed(), inputEvents::keyDown(KeySpace)}}));
+    EXPECT_EQ(application::cApplicationMainLoop(*app), 0);
+    // The event after the close was still handled, and the pass that got the
+    // close still drew its frame.
+    EXPECT_TRUE(app->getLiveInput()->isPureKeyDown(KeySpace));
+    EXPECT_EQ(app->getFramesDrawn(), 2);
+
+    EXPECT_FALSE(fs::exists(settingsFilePath()));
+    app.reset();  // the destructor writes the settings
+    ASSERT_TRUE(fs::exists(settingsFilePath()));
+    EXPECT_EQ(fs::file_size(settingsFilePath()), cGameOptions::kFileSize);
+}
+
+TEST_F(ApplicationTest, QuitRequestEndsTheLoop)
+{
+    app->setFrameClock(std::make_unique<AdvancingClock>(16.0));
+    app->requestQuit();
+    EXPECT_EQ(application::cApplicationMainLoop(*app), 0);
+    EXPECT_FALSE(app->isRunning());
+}
+
+namespace {
+int g_exitCode = -1;
+int g_exitCalls = 0;
+void recordExit(int code)
+{
+    g_exitCode = code;
+    ++g_exitCalls;
+}
+bool waitTwoFrames(myMain::cMyApp& app) { return app.getFramesDrawn() >= 2; }
+}  // namespace
+
+TEST_F(ApplicationTest, NestedLoopReturnsWhenTheWaitIsOver)
+{
+    start();
+    app->setFrameClock(std::make_unique<AdvancingClock>(16.0));
+    g_exitCalls = 0;
+    app->setProcessExit(recordExit);
+    app->setScriptWaitTest(waitTwoFrames);
+    app->runNestedLoopUntilIdle();
+    EXPECT_EQ(g_exitCalls, 0);
+    EXPECT_TRUE(app->isRunning());
+}
+
+TEST_F(ApplicationTest, ClosingInsideTheNestedLoopWritesSettingsAndExitsWithZero)
+{
+    start();
+    g_exitCalls = 0;
+    g_exitCode = -1;
+    app->setProcessExit(recordExit);
+    app->getGuiContext()->getOptions()->musicVolume = 37;
+    events.push_back(inputEvents::closed());
+    clock->advance(15.0);
+    app->runNestedLoopUntilIdle();
+    EXPECT_EQ(g_exitCalls, 1);
+    EXPECT_EQ(g_exitCode, 0);
+    ASSERT_TRUE(fs::exists(settingsFilePath()));
+    cGameOptions read;
+    ASSERT_TRUE(loadSettingsFile(settingsFilePath(), read));
+    EXPECT_EQ(read.musicVolume, 37);
+    // No temporary file is left beside it.
+    for (const std::string& name : listDirectory(fs::path(settingsFilePath()).parent_path()))
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+TEST_F(ApplicationTest, LeftAltAndXWriteAScreenshot)
+{
+    start();
+    boost::system::error_code ec;
+    fs::remove_all(screenshotFolder(), ec);
+    frames(70);  // the logo at full opacity
+    events.push_back(inputEvents::keyDown(KeyLAlt));
+    events.push_back(inputEvents::keyDown(KeyX));
+    frame();
+    const fs::path shot = screenshotFolder() / "1.jpg";
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 0u);
+    EXPECT_EQ(app->getGuiContext()->getTooltipText(), "Screenshot number 1 saved successfully");
+    // The key is locked: holding it takes no second picture.
+    frames(3);
+    EXPECT_FALSE(fs::exists(screenshotFolder() / "2.jpg"));
+}
+
+TEST_F(ApplicationTest, ScreenshotThatCannotBeWrittenSaysSo)
+{
+    start();
+    boost::system::error_code ec;
+    fs::remove_all(screenshotFolder(), ec);
+    {
+        // A file where the folder should be.
+        std::FILE* f = std::fopen(screenshotFolder().string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    frame();
+    EXPECT_EQ(app->getGuiContext()->saveScreenshot(), "");
+    const std::string text = app->getGuiContext()->getTooltipText();
+    EXPECT_EQ(text.find("saved successfully"), std::string::npos);
+    EXPECT_FALSE(text.empty());
+    fs::remove(screenshotFolder(), ec);
+}
+
+TEST(ApplicationInit, FailingInitReturnsOneWithoutPolling)
+{
+    class FailingApp : public application::cApplication {
+    public:
+        FailingApp() : cApplication(200, 100, "test") {}
+        bool init() override { return false; }
+        bool handleEvent(const sf::Event&) override
+        {
+            ++handled;
+            return true;
+        }
+        int handled = 0;
+    };
+    FailingApp app;
+    std::deque<sf::Event> queue{inputEvents::keyDown(KeySpace)};
+    app.setEventSource(std::make_unique<ScriptedEvents>(&queue));
+    EXPECT_EQ(application::cApplicationMainLoop(app), 1);
+    EXPECT_EQ(app.handled, 0);
+    EXPECT_EQ(queue.size(), 1u);
+}
+
+TEST(DisplayGeometry, WindowSizeAndCentring)
+{
+    application::DisplayGeometry g;
+    g.desktopWidth = 1280;
+    g.desktopHeight = 1024;
+    EXPECT_EQ(g.windowWidth(), 1000);
+    EXPECT_EQ(g.windowHeight(), 730);
+    EXPECT_EQ(g.centreX(1000), 140);
+    EXPECT_EQ(g.centreY(730), 73);
+    g.desktopWidth = 800;
+    g.desktopHeight = 600;
+    EXPECT_EQ(g.windowWidth(), 800);
+    EXPECT_EQ(g.windowHeight(), 600);
+    // A window one point wider than the free width: x rounds towards zero.
+    EXPECT_EQ(g.centreX(801), 0);
+    EXPECT_EQ(g.centreX(803), -1);
+    g.scaleX = 2.f;
+    g.scaleY = 2.f;
+    EXPECT_EQ(g.windowWidth(), 400);
+    EXPECT_EQ(g.windowHeight(), 300);
+}
