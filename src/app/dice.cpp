@@ -90,18 +90,21 @@ int32_t rollDice(cp::cpRandomState& generator, int32_t sides, int32_t count, boo
 {
     if (sides < 1 || count < 1) return 0;
 
-    std::string label;
-    if (sneakAttack) label = "Sneak Attack ";
-    else if (valorousWeapon) label = "Valorous Weapon ";
-    else if (criticalHit) label = "Critical Hit ";
-    else if (!prefix.empty()) label = prefix + " ";
-
-    std::string entryName = label + "Roll Result";
+    // The entry name and help topic, only needed when a list is written.
+    std::string entryName;
     int32_t helpTopic = 21250;
-    for (const DieName& d : kDieNames) {
-        if (d.sides == sides) {
-            entryName = label + d.name;
-            helpTopic = d.helpTopic;
+    if (list) {
+        std::string label;
+        if (sneakAttack) label = "Sneak Attack ";
+        else if (valorousWeapon) label = "Valorous Weapon ";
+        else if (criticalHit) label = "Critical Hit ";
+        else if (!prefix.empty()) label = prefix + " ";
+        entryName = label + "Roll Result";
+        for (const DieName& d : kDieNames) {
+            if (d.sides == sides) {
+                entryName = label + d.name;
+                helpTopic = d.helpTopic;
+            }
         }
     }
 
