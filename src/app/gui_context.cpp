@@ -1092,6 +1092,13 @@ void cpContext::clearTooltip()
         m_tooltip->setTooltipText("");
 }
 
+std::pair<float, float> cpContext::getTooltipBoxSize() const
+{
+    if (!m_tooltip)
+        return {0.f, 0.f};
+    return {m_tooltip->getWidth(), m_tooltip->getHeight()};
+}
+
 bool cpContext::isTooltipEmpty() const { return !m_tooltip || m_tooltip->getTooltipText().empty(); }
 
 std::string cpContext::getTooltipText() const

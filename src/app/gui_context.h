@@ -145,6 +145,11 @@ public:
     std::string getTooltipText() const;
     void drawTooltip();
     bool isTooltipSticky() const { return m_tooltipSticky; }
+    // The size requested by the last showTooltip (0: fitted to the text) and
+    // the box's size as last laid out.
+    float getTooltipRequestedWidth() const { return m_tooltipWidth; }
+    std::pair<float, float> getTooltipBoxSize() const;
+    cpTooltip* getTooltipBox() const { return m_tooltip.get(); }
     void setTooltipSticky(bool sticky) { m_tooltipSticky = sticky; }
     // Writes the window's picture as the next numbered JPEG of the user's
     // Screenshots folder and shows a sticky confirmation tooltip. Returns the

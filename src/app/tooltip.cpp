@@ -63,7 +63,8 @@ void cpTooltip::layout()
     const std::string plain = plainTextFromRichText(m_text);
     if (plain.empty())
         return;
-    const float avail = std::max(1.f, width - getLeftInset() - 4.f);
+    // One pixel of slack: the fitted width is floored to whole pixels.
+    const float avail = std::max(1.f, width - getLeftInset() + 1.f);
     // Words wrap at spaces; a word wider than the line is cut with a hyphen.
     std::string line;
     size_t i = 0;
