@@ -449,11 +449,11 @@ bool accepted(const Field& f, int32_t v)
 
 }  // namespace
 
-int32_t settingsVersionNumber(const std::string& versionText)
+int32_t settingsVersionNumber(const std::string& text)
 {
-    if (versionText.size() <= 8) return 0;
+    if (text.size() <= 8) return 0;
     std::string digits;
-    for (char c : versionText.substr(8))
+    for (char c : text.substr(8))
         if (c != '.') digits += c;
     int64_t value = 0;
     size_t i = 0;

@@ -186,7 +186,7 @@ public:
 // The version number this program writes: from the version text "Version 1.64",
 // the part after its eighth character without "." read as a number (164); 0 when
 // the text is 8 characters or shorter.
-int32_t settingsVersionNumber(const std::string& versionText);
+int32_t settingsVersionNumber(const std::string& text);
 int32_t currentSettingsVersion();
 
 // The 224 bytes of the file for the record, padding zero.
