@@ -9,6 +9,7 @@
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 #include "rules/creature_section_loaders.h"
+#include "rules/creature_token_hooks.h"
 
 namespace {
 
@@ -64,6 +65,13 @@ int readCount(std::FILE* file, long long elementBytes)
 }
 
 bool streamFailed(std::FILE* file) { return binaryStreamFailed(file); }
+
+// A creature on a map whose placement a read changes has its map re-placed.
+void markPlacementChanged(const cCreature& creature)
+{
+    cCreatureToken* token = creature.getMapToken();
+    if (token && creatureTokenHooks().markPlacementChanged) creatureTokenHooks().markPlacementChanged(token);
+}
 
 // The order in which the immunity section lists the stored slots.
 const int kImmunityWriteOrder[] = {
@@ -142,7 +150,7 @@ void readBasicData(cCreatureFileContext& context, int version)
     c.setClassName(readString(f));
     c.maxHitPoints().base = readInt32(f);
     c.maxHitPoints().current = readInt32(f);
-    // The creatures read here have no map token, so no hit-point side effects apply.
+    // Stored without the side effects a hit-point change has in play.
     c.setHitPoints(readInt32(f));
     c.hitDice().base = readFloat(f);
     c.setBaseHitDice(readFloat(f));
@@ -158,8 +166,12 @@ void readBasicData(cCreatureFileContext& context, int version)
     c.setStoredFlag(readUnsignedByte(f));
     c.setSightRange(readByte(f));
     c.vision().base = readString(f);
-    c.setGridX(readInt32(f));
-    c.setGridY(readInt32(f));
+    const std::int32_t gridX = readInt32(f);
+    if (gridX != c.getGridX()) markPlacementChanged(c);
+    c.setGridX(gridX);
+    const std::int32_t gridY = readInt32(f);
+    if (gridY != c.getGridY()) markPlacementChanged(c);
+    c.setGridY(gridY);
     c.setMapName(readString(f));
     c.setSavedGridX(readInt32(f));
     c.setSavedGridY(readInt32(f));
@@ -334,6 +346,7 @@ void readAISection(cCreatureFileContext& context)
     c.offsetToLeader().intPair2SetSecond(readInt32(f));
     c.setMoveAsGroup(readUnsignedByte(f));
     const std::string allegiance = readString(f);
+    if (allegiance != c.getAllegiance()) markPlacementChanged(c);
     c.setAllegiance(allegiance);
     c.setOriginalAllegiance(allegiance);
     c.setIdleBehaviour(readString(f));
