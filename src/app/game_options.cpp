@@ -529,3 +529,44 @@ bool saveSettingsFile(const std::string& path, cGameOptions& options)
     const auto bytes = encodeSettings(options);
     return writeFileReplacing(path, [&](FILE* f) { return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); });
 }
+
+// ---------------------------------------------------------------------------
+// Config.dat
+
+bool readWindowLayoutFile(const std::string& path, std::vector<cWindowLayoutRecord>& records)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::vector<cWindowLayoutRecord> read;
+    for (;;) {
+        bool ok = true;
+        cWindowLayoutRecord r;
+        r.id = readInt32(f, &ok);
+        r.x = readInt32(f, &ok);
+        r.y = readInt32(f, &ok);
+        r.width = readInt32(f, &ok);
+        r.height = readInt32(f, &ok);
+        if (!ok) break;
+        read.push_back(r);
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return false;
+    records.swap(read);
+    return true;
+}
+
+bool writeWindowLayoutFile(const std::string& path, const std::vector<cWindowLayoutRecord>& records)
+{
+    return writeFileReplacing(path, [&](FILE* f) {
+        bool ok = true;
+        for (const cWindowLayoutRecord& r : records) {
+            ok = writeInt32(r.id, f) && ok;
+            ok = writeInt32(r.x, f) && ok;
+            ok = writeInt32(r.y, f) && ok;
+            ok = writeInt32(r.width, f) && ok;
+            ok = writeInt32(r.height, f) && ok;
+        }
+        return ok;
+    });
+}

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class cBattleState;
 namespace cp {
@@ -205,3 +206,22 @@ bool loadSettingsFile(const std::string& path, cGameOptions& options);
 // Stamps the current version into options and writes the file through a
 // temporary file; the old file stays when anything fails. Returns success.
 bool saveSettingsFile(const std::string& path, cGameOptions& options);
+
+// ---- Config.dat (window layout) --------------------------------------------------
+
+// One record of the window-layout file: five little-endian int32. The first
+// record of a file is (1000, 0, 0, window width, window height); the others
+// place the widget whose layout key equals id.
+struct cWindowLayoutRecord {
+    int32_t id = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Reads every whole record (a cut last record is dropped); false, and records
+// untouched, when the file does not open.
+bool readWindowLayoutFile(const std::string& path, std::vector<cWindowLayoutRecord>& records);
+// Writes the records through a temporary file; false when anything failed.
+bool writeWindowLayoutFile(const std::string& path, const std::vector<cWindowLayoutRecord>& records);

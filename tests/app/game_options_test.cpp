@@ -294,3 +294,25 @@ TEST(GameOptions, WindowPositionOutsideTheDesktopIsReset)
     o.windowY = -5;
     EXPECT_EQ(o.validWindowY(1080, 1.0f), 0);
 }
+
+TEST(GameOptions, WindowLayoutFileRoundTripAndCutRecord)
+{
+    const std::string path = tempPath("Config.dat");
+    const std::vector<cWindowLayoutRecord> written = {{1000, 0, 0, 1000, 730}, {12, -5, 40, 300, 200}};
+    ASSERT_TRUE(writeWindowLayoutFile(path, written));
+    std::vector<uint8_t> bytes = readRaw(path);
+    ASSERT_EQ(bytes.size(), 40u);
+    EXPECT_EQ(bytes[0], 0xE8);  // 1000 little-endian
+    EXPECT_EQ(bytes[1], 0x03);
+
+    bytes.resize(bytes.size() - 3);  // cut inside the last record
+    writeRaw(path, bytes.data(), bytes.size());
+    std::vector<cWindowLayoutRecord> read;
+    ASSERT_TRUE(readWindowLayoutFile(path, read));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].height, 730);
+
+    read.push_back({});
+    EXPECT_FALSE(readWindowLayoutFile(tempPath("no-such-config.dat"), read));
+    EXPECT_EQ(read.size(), 2u) << "a failed read leaves the records as they were";
+}
