@@ -127,6 +127,7 @@ void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAi
     refillRage(abilities);
     refillBardSongs(abilities);
 
+    computePowerPoints(creature, true);
     for (cSpellSlotPair& slot : creature.spellSlots()) slot.remaining = slot.perDay;
     creature.setCurrentPowerPoints(creature.powerPoints().current);
     healOrHarm(creature, creature.maxHitPoints().current, true);

@@ -136,6 +136,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(39)) setBardSongBonus(sa, 2);
     if (has(40)) setBardSongBonus(sa, 3);
     if (has(38)) setFastBardSongs(sa);
+    if (has(125)) computePowerPoints(c, false);
     if (has(47)) setTurnUndeadUses(sa, turningUses(c, false, 0, false), false);
     {
         const int codes[] = {48, 53, 57, 61, 65};
@@ -206,6 +207,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         for (int k = 0; k < 6; ++k)
             if (has(codes[k])) setBlindingStrikeUses(sa, k + 1, false);
     }
+    if (has(90)) setFlurryOfBlowsByLevel(sa);
     if (has(92)) feat("[All] Multiattack");
     if (has(91)) setMonkDodgeBonus(sa);
     if (has(93)) setKiStrike(sa);

@@ -43,6 +43,10 @@ int naturalAttackCount(const cCreature& creature);
 // The highest spell level the creature can cast: the highest level of its slot
 // list; with the flag false one level lower.
 int maxSpellLevel(const cCreature& creature, bool flag);
+// Psionic power points from the class table, the key ability and the talent
+// feats: base = maximum = the new number; with refill the current points become
+// it, otherwise they move by the change of the base.
+void computePowerPoints(cCreature& creature, bool refill);
 // True when the "Right hand" item is a weapon of the table of category "Two-handed weapon".
 bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapons);
 

@@ -19,6 +19,11 @@ void healOrHarm(cCreature& creature, int hitPoints, bool flag);
 // refill, remaining) uses; remaining uses above the maximum are lowered.
 int turningUses(cCreature& creature, bool refreshDomainPowers, int extra, bool refill);
 
+// "Flurry Of Blows" {attacks, bonus 1 ... bonus 5} (detail "None").
+void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bonus2, int bonus3, int bonus4,
+                      int bonus5);
+// The flurry of blows of the owner's class level (the list must have an owner).
+void setFlurryOfBlowsByLevel(cSpecialAbilityList& list);
 void setFeatOfStrengthUses(cSpecialAbilityList& list, int uses, bool refill);
 void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKind, int dieType, int dice);
 // The thirteen weapon-group proficiency feats, added with their side effects.

@@ -85,8 +85,6 @@ TEST(ClassAbilityUsesTest, FullRestoreRefillsEverything)
     blessed.durationType = kDurationCombat;
     c.effects().push_back(blessed);
     c.spellSlots() = {cSpellSlotPair{4, 0}, cSpellSlotPair{3, 1}};
-    c.powerPoints().base = 12;
-    c.setCurrentPowerPoints(1);
     auto& abilities = c.specialAbilities().abilities;
     abilities.push_back(cSpecialAbility{"Turn Undead", "None", {9, 0}});
     abilities.push_back(cSpecialAbility{"Spell Like Ability", "Weakness", {3, 0, 6, 2}});
@@ -99,13 +97,32 @@ TEST(ClassAbilityUsesTest, FullRestoreRefillsEverything)
     EXPECT_EQ(c.getHitPoints(), 40);
     EXPECT_EQ(c.spellSlots()[0].remaining, 4);
     EXPECT_EQ(c.spellSlots()[1].remaining, 3);
-    EXPECT_EQ(c.getCurrentPowerPoints(), 12);
+    EXPECT_EQ(c.getCurrentPowerPoints(), 0);  // no psionic class
     EXPECT_EQ(c.specialAbilities().find("Turn Undead")->data, (std::vector<std::int8_t>{3, 3}));  // 14 / 2 - 4
     EXPECT_EQ(c.specialAbilities().find("Spell Like Ability")->getDataByte(1), 3);
     EXPECT_EQ(c.specialAbilities().find("Stunning Fist")->getDataByte(1), 2);
     EXPECT_EQ(c.specialAbilities().find("Breath Weapon")->getDataByte(7), 0);
     EXPECT_EQ(c.specialAbilities().find("Breath Weapon")->getDataByte(8), 0);
     EXPECT_EQ(c.getProperty("Use charge %"), nullptr);  // AI percentages kept
+
+    // Power points from the class table, the key ability and the talent feats.
+    struct Case { const char* cls; int level; int score; std::vector<const char*> feats; int points; };
+    const Case cases[] = {
+        {"Psionicist", 5, 16, {}, 32},
+        {"Psionicist", 5, 16, {"[Psionicist] Psionic Talent"}, 37},
+        {"Psionicist", 5, 16, {"[Psionicist] Psionic Talent", "[All] Epic Psionic Talent"}, 57},
+        {"Psychic Warrior", 3, 9, {}, 2},
+        {"Fighter", 3, 18, {"[All] Epic Psionic Talent"}, 20},
+    };
+    for (const Case& k : cases) {
+        cCreature psion = ofClass(k.cls, k.level);
+        psion.intelligence().base = psion.wisdom().base = static_cast<std::int8_t>(k.score);
+        for (const char* feat : k.feats) psion.addFeat(feat, false);
+        psion.setCurrentPowerPoints(1);
+        applyClassAbilityUses(psion, nullptr, true);
+        EXPECT_EQ(psion.powerPoints().base, k.points) << k.cls << " " << k.feats.size();
+        EXPECT_EQ(psion.getCurrentPowerPoints(), k.points) << k.cls << " " << k.feats.size();
+    }
 
     cCreature fresh = ofClass("Fighter", 3);
     fresh.maxHitPoints().base = 10;

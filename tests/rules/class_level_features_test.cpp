@@ -127,6 +127,7 @@ TEST_F(ClassLevelFeaturesTest, MonkRowsAndImmunities)
     applyClassLevelFeatures(monk, row("Monk", 5), nullptr, rules);
     EXPECT_EQ(monk.specialAbilities().find("Monk Dodge Bonus")->getDataByte(0), 1);
     EXPECT_EQ(monk.specialAbilities().find("Ki Strike")->getDataByte(0), 5);
+    EXPECT_EQ(monk.specialAbilities().find("Flurry Of Blows")->data, (std::vector<std::int8_t>{2, 2, 2, 0, 0, 0}));
     EXPECT_EQ(monk.immunities().slot(kImmAbilityDamageAndPoison).base, 1);
     EXPECT_EQ(monk.immunities().slot(kImmAbilityDrain).base, 1);
 
