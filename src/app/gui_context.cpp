@@ -31,22 +31,10 @@
 #include "rules/rules_data.h"
 #include "ui/labelled_window.h"
 #include "ui/object.h"
-#if __has_include("ui/drop_down_box.h")
 #include "ui/drop_down_box.h"
-#define QIRTH2_HAVE_DROP_DOWN 1
-#endif
-#if __has_include("ui/menu_bar.h")
 #include "ui/menu_bar.h"
-#define QIRTH2_HAVE_MENU 1
-#endif
-#if __has_include("ui/tab_list.h")
 #include "ui/tab_list.h"
-#define QIRTH2_HAVE_TAB_LIST 1
-#endif
-#if __has_include("ui/text_input_box.h")
 #include "ui/text_input_box.h"
-#define QIRTH2_HAVE_TEXT_INPUT 1
-#endif
 
 namespace cp {
 
@@ -113,9 +101,7 @@ const SheetRow kInitialSheets[] = {
 std::vector<cpObject*> ownedRegisteredWidgets(cpObject* w)
 {
     std::vector<cpObject*> out;
-#ifdef QIRTH2_HAVE_MENU
-    if (w->getTypeCode() == 14) {
-        auto* menu = static_cast<cpMenu*>(w);
+    if (auto* menu = w->getTypeCode() == 14 ? dynamic_cast<cpMenu*>(w) : nullptr) {
         for (int i = 0; i < menu->getEntryCount(); ++i) {
             cpMenuEntry& entry = menu->getEntry(i);
             out.push_back(&entry.getList());
@@ -123,100 +109,71 @@ std::vector<cpObject*> ownedRegisteredWidgets(cpObject* w)
                 out.push_back(&entry.getSubmenu(k));
         }
     }
-#else
-    (void)w;
-#endif
     return out;
 }
 
 // A menu refuses the focus while one of its own lists has it.
 bool refusesFocus(cpObject* w)
 {
-#ifdef QIRTH2_HAVE_MENU
-    if (w->getTypeCode() == 14)
-        return static_cast<cpMenu*>(w)->hasFocusedList();
-#else
-    (void)w;
-#endif
-    return false;
+    auto* menu = w->getTypeCode() == 14 ? dynamic_cast<cpMenu*>(w) : nullptr;
+    return menu && menu->hasFocusedList();
+}
+
+cpObject* dropDownList(cpObject* w)
+{
+    auto* box = w->getTypeCode() == 3 ? dynamic_cast<cpDropDownBox*>(w) : nullptr;
+    return box ? box->getList() : nullptr;
 }
 
 // Whether the widget's companion (a drop-down box's list) is registered.
 bool companionRegistered(cpObject* w)
 {
-#ifdef QIRTH2_HAVE_DROP_DOWN
-    if (w->getTypeCode() == 3) {
-        cpObject* list = static_cast<cpDropDownBox*>(w)->getList();
-        return list && list->isRegistered();
-    }
-#else
-    (void)w;
-#endif
-    return false;
+    cpObject* list = dropDownList(w);
+    return list && list->isRegistered();
 }
 
 // Widgets brought to the front after the widget itself, in order.
 std::vector<cpObject*> frontCompanions(cpObject* w)
 {
     std::vector<cpObject*> out;
-    if (w->getTypeCode() == 9)
-        out = static_cast<cpLabelledWindow*>(w)->getChildrenCopy();
-#ifdef QIRTH2_HAVE_TAB_LIST
-    if (w->getTypeCode() == 11) {
-        auto* tabs = static_cast<cpTabList*>(w);
-        for (int i = 0; i < tabs->getTabCount(); ++i)
-            if (cpObject* page = tabs->getTabWidget(i))
-                out.push_back(page);
+    const int code = w->getTypeCode();
+    if (code == 9) {
+        if (auto* window = dynamic_cast<cpLabelledWindow*>(w))
+            out = window->getChildrenCopy();
+    } else if (code == 11) {
+        if (auto* tabs = dynamic_cast<cpTabList*>(w))
+            for (int i = 0; i < tabs->getTabCount(); ++i)
+                if (cpObject* page = tabs->getTabWidget(i))
+                    out.push_back(page);
+    } else if (code == 14) {
+        if (auto* menu = dynamic_cast<cpMenu*>(w))
+            for (int i = 0; i < menu->getEntryCount(); ++i)
+                out.push_back(&menu->getEntry(i).getList());
     }
-#endif
-#ifdef QIRTH2_HAVE_MENU
-    if (w->getTypeCode() == 14) {
-        auto* menu = static_cast<cpMenu*>(w);
-        for (int i = 0; i < menu->getEntryCount(); ++i)
-            out.push_back(&menu->getEntry(i).getList());
-    }
-#endif
     return out;
 }
 
 void passEventToTextWidget(cpObject* w, const sf::Event& event)
 {
-#ifdef QIRTH2_HAVE_TEXT_INPUT
-    if (w->getTypeCode() == 8)
-        static_cast<cpTextInputBox*>(w)->onTextEntered(event);
-#else
-    (void)w;
-    (void)event;
-#endif
+    if (auto* box = w->getTypeCode() == 8 ? dynamic_cast<cpTextInputBox*>(w) : nullptr)
+        box->onTextEntered(event);
 }
 
 bool popupOpenWithoutFocus(cpObject* w)
 {
-#ifdef QIRTH2_HAVE_DROP_DOWN
-    if (w->getTypeCode() == 3) {
-        cpObject* list = static_cast<cpDropDownBox*>(w)->getList();
-        return list && list->isShown() && !list->hasFocus();
-    }
-#endif
-#ifdef QIRTH2_HAVE_MENU
-    if (w->getTypeCode() == 14)
-        return static_cast<cpMenu*>(w)->isOpen() && !static_cast<cpMenu*>(w)->hasFocusedList();
-#endif
-    (void)w;
+    if (cpObject* list = dropDownList(w))
+        return list->isShown() && !list->hasFocus();
+    if (auto* menu = w->getTypeCode() == 14 ? dynamic_cast<cpMenu*>(w) : nullptr)
+        return menu->isOpen() && !menu->hasFocusedList();
     return false;
 }
 
 void closePopup(cpObject* w)
 {
-#ifdef QIRTH2_HAVE_DROP_DOWN
-    if (w->getTypeCode() == 3)
-        static_cast<cpDropDownBox*>(w)->closeList(true, true);
-#endif
-#ifdef QIRTH2_HAVE_MENU
-    if (w->getTypeCode() == 14)
-        static_cast<cpMenu*>(w)->closeAll(true);
-#endif
-    (void)w;
+    if (auto* box = w->getTypeCode() == 3 ? dynamic_cast<cpDropDownBox*>(w) : nullptr)
+        box->closeList(true, true);
+    else if (auto* menu = w->getTypeCode() == 14 ? dynamic_cast<cpMenu*>(w) : nullptr)
+        menu->closeAll(true);
 }
 
 bool hasAncestor(const cpObject* w, const cpObject* ancestor)
@@ -588,7 +545,7 @@ void cpContext::focusNext()
                 ancestorsShown = false;
         bool inActive = m_activeWindow == nullptr;
         for (cpObject* p = w; p && !inActive; p = p->getParent())
-            if (p == reinterpret_cast<cpObject*>(m_activeWindow))
+            if (p == static_cast<cpObject*>(m_activeWindow))
                 inActive = true;
         if (w->isShown() && ancestorsShown && inActive && w->isTabFocusable() && w->isHoverOutlineOn() &&
             w->isEnabled() && w->areAncestorsEnabled()) {
@@ -897,8 +854,8 @@ void cpContext::closeLostFocusPopups()
             continue;
         if (code == 3) {
             cpObject* p = w->getParent();
-            if (p && p->getTypeCode() == 9) {
-                auto* window = static_cast<cpLabelledWindow*>(p);
+            auto* window = (p && p->getTypeCode() == 9) ? dynamic_cast<cpLabelledWindow*>(p) : nullptr;
+            if (window) {
                 if (window->isKeepListsOpen())
                     continue;
                 bool childShown = false;
@@ -936,7 +893,7 @@ void cpContext::update(LiveInput& input)
     // 5
     if (m_windowMoving) {
         if (m_movingWindow)
-            reinterpret_cast<cpObject*>(m_movingWindow)->handleInput(input);
+            static_cast<cpObject*>(m_movingWindow)->handleInput(input);
         m_busy = false;
     } else {
         for (int i = 0; i < m_widgetCount; ++i) {
