@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
+#include "rules/passive_powers.h"
+#include "rules/special_ability_rules.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
 
@@ -161,4 +163,7 @@ void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, co
         if (ability->dataCount() > 2 && concentration + ability->getDataByte(2) > 7)
             setPropertyOverwrite(creature, "Defensive casting", "1");
     }
+
+    setReadyVersusSpellPercent(creature);
+    setGrapplePercents(creature, app);
 }

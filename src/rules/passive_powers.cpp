@@ -1,6 +1,7 @@
 #include "rules/passive_powers.h"
 
 #include "rules/creature.h"
+#include "rules/creature_rules.h"
 #include "rules/domain_powers.h"
 
 void healOrHarm(cCreature& creature, int hitPoints, bool /*flag*/) { creature.setHitPoints(hitPoints); }
@@ -98,4 +99,12 @@ void removeConditionByName(cCreature& creature, const std::string& condition)
         }
     }
     if (removed) creature.rebuildConditionFlags();
+}
+
+void setGrapplePercents(cCreature& creature, myMain::cMyApp* app)
+{
+    creature.recompute(app, false, false, false, false, true, true);
+    cSpecialAbilityList& abilities = creature.specialAbilities();
+    if (abilities.find("Swallow Whole"))
+        raiseProperty(creature, "Attempt grapple %", abilities.find("Rake") || abilities.find("Constrict") ? 80 : 50);
 }

@@ -267,3 +267,23 @@ void resetBreathWeaponWaits(cSpecialAbilityList& list)
         }
     }
 }
+
+void setReadyVersusSpellPercent(cCreature& creature)
+{
+    const std::string& cls = creature.getClassName();
+    const bool psionic = cls == "Psionicist" || cls == "Psychic Warrior" || cls == "Warlock" || cls == "Psychic Healer";
+    if (creature.hasSpellSlots() || psionic) {
+        raiseProperty(creature, "Ready versus spell %", 15);
+    } else if (cSpecialAbility* ability = creature.specialAbilities().find("Spell Like Ability")) {
+        if (ability->dataCount() > 1 && ability->getDataByte(1) > 0)
+            raiseProperty(creature, "Ready versus spell %", ability->detail == "Fireball" ? 20 : 10);
+    }
+    if (getPropertyInt(creature, "Ready versus spell %") <= 9) {
+        for (const cEquipmentEntry& entry : creature.equipment().entries) {
+            if (entry.slotName == "Ranged weapon" && !entry.itemName.empty()) {
+                raiseProperty(creature, "Ready versus spell %", 10);
+                break;
+            }
+        }
+    }
+}

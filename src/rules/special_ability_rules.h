@@ -51,3 +51,9 @@ void refillLifeDrain(cSpecialAbilityList& list);
 void refillSpellLikeAbilities(cSpecialAbilityList& list);
 // Bytes 7 and 8 (the wait before the next use) of every breath weapon and gaze attack to 0.
 void resetBreathWeaponWaits(cSpecialAbilityList& list);
+
+// Raises "Ready versus spell %": 15 for a spellcaster with slots or a psionic
+// class; otherwise, when its first spell-like ability has a casting left, 20
+// for "Fireball" and 10 for any other; finally 10 when the stored value is 9
+// or less and it carries something in its "Ranged weapon" slot.
+void setReadyVersusSpellPercent(cCreature& creature);

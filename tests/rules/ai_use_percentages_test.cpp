@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "rules/ai_use_percentages.h"
 #include "rules/creature.h"
@@ -133,4 +134,34 @@ TEST(AiUsePercentagesTest, ProfileByRoleAndClass)
     setAIBehaviourFromProfile(barbarian, nullptr, &rules);
     EXPECT_EQ(getPropertyInt(barbarian, "Use charge %"), 75);
     EXPECT_FALSE(has(barbarian, "Use spell or psionic %"));
+}
+
+TEST(AiUsePercentagesTest, SwallowersGrappleAndCastersReadyVersusSpells)
+{
+    struct Case { std::vector<const char*> abilities; int grapple; int swallow; };
+    const Case cases[] = {{{"Swallow Whole"}, 50, 65}, {{"Swallow Whole", "Constrict"}, 80, 65}, {{}, 0, 0}};
+    for (const Case& k : cases) {
+        cCreature c = fighter(5, 20, 2);
+        for (const char* name : k.abilities) c.specialAbilities().abilities.push_back(cSpecialAbility{name, "None", {1}});
+        setAIBehaviourFromFeats(c, false, nullptr, nullptr);
+        EXPECT_EQ(getPropertyInt(c, "Attempt grapple %"), k.grapple) << k.abilities.size();
+        EXPECT_EQ(getPropertyInt(c, "Attempt swallow whole %"), k.swallow) << k.abilities.size();
+    }
+
+    cCreature wizard = fighter(3, 10, 16);
+    wizard.setClassName("Wizard");
+    wizard.spellSlots() = {cSpellSlotPair{1, 1}};
+    setAIBehaviourFromFeats(wizard, false, nullptr, nullptr);
+    EXPECT_EQ(getPropertyInt(wizard, "Ready versus spell %"), 15);
+
+    cCreature imp = fighter(2, 8, 10);
+    imp.specialAbilities().abilities.push_back(cSpecialAbility{"Spell Like Ability", "Fireball", {1, 1, 5, 2}});
+    setAIBehaviourFromFeats(imp, false, nullptr, nullptr);
+    EXPECT_EQ(getPropertyInt(imp, "Ready versus spell %"), 20);
+    EXPECT_EQ(getPropertyInt(imp, "Use spell-like ability %"), 25);
+
+    cCreature archer = fighter(3, 10, 10);
+    archer.equipment().entries.push_back(cEquipmentEntry{"Long Bow", 0, "Ranged weapon", 0, 0, {}});
+    setAIBehaviourFromFeats(archer, false, nullptr, nullptr);
+    EXPECT_EQ(getPropertyInt(archer, "Ready versus spell %"), 10);
 }
