@@ -689,6 +689,7 @@ bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::s
     std::fclose(file);
     if (!good) return false;
 
+    if (app && creatureListHooks().endBattle) creatureListHooks().endBattle(app);
     if (app) app->setCreatureListLoading(true);
     list.creatures().swap(read.creatures());
     read.clear();

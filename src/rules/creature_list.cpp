@@ -43,6 +43,12 @@ void repairOwnPointers(cCreature& creature)
 
 }  // namespace
 
+cCreatureListHooks& creatureListHooks()
+{
+    static cCreatureListHooks hooks;
+    return hooks;
+}
+
 // ---------------------------------------------------------------------------
 // Storage and positions
 
@@ -223,7 +229,7 @@ void cCreatureList::assign(const cCreatureList& source)
 }
 
 void cCreatureList::relinkReferences(const cCreature& source, const std::string* mapWindowTitle, bool rebuild,
-                                     myMain::cMyApp* /*app*/, std::int32_t tagSearchStart)
+                                     myMain::cMyApp* app, std::int32_t tagSearchStart)
 {
     // A deque never moves its elements on push_back, so source stays valid even
     // when it lies in this list, and so does every outside pointer into it.
@@ -242,6 +248,7 @@ void cCreatureList::relinkReferences(const cCreature& source, const std::string*
     if (rebuild) rebuildIndex();
 
     for (cCreature& creature : m_creatures) repairOwnPointers(creature);
+    if (app && creatureListHooks().appendedWhilePlaying) creatureListHooks().appendedWhilePlaying(app, this);
 }
 
 void cCreatureList::appendList(const cCreatureList& other)
@@ -331,9 +338,11 @@ void cCreatureList::duplicateAt(std::int32_t position)
     if (source) relinkReferences(*source, nullptr, false, nullptr, 0);
 }
 
-void cCreatureList::removeAt(std::int32_t position, myMain::cMyApp* /*app*/)
+void cCreatureList::removeAt(std::int32_t position, myMain::cMyApp* app)
 {
     if (position < 0 || position >= size()) return;
+    if (app && creatureListHooks().forgetCreature)
+        creatureListHooks().forgetCreature(app, &m_creatures[static_cast<std::size_t>(position)]);
     const std::size_t count = m_creatures.size();
     for (std::size_t i = static_cast<std::size_t>(position); i + 1 < count; ++i) m_creatures[i] = m_creatures[i + 1];
     m_creatures.pop_back();
@@ -364,8 +373,12 @@ void cCreatureList::swapCreatures(std::int32_t a, std::int32_t b)
         m_creatures[static_cast<std::size_t>(a)] = m_creatures[static_cast<std::size_t>(b)];
         m_creatures[static_cast<std::size_t>(b)] = aside;
     }
-    m_creatures[static_cast<std::size_t>(a)].setListIndex(a);
-    m_creatures[static_cast<std::size_t>(b)].setListIndex(b);
+    for (std::int32_t p : {a, b}) {
+        cCreature& creature = m_creatures[static_cast<std::size_t>(p)];
+        creature.setListIndex(p);
+        if (creature.getMapToken() && creatureListHooks().setTokenCreature)
+            creatureListHooks().setTokenCreature(creature.getMapToken(), &creature);
+    }
 }
 
 void cCreatureList::splitByTags(cCreatureList& reference, cCreatureList& newCreatures, cCreatureList* matching,

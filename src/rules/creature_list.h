@@ -16,6 +16,26 @@
 #include "app/small_records.h"
 #include "rules/creature.h"
 
+// What a creature list needs of the game around it (battle state, map tokens,
+// party), installed by those subsystems when they start. A hook left null does
+// nothing.
+struct cCreatureListHooks
+{
+    // Ends the application's battle and drops its combatants (they point into
+    // the list a file is being read into).
+    void (*endBattle)(myMain::cMyApp* app) = nullptr;
+    // Clears every pointer of the application's battle state that designates
+    // the creature (it is about to be removed from its list).
+    void (*forgetCreature)(myMain::cMyApp* app, const cCreature* creature) = nullptr;
+    // Points a map token at the creature that now holds it.
+    void (*setTokenCreature)(cCreatureToken* token, cCreature* creature) = nullptr;
+    // A creature was appended to the list while a game runs: the party is
+    // rebuilt from the list when it is the current module's creature list.
+    void (*appendedWhilePlaying)(myMain::cMyApp* app, cCreatureList* list) = nullptr;
+};
+
+cCreatureListHooks& creatureListHooks();
+
 class cCreatureList
 {
 public:
@@ -91,8 +111,8 @@ public:
     // when given, names the map the creature stands on (a last "*" is dropped
     // and ".map" appended). The tag is made unique from tagSearchStart. With
     // rebuild the index is rebuilt. Appending never moves the creatures already
-    // in the list, so every outside pointer to them stays valid; app is kept
-    // for the callers that pass it and is not needed for that.
+    // in the list, so every outside pointer to them stays valid. With app (a
+    // creature joining while a game runs) the party is told afterwards.
     void relinkReferences(const cCreature& source, const std::string* mapWindowTitle, bool rebuild,
                           myMain::cMyApp* app, std::int32_t tagSearchStart);
     void appendList(const cCreatureList& other);
@@ -103,6 +123,8 @@ public:
     void overwriteAt(cCreature& target, const cCreature& source, bool rebuild);
     void duplicateAt(std::int32_t position);
     // Removes the creature at the position (which must lie inside the list).
+    // With app, the battle state first forgets the creature. Creatures behind
+    // it move one place forward.
     void removeAt(std::int32_t position, myMain::cMyApp* app);
     void removeByTags(const std::vector<std::string>& tags);
     void removeMatching(const cCreatureList& other);

@@ -241,3 +241,38 @@ TEST(CreatureListTest, RenameEquipmentGoesOneContainerDeep)
     EXPECT_EQ(e.at(1).contents[0].itemName, "Blade");
     EXPECT_EQ(e.at(1).contents[1].contents[0].itemName, "Sword");
 }
+
+namespace {
+std::vector<std::string> g_forgotten;
+std::vector<std::pair<cCreatureToken*, cCreature*>> g_tokenOwners;
+int g_appendedWhilePlaying = 0;
+}  // namespace
+
+TEST(CreatureListTest, GameHooksHearOfRemovalsSwapsAndAppendsInPlay)
+{
+    cCreatureListHooks saved = creatureListHooks();
+    creatureListHooks().forgetCreature = [](myMain::cMyApp*, const cCreature* c) { g_forgotten.push_back(c->getTag()); };
+    creatureListHooks().setTokenCreature = [](cCreatureToken* t, cCreature* c) { g_tokenOwners.emplace_back(t, c); };
+    creatureListHooks().appendedWhilePlaying = [](myMain::cMyApp*, cCreatureList*) { ++g_appendedWhilePlaying; };
+    int appStandIn = 0;
+    int tokenStandIn = 0;
+    auto* app = reinterpret_cast<myMain::cMyApp*>(&appStandIn);
+    auto* token = reinterpret_cast<cCreatureToken*>(&tokenStandIn);
+
+    cCreatureList list = listOf({"A", "B", "C"});
+    list.at(0)->setMapToken(token);
+    list.swapCreatures(0, 2);
+    ASSERT_EQ(g_tokenOwners.size(), 1u);
+    EXPECT_EQ(g_tokenOwners[0].first, token);
+    EXPECT_EQ(g_tokenOwners[0].second, list.at(2));  // "A" and its token now live at position 2
+
+    list.removeAt(1, nullptr);
+    list.removeAt(0, app);
+    EXPECT_EQ(g_forgotten, std::vector<std::string>{"C"});
+    EXPECT_EQ(tagsOf(list), std::vector<std::string>{"A"});
+
+    list.relinkReferences(creatureTagged("Companion"), nullptr, true, nullptr, 0);
+    list.relinkReferences(creatureTagged("Companion"), nullptr, true, app, 0);
+    EXPECT_EQ(g_appendedWhilePlaying, 1);
+    creatureListHooks() = saved;
+}
