@@ -258,7 +258,7 @@ void cpTabList::rebuildTabs(bool resetSelection, int fontSize)
     rightArrow.setShown(!allFit);
     innerWidth = allFit ? width - 2 : width - 2 - 34;
     titleButton.setSize(innerWidth, titleButton.getHeight());
-    titleButton.setPosition(x + 1 + (allFit ? 0 : 17), titleButton.getY());
+    setTitleOffset(allFit ? 0.f : 17.f);
     cpTabList::setPosition(x, y);
 }
 

@@ -338,3 +338,63 @@ TEST_F(WidgetTest, DISABLED_ChildrenBroughtInFrontOfTheirWindowStillGetTheMouse)
     frame();
     EXPECT_TRUE(ok.isClicked());
 }
+
+namespace {
+
+struct CountingButton : cpButton {
+    int clicks = 0;
+    void onClick() override { ++clicks; }
+};
+
+// A dialog built the way every screen is: input goes to process() of the
+// first shown child window, else of the dialog itself.
+struct Dialog : cpLabelledWindow {
+    int handleInput(LiveInput& in) override { return dialogHandleInput(in); }
+    void process(LiveInput& in) override
+    {
+        int state = 0;
+        if (dialogProcess(in, state) && takeEscapePressed(true)) setActive(false, false);
+    }
+    void draw() override { drawWithChildWindows(true); }
+};
+
+}  // namespace
+
+TEST_F(WidgetTest, ShownChildWindowTakesAllInputOfItsDialog)
+{
+    Dialog outer, inner;
+    outer.create(context.get(), "Outer", false, false, true, 100, 100, 500, 400, nullptr, true);
+    CountingButton behind, front;
+    behind.create(context.get(), "Behind", &outer, "", 120, 150, 100, 30);
+    outer.addWidget(&behind, false);
+    outer.addButton(&behind);
+    inner.create(context.get(), "Inner", false, false, true, 300, 200, 200, 150, &outer, true);
+    front.create(context.get(), "Front", &inner, "", 320, 250, 100, 30);
+    inner.addWidget(&front, false);
+    inner.addButton(&front);
+    outer.addChildWindow(&inner, true);
+    context->syncObjectLists();
+
+    click(130, 160);
+    EXPECT_EQ(1, behind.clicks);
+
+    inner.setActive(true, false);
+    click(130, 160);
+    EXPECT_EQ(1, behind.clicks) << "the dialog behind a shown child window takes nothing";
+    click(330, 260);
+    EXPECT_EQ(1, front.clicks);
+
+    // Drawn with the modal shade over the dialog behind.
+    moveMouse(990, 720);
+    frame();
+    window().clear();
+    drawFrame();
+    const sf::Color shaded = pixel(110, 380);
+    EXPECT_GT(shaded.r, 60);
+    EXPECT_LT(shaded.r, 240);
+
+    // The child closes itself on Escape.
+    tapKey(KeyEscape);
+    EXPECT_FALSE(inner.isShown());
+    EXPECT_TRUE(outer.isShown());
+}
