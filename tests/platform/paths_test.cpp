@@ -61,6 +61,14 @@ TEST(Paths, ResolverOpensTheLowerCasedFontPathInTheProgramFolder)
     char magic[4] = {};
     EXPECT_EQ(std::fread(magic, 1, 4, f), 4u);
     std::fclose(f);
+
+    // As the game asks for it: relative to the program folder, its working folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(testsupport::programFolder());
+    std::FILE* relative = openForReadNoCase("graphics/text/vera.ttf");
+    fs::current_path(before);
+    ASSERT_NE(relative, nullptr);
+    std::fclose(relative);
 }
 
 TEST(Paths, ResolvesEachComponentAndKeepsWhatMatchesNothing)
