@@ -14,6 +14,7 @@
 #include "app/help_screen.h"
 #include "app/image_manager.h"
 #include "app/music.h"
+#include "app/online_services.h"
 #include "app/progress_scroll.h"
 #include "app/program_info.h"
 #include "app/sound_effects.h"
@@ -159,6 +160,8 @@ const char* const kTitleMusic = "Music/01 The Quorvane Theme.ogg";
 
 cMyApp::cMyApp(int width, int height, const std::string& title)
     : application::cApplication(width, height, title),
+      m_online(std::make_unique<cOnlineServices>(store::makeGalaxyServices(),
+                                                 store::makeSteamServices())),
       m_modeSwitchClock(std::make_unique<sf::Clock>()),
       m_splash(std::make_unique<cMySplash>(this)),
       m_logo(std::make_unique<cMyLogo>(this))
@@ -172,6 +175,37 @@ cMyApp::cMyApp(int width, int height, const std::string& title)
     m_windowWidth = width;
     m_windowHeight = height;
     m_fullscreen = false;
+    setOnlineServices(std::move(m_online));
+}
+
+void cMyApp::setOnlineServices(std::unique_ptr<cOnlineServices> services)
+{
+    if (!services)
+        return;
+    m_online = std::move(services);
+    m_online->setOverlayHandler([this](bool active) { m_overlayActive = active; });
+    m_online->setUnlockSound([this] {
+        m_gui.getSoundManager().playSound("Sounds/Experience gained.wav", false, true, false, false,
+                                          1.f, m_gui.getDefaultSoundVolume("Experience gained.wav"));
+    });
+}
+
+void cMyApp::unlockAchievement(const std::string& id)
+{
+    if (m_online)
+        m_online->unlockAchievement(id);
+}
+
+void cMyApp::clearAchievement(const std::string& id)
+{
+    if (m_online)
+        m_online->clearAchievement(id);
+}
+
+void cMyApp::checkTreasureAchievements(const std::string& moduleName, int64_t gold)
+{
+    if (m_online)
+        m_online->checkTreasureAchievements(moduleName, gold);
 }
 
 cMyApp::~cMyApp()
@@ -200,6 +234,8 @@ bool cMyApp::handleEvent(const sf::Event& event)
 
 bool cMyApp::frame()
 {
+    if (m_online)
+        m_online->processEachPass();
     const double t = m_frameClock->nowMs();
     if (m_firstFrame) {
         m_firstFrame = false;
@@ -236,6 +272,8 @@ void cMyApp::destroyOwnedObjects()
     m_optionsScreen.reset();
     m_moduleSelection.reset();
     m_savedGameScreen.reset();
+    if (m_online)
+        m_online->shutdown();
 }
 
 void cMyApp::drawCursorAndDisplay()

@@ -21,6 +21,7 @@ class Clock;
 
 class LiveInput;
 class cBattleState;
+class cOnlineServices;
 class cPlayerState;
 class cModule;
 namespace mainMenu {
@@ -234,6 +235,15 @@ public:
     namespace_ModuleRun::cModuleRun* getOrCreateModuleRun();
     void hideSystemCursor();
 
+    // ---- online store services ---------------------------------------------
+    void unlockAchievement(const std::string& id);
+    void clearAchievement(const std::string& id);
+    // The treasure achievements, by the party's gold in the current module.
+    void checkTreasureAchievements(const std::string& moduleName, int64_t gold);
+    cOnlineServices* getOnlineServices() const { return m_online.get(); }
+    // Replaces the store services (tests hand in recording fakes).
+    void setOnlineServices(std::unique_ptr<cOnlineServices> services);
+
     // ---- nested wait loop ---------------------------------------------------
     // Runs frames until the script's wait is over. Closing the window inside
     // writes the settings and ends the process with exit code 0.
@@ -294,6 +304,7 @@ protected:
 
 private:
     bool m_overlayActive = false;
+    std::unique_ptr<cOnlineServices> m_online;
     cpContext m_gui;
     int32_t m_windowWidth = 0;
     int32_t m_windowHeight = 0;

@@ -6,12 +6,16 @@
 #include "app/game_options.h"
 #include "app/image_manager.h"
 #include "app/music.h"
+#include "app/online_services.h"
 #include "app/sound_effects.h"
 #include "app/startup_pictures.h"
 #include "battle/battle_state.h"
 #include "screens/main_menu.h"
 
 namespace myMain {
+
+// The store settings file of the program folder.
+const char* const kOnlineSettingsFile = "Data/OnlineServices.cfg";
 
 namespace {
 // Sounds loaded at start-up, in this order, from "Sounds/".
@@ -46,8 +50,10 @@ void cMyApp::preloadResources()
 
 bool cMyApp::init()
 {
-    // 1: online store services. Both stand-ins fail to start on this
-    // platform, so the game runs without them (and says nothing).
+    // 1: online store services, as the settings select (GOG Galaxy on,
+    // Steam off by default). A service that fails to start stays off.
+    if (m_online)
+        m_online->start(loadOnlineSettings(kOnlineSettingsFile));
     // 2: the base spell list is read by the spell subsystem once it exists.
     // 3
     m_battleState = std::make_unique<cBattleState>();
