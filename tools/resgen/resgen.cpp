@@ -38,7 +38,7 @@ using namespace resgen;
 namespace {
 
 // Bump when the look or sound of the output changes, so every file is made again.
-const char* const kGeneratorVersion = "resgen-4";
+const char* const kGeneratorVersion = "resgen-5";
 
 uint64_t fnv1a(const std::string& s)
 {
@@ -156,9 +156,10 @@ std::vector<std::string> wrapWords(const std::string& text, std::size_t maxChars
 // Draws text centred in the box, wrapped at spaces, at the largest whole
 // scale that fits (up to maxScale), with a one-pixel shadow for contrast.
 // Digit labels too big for the 5 x 7 font use the 3 x 5 one; text that fits
-// nowhere is cut. Returns false when nothing could be drawn.
+// nowhere is cut, or left out when allowCut is false (a cut cell label would
+// name another cell). Returns false when nothing could be drawn.
 bool drawLabel(sf::Image& img, const std::string& text, int bx, int by, int bw, int bh,
-               const sf::Color& ink, const sf::Color& shadow, int maxScale)
+               const sf::Color& ink, const sf::Color& shadow, int maxScale, bool allowCut = true)
 {
     if (text.empty() || bw <= 2 || bh <= 2)
         return false;
@@ -172,7 +173,8 @@ bool drawLabel(sf::Image& img, const std::string& text, int bx, int by, int bw, 
         tries.push_back({&font5x7(), scale, true});
     if (font3x5().covers(text))
         tries.push_back({&font3x5(), 1, true});
-    tries.push_back({&font5x7(), 1, false});
+    if (allowCut)
+        tries.push_back({&font5x7(), 1, false});
 
     for (const Try& t : tries) {
         const BitmapFont& font = *t.font;
@@ -317,7 +319,7 @@ bool makePicture(const ManifestRow& r, const std::string& outFile)
                 drawBox(img, col * cw, row * ch, cw, ch, c, magenta);
                 drawLabel(img, std::to_string(col) + "_" + std::to_string(row), col * cw + 1, row * ch + 1,
                           cw - 2, ch - 2, isDark(c) ? sf::Color(250, 250, 240) : sf::Color(15, 15, 20),
-                          isDark(c) ? sf::Color(0, 0, 0) : sf::Color(245, 245, 235), 3);
+                          isDark(c) ? sf::Color(0, 0, 0) : sf::Color(245, 245, 235), 3, false);
             }
     } else if (l.find("/cursors/") != std::string::npos) {
         drawCursor(img, hueColour(h, 0.25f, 0.95f));
