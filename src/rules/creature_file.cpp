@@ -94,14 +94,15 @@ void readEquipmentEntry(cEquipmentEntry& entry, std::FILE* file, int depth)
     entry.inUse = 0;
     entry.held = 0;
     entry.runtimeValue = 0;
+    // The contents count is one signed byte: a negative one, one larger than
+    // what is left, or containers nested absurdly deep mean a damaged file.
     const int count = readByte(file);
     const long long left = bytesLeft(file);
-    if (count < 0 || depth >= kMaxEquipmentDepth || (left >= 0 && count * kEquipmentEntryBytes > left)) {
-        if (count != 0) {
-            failStream(file);
-            entry.contents.clear();
-            return;
-        }
+    const bool tooMany = left >= 0 && count * kEquipmentEntryBytes > left;
+    if (count < 0 || (count > 0 && (tooMany || depth >= kMaxEquipmentDepth))) {
+        failStream(file);
+        entry.contents.clear();
+        return;
     }
     entry.contents.resize(static_cast<std::size_t>(count));
     for (cEquipmentEntry& inner : entry.contents) {
