@@ -518,6 +518,14 @@ TEST_F(CreatureFileTest, FailedReadsLeaveTheListAsItWas)
     writeAll(path("negative.cml"), negative.data);
     EXPECT_FALSE(loadCreatureListFile(list, nullptr, path("negative.cml")));
     EXPECT_TRUE(untouched());
+    // Containers nested 200 deep are taken for damage, not followed down the stack.
+    Bytes deep;
+    deep.i32(1).str("EQUIPMENT DATA VERSION 1").i32(1);
+    for (int level = 0; level < 200; ++level) deep.str("Box").u8(0).str("Bag").s8(1).i32(0).s8(level < 199 ? 1 : 0);
+    deep.str("CREATURE DATA END");
+    writeAll(path("deep.cml"), deep.data);
+    EXPECT_FALSE(loadCreatureListFile(list, nullptr, path("deep.cml")));
+    EXPECT_TRUE(untouched());
 }
 
 TEST_F(CreatureFileTest, WriterRefusesAnOverfullContainerAndKeepsTheOldFile)
