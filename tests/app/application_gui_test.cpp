@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <unistd.h>
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <boost/filesystem.hpp>
@@ -344,4 +347,76 @@ TEST(DisplayGeometry, WindowSizeAndCentring)
     g.scaleY = 2.f;
     EXPECT_EQ(g.windowWidth(), 400);
     EXPECT_EQ(g.windowHeight(), 300);
+}
+
+TEST_F(ApplicationTest, FullScreenAndBackFollowTheDisplay)
+{
+    start();
+    const application::DisplayGeometry g = application::currentDisplayGeometry();
+    app->createWindow(true, true);
+    EXPECT_TRUE(app->isFullscreen());
+    EXPECT_EQ(app->getWindowWidth(), g.scaledWidth());
+    EXPECT_EQ(app->getWindowHeight(), g.scaledHeight());
+    EXPECT_EQ(app->getWindow().getSize().x, static_cast<unsigned>(g.scaledWidth()));
+    EXPECT_EQ(app->getGuiContext()->getOptions()->fullScreen, 1);
+    app->createWindow(false, true);
+    EXPECT_FALSE(app->isFullscreen());
+    EXPECT_EQ(app->getWindowWidth(), std::min(1000, g.scaledWidth()));
+    EXPECT_EQ(app->getWindowHeight(), std::min(730, g.scaledHeight()));
+    EXPECT_EQ(app->getGuiContext()->getOptions()->fullScreen, 0);
+}
+
+TEST_F(ApplicationTest, StoredFullScreenStartsFullScreenWithTheSplashFitted)
+{
+    cGameOptions stored;
+    stored.fullScreen = 1;
+    ASSERT_TRUE(saveSettingsFile(settingsFilePath(), stored));
+    start();
+    ASSERT_TRUE(app->isFullscreen());
+    const float W = static_cast<float>(app->getWindowWidth());
+    const float H = static_cast<float>(app->getWindowHeight());
+    const float s = std::min(W / 1000.f, H / 730.f);
+    myMain::cMySplash* splash = app->getSplash();
+    EXPECT_FLOAT_EQ(splash->getWidth(), static_cast<float>(static_cast<int>(1000 * s)));
+    EXPECT_FLOAT_EQ(splash->getHeight(), static_cast<float>(static_cast<int>(730 * s)));
+    EXPECT_FLOAT_EQ(splash->getX(), static_cast<float>((static_cast<int>(W) - static_cast<int>(1000 * s)) / 2));
+    EXPECT_FLOAT_EQ(splash->getY(), static_cast<float>((static_cast<int>(H) - static_cast<int>(730 * s)) / 2));
+    EXPECT_FLOAT_EQ(splash->getPicture().getScale().x, s);
+    // The smoothed picture is a picture of its own.
+    ASSERT_NE(splash->getPicture().image(), nullptr);
+    EXPECT_TRUE(splash->getPicture().image()->getSmooth());
+}
+
+TEST_F(ApplicationTest, SplashScreenshotShowsThePicture)
+{
+    start();
+    events.push_back(inputEvents::keyDown(KeySpace));  // skip the logo
+    frame();
+    events.push_back(inputEvents::keyUp(KeySpace));
+    frames(70);  // the splash at full opacity
+    ASSERT_TRUE(app->getSplash()->isShown());
+    ASSERT_EQ(app->getSplash()->getAlpha(), 255);
+    // Draw the frame again and take the picture the screenshot key takes.
+    app->getGuiContext()->draw();
+    const sf::Image shot = captureWindow(app->getWindow());
+    ASSERT_EQ(shot.getSize(), sf::Vector2u(1000, 730));
+    // The stand-in splash covers the window: no large black areas, and more
+    // than one colour (its label is drawn over it).
+    int black = 0;
+    std::set<uint32_t> colours;
+    for (unsigned y = 5; y < 730; y += 37)
+        for (unsigned x = 5; x < 1000; x += 41) {
+            const sf::Color c = shot.getPixel(x, y);
+            if (c.r + c.g + c.b < 10)
+                ++black;
+            colours.insert(c.toInteger());
+        }
+    EXPECT_LT(black, 20);
+    EXPECT_GT(colours.size(), 2u);
+    // The same frame written as a screenshot file.
+    const std::string file = app->getGuiContext()->saveScreenshot();
+    ASSERT_FALSE(file.empty());
+    sf::Image reread;
+    ASSERT_TRUE(reread.loadFromFile(file));
+    EXPECT_EQ(reread.getSize(), sf::Vector2u(1000, 730));
 }
