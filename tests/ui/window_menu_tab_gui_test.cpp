@@ -1,5 +1,8 @@
 // Labelled windows (children, modal move and resize modes, clicked buttons),
 // button menus, the menu bar and the tab list.
+#include <algorithm>
+#include <cmath>
+
 #include "ui/button.h"
 #include "ui/labelled_window.h"
 #include "ui/menu_bar.h"
@@ -397,4 +400,27 @@ TEST_F(WidgetTest, ShownChildWindowTakesAllInputOfItsDialog)
     tapKey(KeyEscape);
     EXPECT_FALSE(inner.isShown());
     EXPECT_TRUE(outer.isShown());
+}
+
+TEST_F(WidgetTest, PictureStyleTabsSizeToTheirLabelsAndBrightenTheChosenOne)
+{
+    cpTabList tabs;
+    tabs.create(context.get(), "Tabs", 4, false, false, 100, 200, 600, 300, true, nullptr, false);
+    tabs.addTab("Equipment and belongings", nullptr, "");
+    tabs.addTab("Spells", nullptr, "");
+    tabs.rebuildTabs(true, 13);
+    ASSERT_EQ(2, tabs.getTabButtonCount());
+    cpShapeButton& first = tabs.getTabButton(0);
+    EXPECT_TRUE(first.isTabStyle());
+    const float lw = first.labelWidth();
+    EXPECT_LE(lw, 95.f) << "names wider than the tab width are shortened";
+    EXPECT_EQ(std::floor(lw + 20 + 0.5f), first.getWidth());
+    EXPECT_EQ(17.f, first.getHeight());
+    EXPECT_EQ(static_cast<int>(std::max(0.f, lw + 20 - 46)), first.getTabMiddle().getSubRect().right);
+    EXPECT_EQ(200.f - 23.f, first.getY());
+    // The chosen tab shows the bright pictures.
+    EXPECT_NE(first.getTabLeft().getTexture(), tabs.getTabButton(1).getTabLeft().getTexture());
+    tabs.selectTab(1);
+    EXPECT_EQ(first.getTabLeft().getTexture(), tabs.getTabButton(0).getTabLeft().getTexture());
+    EXPECT_NE(tabs.getTabButton(1).getTabLeft().getTexture(), tabs.getTabButton(0).getTabLeft().getTexture());
 }
