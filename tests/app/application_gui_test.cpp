@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/game_options.h"
+#include "app/help_screen.h"
 #include "app/gui_context.h"
 #include "app/screenshot.h"
 #include "app/startup_pictures.h"
@@ -419,4 +420,34 @@ TEST_F(ApplicationTest, SplashScreenshotShowsThePicture)
     sf::Image reread;
     ASSERT_TRUE(reread.loadFromFile(file));
     EXPECT_EQ(reread.getSize(), sf::Vector2u(1000, 730));
+}
+
+TEST_F(ApplicationTest, ScreensAreCreatedOnFirstUseAndKept)
+{
+    start();
+    EXPECT_EQ(app->getModeName(), "");
+    EXPECT_EQ(app->getCurrentModule(), nullptr);
+    app->openHelp(0);
+    ASSERT_NE(app->getHelpScreen(), nullptr);
+    EXPECT_EQ(app->getHelpScreen()->getCurrentPage(), 10000);
+    app->openHelp(10030);
+    app->openHelp(0);
+    EXPECT_EQ(app->getHelpScreen()->getCurrentPage(), 10030);
+
+    app->openEditor();
+    EXPECT_EQ(app->getModeName(), "Editor");
+    ASSERT_NE(app->getModuleEditor(), nullptr);
+    EXPECT_EQ(app->getCurrentModule(), nullptr);  // no module being edited
+
+    auto* selection = (app->startModuleSelection(), app->getModuleSelection());
+    EXPECT_EQ(app->getModeName(), "Game");
+    app->startModuleSelection();
+    EXPECT_EQ(app->getModuleSelection(), selection);  // kept, not rebuilt
+    EXPECT_EQ(app->getCurrentModule(), nullptr);  // no module screen yet
+
+    app->openSavedGameScreen();
+    ASSERT_NE(app->getSavedGameScreen(), nullptr);
+    EXPECT_TRUE(app->isSavedGameScreenShown());
+    auto* run = app->getOrCreateModuleRun();
+    EXPECT_EQ(app->getOrCreateModuleRun(), run);
 }
