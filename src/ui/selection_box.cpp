@@ -340,7 +340,7 @@ void cpSelectionBox::draw()
     if (entries.empty()) return;
     const int rows = visibleRows < count ? visibleRows : count;
     const float pitch = static_cast<float>(rowHeight) + 5;
-    if (selected >= firstVisible && selected < firstVisible + rows) {
+    if (selected >= firstVisible && selected < firstVisible + rows && selected < count) {
         const float top = (selected - firstVisible) * pitch + y + (height - visibleRows * pitch) / 2;
         entries[std::size_t(selected)].setPosition(x + 10, top);
         renderWindow->draw(

@@ -329,7 +329,7 @@ int cpTabList::handleInput(LiveInput& input)
     inputConsumed = false;
     if (ctx::busy(context)) return StateIdle;
     if (!moving && !resizing) {
-        if (firstVisible > 0) {
+        if (firstVisible > 0 && firstVisible <= getTabCount()) {
             const int s = leftArrow.handleInput(input);
             if (s == StateOver) ctx::showTooltip(context, tabs[std::size_t(firstVisible - 1)].tooltip, false, 0, 0);
             if ((s == StateLeftDown && input.isTimedMouseButtonDown(MouseLeft)) ||
@@ -340,7 +340,7 @@ int cpTabList::handleInput(LiveInput& input)
                 layoutTabs();
             }
         }
-        if (visibleCount > 0 && lastVisible < getTabCount() - 1) {
+        if (visibleCount > 0 && lastVisible >= -1 && lastVisible < getTabCount() - 1) {
             const int s = rightArrow.handleInput(input);
             if (s == StateOver) ctx::showTooltip(context, tabs[std::size_t(lastVisible + 1)].tooltip, false, 0, 0);
             if ((s == StateLeftDown && input.isTimedMouseButtonDown(MouseLeft)) ||
@@ -352,7 +352,8 @@ int cpTabList::handleInput(LiveInput& input)
             }
         }
         if (!tabs.empty()) {
-            const int last = std::min(lastVisible, getTabButtonCount() - 1);
+            // Tabs removed since the last rebuild have no entry any more.
+            const int last = std::min({lastVisible, getTabButtonCount() - 1, getTabCount() - 1});
             for (int i = firstVisible; i <= last; ++i) {
                 if (onlyCurrentTab && i != current) continue;
                 cpShapeButton& b = tabButtons[std::size_t(i)];
