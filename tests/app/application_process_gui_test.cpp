@@ -1,0 +1,149 @@
+// The built program as a process: started from another folder, it finds its
+// data beside itself, opens its window, and ends with exit code 0 writing
+// Settings.dat when the window manager asks the window to close.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+
+#include <boost/filesystem.hpp>
+
+#include "app/game_options.h"
+#include "support/test_paths.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+// The few Xlib calls the test needs, taken from the library at run time.
+struct X11 {
+    void* lib = nullptr;
+    Display* (*openDisplay)(const char*) = nullptr;
+    int (*closeDisplay)(Display*) = nullptr;
+    Window (*defaultRoot)(Display*) = nullptr;
+    Status (*queryTree)(Display*, Window, Window*, Window*, Window**, unsigned*) = nullptr;
+    Status (*fetchName)(Display*, Window, char**) = nullptr;
+    int (*free)(void*) = nullptr;
+    Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
+    Status (*sendEvent)(Display*, Window, Bool, long, XEvent*) = nullptr;
+    int (*flush)(Display*) = nullptr;
+
+    bool load()
+    {
+        lib = dlopen("libX11.so.6", RTLD_NOW);
+        if (!lib)
+            return false;
+        openDisplay = reinterpret_cast<decltype(openDisplay)>(dlsym(lib, "XOpenDisplay"));
+        closeDisplay = reinterpret_cast<decltype(closeDisplay)>(dlsym(lib, "XCloseDisplay"));
+        defaultRoot = reinterpret_cast<decltype(defaultRoot)>(dlsym(lib, "XDefaultRootWindow"));
+        queryTree = reinterpret_cast<decltype(queryTree)>(dlsym(lib, "XQueryTree"));
+        fetchName = reinterpret_cast<decltype(fetchName)>(dlsym(lib, "XFetchName"));
+        free = reinterpret_cast<decltype(free)>(dlsym(lib, "XFree"));
+        internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(lib, "XInternAtom"));
+        sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(lib, "XSendEvent"));
+        flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+        return openDisplay && closeDisplay && defaultRoot && queryTree && fetchName && free &&
+               internAtom && sendEvent && flush;
+    }
+
+    Window find(Display* d, Window w, const char* title)
+    {
+        char* name = nullptr;
+        if (fetchName(d, w, &name) && name) {
+            const bool match = std::strcmp(name, title) == 0;
+            free(name);
+            if (match)
+                return w;
+        }
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!queryTree(d, w, &root, &parent, &children, &count))
+            return 0;
+        Window found = 0;
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = find(d, children[i], title);
+        if (children)
+            free(children);
+        return found;
+    }
+
+    // Sends the close request a window manager sends.
+    void askToClose(Display* d, Window w)
+    {
+        XEvent e;
+        std::memset(&e, 0, sizeof e);
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = internAtom(d, "WM_PROTOCOLS", True);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(internAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        sendEvent(d, w, False, NoEventMask, &e);
+        flush(d);
+    }
+};
+
+}  // namespace
+
+TEST(ProgramProcess, StartsFromAnyFolderAndExitsWithZeroWhenClosed)
+{
+    X11 x;
+    if (!x.load())
+        GTEST_SKIP() << "Xlib not available";
+    Display* display = x.openDisplay(nullptr);
+    if (!display)
+        GTEST_SKIP() << "no display";
+    const fs::path program = fs::path(testsupport::programFolder()) / "qirth2";
+    ASSERT_TRUE(fs::exists(program));
+    boost::system::error_code ec;
+    fs::remove(settingsFilePath(), ec);
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Started from a folder that holds none of its data.
+        if (chdir("/") != 0)
+            _exit(90);
+        execl(program.string().c_str(), "qirth2", static_cast<char*>(nullptr));
+        _exit(91);
+    }
+
+    Window window = 0;
+    for (int i = 0; i < 200 && !window; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window = x.find(display, x.defaultRoot(display), "Qirth 2");
+    }
+    if (!window) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        x.closeDisplay(display);
+        FAIL() << "the program's window did not appear";
+    }
+    // Let it run through a few frames of its logo first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.askToClose(display, window);
+
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 200 && done == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        done = waitpid(pid, &status, WNOHANG);
+    }
+    x.closeDisplay(display);
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        FAIL() << "the program did not end after its window was closed";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(fs::exists(settingsFilePath()));
+    EXPECT_EQ(fs::file_size(settingsFilePath()), cGameOptions::kFileSize);
+}
