@@ -354,6 +354,7 @@ void Tokenizer::run()
 void tokenizeRichText(const std::string& text, const cRichTextStyle& style, const cRichTextServices& services,
                       std::vector<cRichTextWord>& out)
 {
+    if (text.empty()) return;
     Tokenizer(text, style, services, out).run();
 }
 
