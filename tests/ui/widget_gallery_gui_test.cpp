@@ -1,8 +1,8 @@
 // Picture check: one window holding a button, a check box, a drop-down box, a
 // text input box, a selection box, a menu bar, a scroll bar and a tab list,
-// drawn by the context and captured. The picture is kept beside the tests
-// (widget_gallery.png) for a look by eye; the test checks that every widget
-// put visible detail into its own area.
+// drawn by the context and taken as a screenshot. The picture is also kept
+// beside the tests (widget_gallery.png) for a look by eye; the test checks
+// that every widget put visible detail into its own area.
 #include <set>
 
 #include <SFML/Graphics/Image.hpp>
@@ -115,6 +115,13 @@ TEST_F(WidgetTest, GalleryShowsEveryWidgetLegibly)
     frame(2);
     window().clear();
     drawFrame();
+    // The game's own screenshot operation writes the picture (a JPEG in the
+    // user's Screenshots folder); the checks below read the exact pixels.
+    const std::string screenshot = context->saveScreenshot();
+    ASSERT_FALSE(screenshot.empty());
+    sf::Image written;
+    ASSERT_TRUE(written.loadFromFile(screenshot));
+    EXPECT_EQ(sf::Vector2u(1000, 730), written.getSize());
     const sf::Image shot = capture();
     ASSERT_EQ(1000u, shot.getSize().x);
     shot.saveToFile(testsupport::programFolder() + "/widget_gallery.png");
