@@ -16,7 +16,6 @@
 #include "app/music.h"
 #include "app/online_services.h"
 #include "app/progress_scroll.h"
-#include "app/program_info.h"
 #include "app/sound_effects.h"
 #include "app/startup_pictures.h"
 #include "battle/battle_state.h"
@@ -175,6 +174,7 @@ cMyApp::cMyApp(int width, int height, const std::string& title)
     m_windowWidth = width;
     m_windowHeight = height;
     m_fullscreen = false;
+    m_title = title;
     setOnlineServices(std::move(m_online));
 }
 
@@ -440,7 +440,7 @@ void cMyApp::createWindow(bool fullscreen, bool recreate)
     }
     if (recreate) {
         m_window->create(sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32),
-                         programInfo::programName, style, sf::ContextSettings(24, 8, 0));
+                         m_title.c_str(), style, sf::ContextSettings(24, 8, 0));
         setVerticalSyncWindow(m_window.get());
         m_windowWidth = width;
         m_windowHeight = height;

@@ -332,6 +332,7 @@ private:
     std::string m_pendingSectionMarker;
     bool m_creatureListLoading = false;
 
+    std::string m_title;  // the window title, kept for re-creation
     std::string m_moduleFolder;
     bool m_firstFrame = true;   // the first pass only takes the time
     double m_lastFrameMs = 0.0;

@@ -83,7 +83,7 @@ protected:
         ASSERT_EQ(chdir(testsupport::programFolder().c_str()), 0);
         boost::system::error_code ec;
         fs::remove(settingsFilePath(), ec);
-        app = std::make_unique<myMain::cMyApp>(1000, 730, "Qirth 2");
+        app = std::make_unique<myMain::cMyApp>(1000, 730, "Qirth 2 under test");
         app->setEventSource(std::make_unique<ScriptedEvents>(&events));
         auto manual = std::make_unique<application::ManualFrameClock>();
         clock = manual.get();
