@@ -29,6 +29,7 @@
 #include "platform/paths.h"
 #include "platform/platform_helpers.h"
 #include "rules/rules_data.h"
+#include "ui/outlined_text.h"
 #include "ui/labelled_window.h"
 #include "ui/object.h"
 #include "ui/drop_down_box.h"
@@ -236,9 +237,10 @@ void cpContext::release()
     m_tooltip.reset();
     delete m_rulesData;
     m_rulesData = nullptr;
-    // The bitmap font and the help pages belong to their own subsystems and
-    // are handed to the context with their setters; they are not deleted here.
+    delete m_bitmapFont;
     m_bitmapFont = nullptr;
+    // The help pages are built by the help subsystem and handed over with
+    // setHelpPages; they are not deleted here.
     m_helpPages = nullptr;
 }
 
@@ -324,7 +326,9 @@ void cpContext::init(sf::RenderWindow* window, myMain::cMyApp* app)
     m_movingWindow = nullptr;
     m_tooltipSticky = false;
     m_stickyX = m_stickyY = 0.f;
-    // 10: the bitmap-font drawer is attached by its own subsystem.
+    // 10
+    m_bitmapFont = new cBitmapFont();
+    m_bitmapFont->load(this);
     // 11
     m_imageManager->getSprite("Graphics/Cursors/Gauntlet.png");
     m_imageManager->getSprite("Graphics/Cursors/Gauntlet2.png");

@@ -197,7 +197,6 @@ public:
     cHelpPages* getHelpPages() const { return m_helpPages; }
     void setHelpPages(cHelpPages* pages) { m_helpPages = pages; }
     cBitmapFont* getBitmapFont() const { return m_bitmapFont; }
-    void setBitmapFont(cBitmapFont* font) { m_bitmapFont = font; }
     ImageManager& getImageManager() { return *m_imageManager; }
     BigImageManager& getBigImageManager() { return *m_bigImageManager; }
     soundManager::SoundBufferManager& getSoundManager() { return *m_soundManager; }
