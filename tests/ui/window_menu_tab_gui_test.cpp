@@ -424,3 +424,57 @@ TEST_F(WidgetTest, PictureStyleTabsSizeToTheirLabelsAndBrightenTheChosenOne)
     EXPECT_EQ(first.getTabLeft().getTexture(), tabs.getTabButton(0).getTabLeft().getTexture());
     EXPECT_NE(tabs.getTabButton(1).getTabLeft().getTexture(), tabs.getTabButton(0).getTabLeft().getTexture());
 }
+
+TEST_F(WidgetTest, MovingAWindowCarriesChildrenAndRecentresCentredChildWindows)
+{
+    cpLabelledWindow parent, centred, carried;
+    parent.create(context.get(), "Parent", true, false, true, 100, 100, 400, 300, nullptr, true);
+    cpButton child;
+    child.create(context.get(), "Child", &parent, "", 150, 150, 60, 24);
+    parent.addWidget(&child, false);
+    centred.create(context.get(), "Centred", false, false, true, 0, 0, 200, 100, &parent, true);
+    centred.centreOnScreen(true);
+    carried.create(context.get(), "Carried", false, false, true, 120, 130, 100, 80, &parent, true);
+    parent.addChildWindow(&centred, false);
+    parent.addChildWindow(&carried, false);
+
+    parent.setPosition(130.4f, 90.6f);
+    EXPECT_EQ(130.f, parent.getX());
+    EXPECT_EQ(91.f, parent.getY());
+    EXPECT_EQ(180.f, child.getX());
+    EXPECT_EQ(141.f, child.getY());
+    EXPECT_EQ(150.f, carried.getX());
+    EXPECT_EQ(121.f, carried.getY());
+    EXPECT_EQ(400.f, centred.getX()) << "(1000 - 200) / 2";
+    EXPECT_EQ(315.f, centred.getY()) << "(730 - 100) / 2";
+    EXPECT_EQ(131.f, parent.getTitleButton().getX());
+
+    EXPECT_EQ("Module", [] {
+        cpLabelledWindow w;
+        w.create(nullptr, "Module*", false, false, true, 0, 0, 10, 10, nullptr, false);
+        w.getTitleButton().setText("Module*");
+        return w.getTitle(true);
+    }());
+}
+
+// Disabled for the same reason as the test above: the right press focuses the
+// button, which then stands in front of its menu with last frame's hover.
+TEST_F(WidgetTest, DISABLED_ButtonMenuReportsRightClicks)
+{
+    cpButtonMenu menu;
+    menu.create(context.get(), 2, "Menu", false, false, 100, 50, true, nullptr);
+    menu.addButton("One", 1, "Help for one", "", "", true);
+    menu.addButton("Two", 2, "", "", "", true);
+    context->syncObjectLists();
+    const int y = static_cast<int>(menu.getMenuButton(1).getY() + 10);
+    moveMouse(200, y);
+    frame();
+    pressRight(200, y);
+    frame();
+    releaseRight(200, y);
+    frame();
+    EXPECT_TRUE(menu.isRightClicked());
+    EXPECT_EQ(2, menu.takeRightClickedAction(true));
+    EXPECT_FALSE(menu.isRightClicked());
+    EXPECT_FALSE(menu.isChosen());
+}
