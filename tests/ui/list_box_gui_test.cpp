@@ -2,9 +2,11 @@
 // every column kind, selection through sorts and grouping, single, multiple
 // and cell selection, double clicks, keys, the wheel, fitted texts and the
 // drawing of highlights.
+#include <cmath>
 #include <ctime>
 #include <vector>
 
+#include "ui/context_access.h"
 #include "ui/list_box.h"
 #include "widget_fixture.h"
 
@@ -548,4 +550,86 @@ TEST_F(ListBoxTest, DrawsHighlightsAndEmptyRowSlots)
     const sf::Color header = at(300, 104);
     box.setLineColour(sf::Color(0, 0, 0, 0));
     EXPECT_NE(header, at(300, 104));
+}
+
+TEST_F(WidgetTest, ListBoxSortModeAndSelectAllButtons)
+{
+    cpListBox box;
+    box.create(context.get(), 2, "Files", false, false, true, 100, 100, 400, 300, true, true, true, false, true,
+               nullptr, "");
+    box.addColumn("Name", 200, ColumnText, true, "");
+    box.addColumn("Date", 100, ColumnTime, true, "");
+    cListBoxDataCellHandle h;
+    for (int i = 0; i < 5; ++i)
+        listBoxAddRow(box, cpListBox::setTextCell(h, "f" + std::to_string(i)), cpListBox::setTimeCell(h, i));
+    box.updateAfterChange(false);
+    // The title bar (18 + 2) lies above the table; the scroll bar starts
+    // below the sort-mode button.
+    EXPECT_EQ(121.f, box.getInnerTop());
+    EXPECT_EQ(121.f + 17.f, box.getScrollBar().getOrigin().y);
+    EXPECT_EQ(box.getTitleWidth() + 1 + 3, box.getSelectAllButton().getX() - box.getX() + 1);
+
+    cpButton& sortButton = box.getSortModeButton();
+    const int bx = static_cast<int>(sortButton.getX() + 7), by = static_cast<int>(sortButton.getY() + 7);
+    auto clickButton = [&](int x, int y) {
+        moveMouse(x, y);
+        frame();
+        pressLeft(x, y);
+        frame();
+        releaseLeft(x, y);
+        frame();
+    };
+    clickButton(bx, by);
+    EXPECT_TRUE(box.switchedToDateSort());
+    EXPECT_FALSE(box.switchedToNameSort());
+    EXPECT_FALSE(box.getSortMode());
+    EXPECT_EQ("Click to sort alphabetically", sortButton.getHelpText());
+    frame();
+    EXPECT_FALSE(box.switchedToDateSort());
+    clickButton(bx, by);
+    EXPECT_TRUE(box.switchedToNameSort());
+    EXPECT_TRUE(box.getSortMode());
+    EXPECT_EQ("Click to sort by last date modified", sortButton.getHelpText());
+
+    clickButton(static_cast<int>(box.getSelectAllButton().getX() + 7),
+                static_cast<int>(box.getSelectAllButton().getY() + 7));
+    EXPECT_EQ((std::vector<int32_t>{0, 1, 2, 3, 4}), box.getSelectionCopy());
+    clickButton(static_cast<int>(box.getDeselectAllButton().getX() + 7),
+                static_cast<int>(box.getDeselectAllButton().getY() + 7));
+    EXPECT_TRUE(box.getSelectionCopy().empty());
+}
+
+TEST_F(ListBoxTest, TooltipsAndPicturePlacement)
+{
+    make(false);
+    fill({{"  Padded name", 3, 0, "7"}, {"b", 4, 0, "8"}});
+    clickAt(176, rowY(1));  // focus
+    moveMouse(176, rowY(0));
+    frame();
+    EXPECT_EQ("Padded name", context->getTooltipText());
+    moveMouse(291, rowY(0));
+    frame();
+    EXPECT_EQ("3", context->getTooltipText());
+    box.tooltipColumn() = cFlaggedInt(true, 1);
+    frame();
+    EXPECT_EQ("Padded name", context->getTooltipText());
+    moveMouse(291, 110);
+    frame();
+    EXPECT_EQ("Click to sort", context->getTooltipText());
+
+    // Pictures are centred in their cell.
+    cListBoxDataCellHandle h;
+    const sf::Sprite disc = ctx::sprite(context.get(), "Graphics/Buttons/Disc.png");
+    ASSERT_NE(nullptr, disc.getTexture());
+    listBoxCellAt(box, 5, 1) = cpListBox::setSpriteCell(h, disc);
+    box.setShadowColumn(5);
+    box.redGlowRow() = cFlaggedInt(true, 1);
+    box.layoutVisibleCells();
+    const sf::Vector2f p = cellHandleGetSpritePointer(listBoxCellAt(box, 5, 1))->getPosition();
+    const float w = disc.getGlobalBounds().width, hgt = disc.getGlobalBounds().height;
+    EXPECT_EQ(std::floor(491.f - w / 2 + 0.5f), p.x);
+    EXPECT_EQ(std::floor(150.5f - hgt / 2 + 0.5f), p.y);
+    drawFrame();  // hidden column: nothing of it is drawn, and nothing fails
+    box.setColumnShown(5, true);
+    drawFrame();
 }
