@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
@@ -495,6 +496,12 @@ void cMyApp::runNestedLoopUntilIdle()
         // Only the settings are written here; nothing else is saved, so
         // nothing is left half-written.
         m_gui.saveSettings();
+        // Sound and music play on threads of their own: they stop before the
+        // process ends under them.
+        m_gui.getMusicManager().stopAll();
+        m_gui.getSoundManager().stopAllSounds();
+        m_gui.getSoundManager().stopVoices();
+        std::fflush(nullptr);
         if (m_processExit)
             m_processExit(0);
         else

@@ -203,6 +203,14 @@ void cMusicFileManager::pauseAll()
             t.stream->pause();
 }
 
+void cMusicFileManager::stopAll()
+{
+    for (MusicTrack& t : m_tracks)
+        if (t.stream)
+            t.stream->stop();
+    m_active.clear();
+}
+
 float cMusicFileManager::getTrackVolume(const std::string& name) const
 {
     for (const MusicTrack& t : m_tracks)

@@ -51,6 +51,8 @@ public:
     bool isMusicPlaying(const std::string& name) const;
     bool isTrackPlaying(int position) const;
     void pauseAll();
+    // Stops every listed stream (their streaming threads end).
+    void stopAll();
     int trackCount() const { return static_cast<int>(m_tracks.size()); }
     bool hasActiveTracks() const { return !m_active.empty(); }
     float getTrackVolume(const std::string& name) const;

@@ -15,7 +15,11 @@
 
 #include <boost/filesystem.hpp>
 
+#include <SFML/Window/Event.hpp>
+
+#include "app/application.h"
 #include "app/game_options.h"
+#include "platform/live_input.h"
 #include "support/test_paths.h"
 
 namespace fs = boost::filesystem;
@@ -146,4 +150,53 @@ TEST(ProgramProcess, StartsFromAnyFolderAndExitsWithZeroWhenClosed)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(fs::exists(settingsFilePath()));
     EXPECT_EQ(fs::file_size(settingsFilePath()), cGameOptions::kFileSize);
+}
+
+namespace {
+class ClosedOnce : public application::EventSource {
+public:
+    bool poll(sf::Event& event) override
+    {
+        if (m_sent)
+            return false;
+        m_sent = true;
+        event = inputEvents::closed();
+        return true;
+    }
+
+private:
+    bool m_sent = false;
+};
+}  // namespace
+
+TEST(ProgramProcess, ClosingInsideTheNestedLoopEndsTheProcessWithZero)
+{
+    boost::system::error_code ec;
+    fs::remove(settingsFilePath(), ec);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (chdir(testsupport::programFolder().c_str()) != 0)
+            _exit(90);
+        myMain::cMyApp app(1000, 730, "Qirth 2 nested loop");
+        if (!app.init())
+            _exit(91);
+        app.setEventSource(std::make_unique<ClosedOnce>());
+        app.runNestedLoopUntilIdle();
+        _exit(92);  // not reached: the loop ends the process
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 400 && done == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        done = waitpid(pid, &status, WNOHANG);
+    }
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        FAIL() << "the process did not end";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists(settingsFilePath()));
 }
