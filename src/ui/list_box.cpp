@@ -127,7 +127,6 @@ void cpListBox::create(cpContext* c, int columnCapacity, const std::string& titl
 
     headerHeight = static_cast<float>(ctx::defaultCharacterSize(c)) + headerExtraHeight;
     rowHeight = static_cast<int32_t>(headerHeight);
-    setDefaultCellFont(ctx::font(c, ctx::regularFontName(c), 30));
 
     const float T = getTitleHeightWithGap();
     sortModeButtonPresent = sortButton;

@@ -4,20 +4,13 @@
 
 namespace cp {
 
-namespace {
-const sf::Font* defaultCellFont = nullptr;
-}
-
 ByteText defaultCellString()
 {
     ByteText text;
-    if (defaultCellFont) text.setFont(*defaultCellFont);
     text.setCharacterSize(30);
     text.setString("");
     return text;
 }
-
-void setDefaultCellFont(const sf::Font* font) { defaultCellFont = font; }
 
 // ---- base: the empty answers ------------------------------------------------
 

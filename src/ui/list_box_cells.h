@@ -288,9 +288,8 @@ cListBoxRow& listBoxRowAt(std::vector<cListBoxRow>& rows, int index);
 cListBoxDataCellHandle& listBoxRowCellAt(cListBoxRow& row, int column);
 
 // The drawable text a new text cell starts with: an empty text at character
-// size 30 in the list boxes' default font (set when the first list box is
-// created; none before).
+// size 30 and no font yet (the list box's layout gives every shown text the
+// list box's own font and size).
 ByteText defaultCellString();
-void setDefaultCellFont(const sf::Font* font);
 
 }  // namespace cp

@@ -266,7 +266,9 @@ void cpListBox::handleRows(LiveInput& input)
                     int nearest = selection[0];
                     for (int32_t s : selection)
                         if (std::abs(s - i) < std::abs(nearest - i)) nearest = s;
-                    const int lo = std::min(nearest, i), hi = std::max(nearest, i);
+                    // Entries left from an earlier filling may lie past the end.
+                    const int lo = std::max(0, std::min(nearest, i));
+                    const int hi = std::min(rowCount - 1, std::max(nearest, i));
                     selection.clear();
                     for (int r = lo; r <= hi; ++r) selection.push_back(r);
                 } else {

@@ -3,6 +3,7 @@
 // and cell selection, double clicks, keys, the wheel, fitted texts and the
 // drawing of highlights.
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <vector>
 
@@ -472,6 +473,10 @@ TEST_F(ListBoxTest, CellsAreFittedToTheirColumns)
     EXPECT_EQ("42", cellHandleGetStringPointer(listBoxCellAt(box, 2, 0))->getString());
     EXPECT_EQ("05/03", cellHandleGetStringPointer(listBoxCellAt(box, 3, 0))->getString());
     EXPECT_EQ("25/12", cellHandleGetStringPointer(listBoxCellAt(box, 3, 1))->getString());
+    // A time local time cannot represent shows nothing.
+    listBoxCellAt(box, 3, 1).get()->setTime(INT64_MAX);
+    box.layoutVisibleCells();
+    EXPECT_EQ("", cellHandleGetStringPointer(listBoxCellAt(box, 3, 1))->getString());
 
     // Without ellipsis a long text is cut plainly, a short one still gets "...".
     box.setColumnEllipsis(4, false);
