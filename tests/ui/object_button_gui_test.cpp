@@ -293,3 +293,32 @@ TEST_F(WidgetTest, FrameTakesStyleDefaultsAndFolders)
     EXPECT_EQ(sf::Color::Black, f->getFillColour());
     EXPECT_NE(nullptr, f->piece(cDynamicSizeFrame::Back).image()) << "stand-in pictures are laid";
 }
+
+TEST_F(WidgetTest, WidgetUnderAnEarlierOneKeepsItsHoverAndTakesPressesOnlyWhenFocused)
+{
+    Probe top, under;
+    top.create(context.get(), 100, 100, 100, 100);
+    under.create(context.get(), 150, 150, 100, 100);
+    context->syncObjectLists();  // top is served first
+    moveMouse(260, 260);
+    frame();
+    moveMouse(240, 240);  // over `under` alone
+    frame();
+    ASSERT_TRUE(under.isMouseOver());
+    moveMouse(170, 170);  // both: the earlier widget has the mouse
+    frame();
+    EXPECT_EQ(StateIdle, under.getLastState());
+    EXPECT_TRUE(under.isMouseOver()) << "kept while the mouse is taken";
+    pressLeft(170, 170);
+    frame();
+    EXPECT_EQ(StateIdle, under.getLastState()) << "no press while another widget has the mouse";
+    releaseLeft(170, 170);
+    frame();
+
+    under.setFocused(true);  // focus without a change of z-order
+    pressLeft(170, 170);
+    frame();
+    EXPECT_EQ(StateLeftDown, under.getLastState()) << "a focused widget still takes the press";
+    releaseLeft(170, 170);
+    frame();
+}
