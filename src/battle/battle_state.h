@@ -3,6 +3,7 @@
 // options set and the direction-mark flag of the movement marks; everything
 // else of the battle state joins it here.
 #include <cstdint>
+#include <string>
 
 class cBattleState {
 public:
@@ -30,6 +31,13 @@ public:
     // grid; the module screen clears it before a movement recompute.
     void setDirectionMarkFlag(uint8_t flag) { m_directionMarkFlag = flag; }
     uint8_t getDirectionMarkFlag() const { return m_directionMarkFlag; }
+
+    // Spell-name tests of the healing and wounding spells. The name is compared
+    // whole; with cutSuffix it is first cut before its first "(". They read
+    // nothing of the battle state.
+    bool isSingleTargetHealingSpell(const std::string& spellName, bool cutSuffix) const;
+    bool isInflictSpell(const std::string& spellName, bool cutSuffix) const;
+    bool isCureSpell(const std::string& spellName, bool cutSuffix) const;
 
 private:
     uint8_t m_directionMarkFlag = 0;

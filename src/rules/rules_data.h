@@ -18,6 +18,8 @@
 
 namespace cp { class cpContext; }
 namespace sf { class Sprite; }
+class cItem;
+class cSpell;
 class cWeapon;
 class cWeaponTable;
 
@@ -325,6 +327,16 @@ public:
     static bool combatOnlySpellRule(bool hasEffects, const std::string& firstDuration,
                                     const std::string& shortName, const std::string& aiType,
                                     bool healingOrHarmingSpell);
+    // The rule on a spell record (not null). Its short name is worked out with
+    // the application of the GUI context, and the battle state's healing,
+    // wounding and cure name tests are asked when there is one.
+    bool isCombatOnlySpell(cSpell* spell) const;
+
+    // ---- Items ----
+    // Whether a weapon or an item (either may be null; with a weapon the
+    // item's effects are not looked at) is spent by counted uses: a stacking
+    // kind, a wand holding a spell, charges, or a per-day or per-battle effect.
+    bool hasLimitedUses(const cWeapon* weapon, const cItem* item) const;
 
 private:
     void clearLists();

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/text_helpers.h"
+
+namespace myMain { class cMyApp; }
+
 class cSpellEffect {
 public:
     std::string kind;
@@ -95,6 +99,19 @@ public:
     // The full name as stored.
     std::string getFullName() const { return name; }
     void setShortName(const std::string& v) { shortName = v; }
+    // With shortForm: the short name kept in the record; when none is kept yet
+    // and an application is given, the full name cut before its first "(" with
+    // one blank before the cut dropped, which is then kept. Otherwise the full
+    // name.
+    std::string getDisplayName(bool shortForm, myMain::cMyApp* app)
+    {
+        if (shortForm && !shortName.empty()) return shortName;
+        if (shortForm && app) {
+            shortName = stripParenthesisSuffix(name, true);
+            return shortName;
+        }
+        return name;
+    }
 
     void setName(const std::string& v) { name = v; }
     std::string getIconPath() const { return iconPath; }
