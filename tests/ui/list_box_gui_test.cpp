@@ -39,7 +39,8 @@ struct Entry {
 // A list box at (100, 100), untitled, 10 rows of 20 pixels (19 + 1) under a
 // 19-pixel header: row k of the window spans y = 121 + 20k to 140 + 20k.
 // Columns: hidden index (0), Name 150 (1), Value 80 (2), Date 100 (3),
-// Score 60 (4), hidden picture (5) and dual text (6).
+// Score 60 (4), hidden picture (5), dual text (6) and coloured text (7, the
+// score followed by the name).
 class ListBoxTest : public WidgetTest {
 protected:
     void make(bool multi, bool sortOnHeader = true, bool cellMode = false)
@@ -53,6 +54,7 @@ protected:
         box.addColumn("Score", 60, ColumnNumericText, true, "");
         box.addColumn("", 0, ColumnPicture, false, "");
         box.addColumn("", 0, ColumnDualText, false, "");
+        box.addColumn("", 0, ColumnColouredText, false, "");
     }
     void fill(const std::vector<Entry>& entries)
     {
@@ -63,7 +65,8 @@ protected:
             listBoxAddRow(box, cpListBox::setNumberCell(h, static_cast<int32_t>(i)), cpListBox::setTextCell(h, e.name),
                           cpListBox::setNumberCell(h, e.value), cpListBox::setTimeCell(h, e.time),
                           cpListBox::setTextCell(h, e.score), cpListBox::setNamedSpriteCell(h, sf::Sprite(), e.score),
-                          cpListBox::setDualTextCell(h, e.name, e.score, sf::Color::Black));
+                          cpListBox::setDualTextCell(h, e.name, e.score, sf::Color::Black),
+                          cpListBox::setColouredTextCell(h, e.score + e.name, sf::Color::Red));
         }
         box.updateAfterChange(false);
     }
@@ -173,9 +176,13 @@ TEST_F(ListBoxTest, HeaderClicksSortEveryKindAndToggleDirection)
     EXPECT_TRUE(box.getLastSortedColumn().isSet());
     EXPECT_EQ(4, box.getLastSortedColumn().getValue());
 
-    // Pictures sort by name; dual texts keep their order.
+    // Pictures sort by name, coloured texts by text; dual texts keep their order.
     box.sortByColumn(5, false, false);
     EXPECT_EQ((std::vector<int>{0, 1, 2}), order());  // "10" < "9" < "abc" as texts
+    box.sortByColumn(7, false, true);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), order());  // "10Carol" < "9Alice" < "abcBob"
+    box.sortByColumn(7, false, true);
+    EXPECT_EQ((std::vector<int>{2, 1, 0}), order());
     box.sortByColumn(1, false, false);
     box.sortByColumn(6, false, true);
     EXPECT_EQ((std::vector<int>{1, 2, 0}), order());
@@ -473,6 +480,13 @@ TEST_F(ListBoxTest, CellsAreFittedToTheirColumns)
     EXPECT_EQ("42", cellHandleGetStringPointer(listBoxCellAt(box, 2, 0))->getString());
     EXPECT_EQ("05/03", cellHandleGetStringPointer(listBoxCellAt(box, 3, 0))->getString());
     EXPECT_EQ("25/12", cellHandleGetStringPointer(listBoxCellAt(box, 3, 1))->getString());
+    // Coloured and dual texts carry the cell's colour; the dual text's second
+    // line lies below the first.
+    EXPECT_EQ(sf::Color::Red, cellHandleGetStringPointer(listBoxCellAt(box, 7, 1))->getColor());
+    EXPECT_EQ("123456789012345Short", cellHandleGetDisplayText(listBoxCellAt(box, 7, 1)));
+    EXPECT_EQ("123456789012345", cellHandleGetDisplayText2(listBoxCellAt(box, 6, 1)));
+    EXPECT_LT(cellHandleGetStringPointer(listBoxCellAt(box, 6, 1))->getPosition().y,
+              cellHandleGetString2Pointer(listBoxCellAt(box, 6, 1))->getPosition().y);
     // A time local time cannot represent shows nothing.
     listBoxCellAt(box, 3, 1).get()->setTime(INT64_MAX);
     box.layoutVisibleCells();
@@ -521,7 +535,8 @@ TEST_F(ListBoxTest, RefillKeepsTheCurrentRowInsideAndScrollsUp)
         listBoxAddRow(box, cpListBox::setNumberCell(h, e.value), cpListBox::setTextCell(h, e.name),
                       cpListBox::setNumberCell(h, e.value), cpListBox::setTimeCell(h, 0),
                       cpListBox::setTextCell(h, "0"), cpListBox::setNamedSpriteCell(h, sf::Sprite(), ""),
-                      cpListBox::setDualTextCell(h, "", "", sf::Color::Black));
+                      cpListBox::setDualTextCell(h, "", "", sf::Color::Black),
+                      cpListBox::setColouredTextCell(h, "", sf::Color::Red));
     box.updateAfterChange(false);
     EXPECT_EQ(11, box.getCurrentRow());
     // The steps up are counted from the stored first row (10 steps towards
