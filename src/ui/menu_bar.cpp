@@ -451,12 +451,10 @@ int cpMenu::handleInput(LiveInput& input)
                 if (input.isKeyDown(KeyLeft)) {
                     input.setKeyLock(KeyLeft, true);
                     openEntry(i == 0 ? entryCount - 1 : i - 1);
-                    continue;
                 }
                 if (input.isKeyDown(KeyRight)) {
                     input.setKeyLock(KeyRight, true);
                     openEntry(i == entryCount - 1 ? 0 : i + 1);
-                    continue;
                 }
             }
             const int s = e.handleListInput(input);
