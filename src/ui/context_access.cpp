@@ -8,6 +8,7 @@
 #include "app/big_image.h"
 #include "app/gui_context.h"
 #include "app/big_image_manager.h"
+#include "app/game_options.h"
 #include "app/image_manager.h"
 #include "app/sound_effects.h"
 #include "app/text_fitting.h"
@@ -148,8 +149,14 @@ void showTooltip(cpContext* c, const std::string& text, bool sticky, float w, fl
 bool tooltipEmpty(cpContext* c) { return !c || c->isTooltipEmpty(); }
 
 bool inEditor(cpContext* c) { return c && c->getApp() && c->getApp()->getModeName() == "Editor"; }
-bool editorButtonGraphics(cpContext*) { return true; }
-bool editorTextHighlights(cpContext*) { return true; }
+bool editorButtonGraphics(cpContext* c)
+{
+    return !c || !c->getOptions() || c->getOptions()->displayEditorButtonGraphics != 0;
+}
+bool editorTextHighlights(cpContext* c)
+{
+    return !c || !c->getOptions() || c->getOptions()->displayEditorButtonHighlights != 0;
+}
 
 sf::Color titleColour(cpContext* c) { return c ? c->getHighlightColour3() : sf::Color(253, 216, 172, 255); }
 sf::Color windowTopColour(cpContext* c) { return c ? c->getHighlightColour1() : sf::Color(253, 236, 192, 200); }
