@@ -5,7 +5,10 @@
 #include "rules/ai_use_percentages.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
+#include "rules/item.h"
+#include "rules/item_table.h"
 #include "rules/passive_powers.h"
+#include "rules/rules_data.h"
 #include "rules/special_ability_rules.h"
 #include "rules/weapon.h"
 #include "rules/weapon_table.h"
@@ -102,7 +105,8 @@ void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, 
     if (refill) refillFromEffectiveMaximum(list, "Smite");
 }
 
-void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAiPercentages, cWeaponTable* weapons)
+void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAiPercentages, cWeaponTable* weapons,
+                           cItemTable* items)
 {
     cSpecialAbilityList& abilities = creature.specialAbilities();
     if (creature.hasFeat("[Class] Path to Lichdom")) removeConditionByName(creature, "Dead");
@@ -133,21 +137,44 @@ void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAi
     healOrHarm(creature, creature.maxHitPoints().current, true);
     creature.recompute(app, false, false, false, false, true, true);
 
-    if (!weapons) return;
+    // The uses of carried things: the largest number among the per-day and
+    // per-battle effects of the weapon or item, or its own charges when it has
+    // any. Contained entries are not visited.
+    if (!weapons && !items) return;
     for (cEquipmentEntry& entry : creature.equipment().entries) {
-        const cWeapon* weapon = weapons->findByName(entry.itemName);
-        if (!weapon) continue;
+        const cWeapon* weapon = weapons ? weapons->findByName(entry.itemName) : nullptr;
+        const cItem* item = (!weapon && items) ? items->findByName(entry.itemName) : nullptr;
+        if (!weapon && !item) continue;
         bool hasPerUseEffect = false;
         int largest = 0;
-        for (const cItemEffect& effect : weapon->getEffects()) {
+        for (const cItemEffect& effect : weapon ? weapon->getEffects() : item->getEffects()) {
             if (!isPerUseKind(effect.getKind())) continue;
             hasPerUseEffect = true;
             largest = std::max(largest, static_cast<int>(effect.getAmount()));
         }
         if (!hasPerUseEffect) continue;
-        if (weapon->getCharges() >= 1)
-            entry.usesLeft = weapon->getCharges();
+        const int charges = weapon ? weapon->getCharges() : item->getCharges();
+        if (charges >= 1)
+            entry.usesLeft = charges;
         else if (largest > 0)
             entry.usesLeft = largest;
     }
+}
+
+bool hasBardicInstrument(const cEquipmentList& equipment, cItemTable* items, const std::string& instrument)
+{
+    if (!items) return false;
+    for (const cEquipmentEntry& entry : equipment.entries) {
+        if (entry.slotName != "Arms") continue;
+        const cItem* item = items->findByName(entry.itemName);
+        if (item && item->getSlot() == "Arms item (Bardic)" && item->getInstrument() == instrument) return true;
+    }
+    return false;
+}
+
+bool hasLimitedUses(const cEquipmentEntry& entry, const cRulesData& rules, cWeaponTable* weapons, cItemTable* items)
+{
+    const cWeapon* weapon = weapons ? weapons->findByName(entry.itemName) : nullptr;
+    const cItem* item = (!weapon && items) ? items->findByName(entry.itemName) : nullptr;
+    return rules.hasLimitedUses(weapon, item);
 }

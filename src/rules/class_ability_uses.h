@@ -6,9 +6,12 @@
 // it into the remaining uses. "Bard Songs" and the spell-like abilities refill
 // from their maximum (byte 0).
 #include <cstdint>
+#include <string>
 
 #include "rules/creature_fwd.h"
 
+class cItemTable;
+class cRulesData;
 class cWeaponTable;
 
 // Recomputes the owner; with refill, remaining bard songs := maximum. Nothing
@@ -29,9 +32,20 @@ void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, 
 
 // Brings a creature back to full strength: short effects end, every per-day
 // and per-battle use is refilled, power points, spells and hit points go to
-// their maximum and the uses of its weapons are reset; unless keepAiPercentages
-// the AI percentages are derived again. weapons is the current module's weapon
-// table (may be null: weapon uses are then left alone and no weapon counts as
+// their maximum and the uses of its weapons and items are reset; unless
+// keepAiPercentages the AI percentages are derived again. weapons and items are
+// the current module's tables (either may be null: the uses of what only it
+// holds are then left alone, and without weapons no weapon counts as
 // two-handed).
 void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAiPercentages,
-                           cWeaponTable* weapons = nullptr);
+                           cWeaponTable* weapons = nullptr, cItemTable* items = nullptr);
+
+// Whether an entry in the "Arms" slot holds an item of the table worn as
+// "Arms item (Bardic)" whose instrument is the given one ("Flute", "Harp",
+// "Lute", "Bagpipes"). False without an item table.
+bool hasBardicInstrument(const cEquipmentList& equipment, cItemTable* items, const std::string& instrument);
+
+// Whether the entry's thing is spent by counted uses: its name is looked up
+// among the weapons first, then among the items (either table may be null).
+bool hasLimitedUses(const cEquipmentEntry& entry, const cRulesData& rules, cWeaponTable* weapons,
+                    cItemTable* items);
