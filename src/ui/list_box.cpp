@@ -316,7 +316,7 @@ void cpListBox::selectRow(int row, bool scroll, bool forceLayout)
     }
 }
 
-void cpListBox::selectLastRow() { currentRow = rowCount - 1; }
+void cpListBox::selectLastRow() { currentRow = rowCount > 0 ? rowCount - 1 : 0; }
 
 std::vector<int32_t> cpListBox::getSelectionCopy() const
 {
