@@ -169,6 +169,26 @@ private:
 };
 }  // namespace
 
+// The child half of the next test, run in a fresh process of this program
+// (a forked copy would share the parent's display connection).
+TEST(ProgramProcess, NestedLoopChild)
+{
+    const char* parentHome = std::getenv("QIRTH2_NESTED_LOOP_HOME");
+    if (!parentHome)
+        GTEST_SKIP() << "runs only as the child of ClosingInsideTheNestedLoopEndsTheProcessWithZero";
+    // Use the parent's home (and drop the one this process was given).
+    boost::system::error_code ec;
+    if (const char* own = std::getenv("HOME"))
+        fs::remove_all(own, ec);
+    setenv("HOME", parentHome, 1);
+    ASSERT_EQ(chdir(testsupport::programFolder().c_str()), 0);
+    myMain::cMyApp app(1000, 730, "Qirth 2 nested loop");
+    ASSERT_TRUE(app.init());
+    app.setEventSource(std::make_unique<ClosedOnce>());
+    app.runNestedLoopUntilIdle();
+    _exit(92);  // not reached: the loop ends the process
+}
+
 TEST(ProgramProcess, ClosingInsideTheNestedLoopEndsTheProcessWithZero)
 {
     boost::system::error_code ec;
@@ -176,14 +196,10 @@ TEST(ProgramProcess, ClosingInsideTheNestedLoopEndsTheProcessWithZero)
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        if (chdir(testsupport::programFolder().c_str()) != 0)
-            _exit(90);
-        myMain::cMyApp app(1000, 730, "Qirth 2 nested loop");
-        if (!app.init())
-            _exit(91);
-        app.setEventSource(std::make_unique<ClosedOnce>());
-        app.runNestedLoopUntilIdle();
-        _exit(92);  // not reached: the loop ends the process
+        setenv("QIRTH2_NESTED_LOOP_HOME", std::getenv("HOME"), 1);
+        execl("/proc/self/exe", "test_app_gui", "--gtest_filter=ProgramProcess.NestedLoopChild",
+              static_cast<char*>(nullptr));
+        _exit(91);
     }
     int status = 0;
     pid_t done = 0;
