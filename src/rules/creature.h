@@ -20,6 +20,8 @@
 #include "rules/creature_fwd.h"
 #include "rules/creature_records.h"
 
+class cActivableList;
+
 // Name -> position in the feat or spell list (first position wins).
 using cNameIndex = std::map<std::string, std::int32_t>;
 
@@ -858,6 +860,13 @@ public:
     // Whether a square under the footprint is special terrain (kind not 0-3 and not 21);
     // strict: and none is ordinary.
     bool standsOnSpecialTerrain(bool strict) const;
+    // Whether what the creature can activate now holds an entry shown under
+    // that name that still has a use (an entry without uses per day always
+    // has). The application is not used.
+    bool hasUsableActivable(myMain::cMyApp* app, const cActivableList& activables, const std::string& name) const;
+    // The same, for an entry of a carried weapon's power held in "Right hand".
+    bool hasUsableActivableFlagged(myMain::cMyApp* app, const cActivableList& activables,
+                                   const std::string& name) const;
 
     // ------------------------------------------------------------------ effects, feats, recompute
     // Appends an effect; with a "Condition" type its flag is set by name. The
