@@ -117,8 +117,11 @@ void cpButton::layoutLabel()
 {
     if (sizeFollowsLabel) {
         const sf::FloatRect r = label.localRect();
-        width = roundPixel(r.width + 10);
-        height = roundPixel(r.height + 8);
+        const float w = roundPixel(r.width + 10), h = roundPixel(r.height + 8);
+        const bool changed = w != width || h != height;
+        width = w;
+        height = h;
+        if (changed && frame && frame->isShown()) frame->fitToWidget();
     }
     labelShortened = false;
     displayLabel = label;
@@ -162,6 +165,7 @@ void cpButton::setSize(float w, float h)
     sizeFollowsLabel = false;
     cpButton::updateLayout(label.getString());
     layoutLabel();
+    if (frame && frame->isShown()) frame->fitToWidget();
 }
 
 void cpButton::setFont(const std::string& f, unsigned size)

@@ -290,6 +290,7 @@ void cpDropDownBox::setSize(float w, float h)
     shortenLabel();
     if (expandButton) expandButton->setSize(h - 3, h - 2);
     cpDropDownBox::updateLayout(label.getString());
+    if (frame && frame->isShown()) frame->fitToWidget();
     if (list) {
         list->setSize(w, list->getHeight());
         for (int i = 0; i < list->getCount(); ++i) list->fitItemWidth(i);

@@ -109,7 +109,15 @@ void cDynamicSizeFrame::build(cpObject* w, const std::string& style, const sf::C
                 ctx::bigSprite(c, fresh[i], std::string("Graphics/DynamicSize/RedGemWindow") + PieceFiles[i], false);
     }
 
-    const sf::Vector2f size = w->getSize();
+    pieces = std::move(fresh);
+    fitToWidget();
+}
+
+void cDynamicSizeFrame::fitToWidget()
+{
+    if (!widget || pieces.size() < PieceCount) return;
+    std::vector<bigimage::cBigSprite>& fresh = pieces;
+    const sf::Vector2f size = widget->getSize();
     const int W = static_cast<int>(size.x), H = static_cast<int>(size.y);
     auto& TL = fresh[TopLeft];
     auto& TR = fresh[TopRight];
@@ -134,7 +142,6 @@ void cDynamicSizeFrame::build(cpObject* w, const std::string& style, const sf::C
     }
     for (int i : {int(LabelLineTop), int(LabelLineBottom), int(LabelTexture)})
         if (hasPic(fresh[i])) cut(fresh[i], W + 2, ph(fresh[i]));
-    pieces = std::move(fresh);
 }
 
 void cDynamicSizeFrame::setCaption(const std::string& text)

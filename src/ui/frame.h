@@ -32,6 +32,10 @@ public:
     // A style without "/" names a folder under "Graphics/DynamicSize/".
     void build(cpObject* widget, const std::string& style, const sf::Color& colour);
     void draw();
+    // Cuts the pieces again for the widget's current size, as a build would,
+    // without touching the widget: owners call it when they change size, so
+    // that the background and title band never keep the cut of an older size.
+    void fitToWidget();
 
     void setCaption(const std::string& text);
     void setTint(const sf::Color& colour);

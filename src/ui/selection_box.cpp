@@ -227,6 +227,7 @@ void cpSelectionBox::setWidth(float w)
     width = w;
     cpSelectionBox::updateLayout(label.getString());
     scrollBar.moveTo(x + width - 15, y);
+    if (frame.isShown()) frame.fitToWidget();
 }
 
 void cpSelectionBox::fitItemWidth(int index)
@@ -263,6 +264,7 @@ void cpSelectionBox::setSize(float w, float h)
     visibleRows = static_cast<int32_t>(std::trunc((height - 5) / (rowHeight + 5)));
     scrollBar.resize(visibleRows, height);
     scrollBar.moveTo(x + width - 15, y);
+    if (frame.isShown()) frame.fitToWidget();
 }
 
 void cpSelectionBox::setFont(const std::string& f, unsigned size)

@@ -122,6 +122,7 @@ void cpTextInputBox::setSize(float w, float h)
     width = w;
     height = h;
     cpTextInputBox::updateLayout(label.getString());
+    if (frame.isShown()) frame.fitToWidget();
 }
 
 void cpTextInputBox::setFont(const std::string& f, unsigned size)

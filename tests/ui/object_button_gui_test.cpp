@@ -292,6 +292,12 @@ TEST_F(WidgetTest, FrameTakesStyleDefaultsAndFolders)
     f->build(&b, "RedGemWindow", sf::Color::Black);
     EXPECT_EQ(sf::Color::Black, f->getFillColour());
     EXPECT_NE(nullptr, f->piece(cDynamicSizeFrame::Back).image()) << "stand-in pictures are laid";
+
+    // A size change re-cuts the background to the new size.
+    f->build(&b, "SmallTextButton", sf::Color::Black);
+    b.setSize(300, 150);
+    EXPECT_EQ(302, f->piece(cDynamicSizeFrame::Back).getSubRect().right);
+    EXPECT_EQ(152, f->piece(cDynamicSizeFrame::Back).getSubRect().bottom);
 }
 
 TEST_F(WidgetTest, WidgetUnderAnEarlierOneKeepsItsHoverAndTakesPressesOnlyWhenFocused)
