@@ -34,6 +34,7 @@
 #include "ui/object.h"
 #include "ui/drop_down_box.h"
 #include "ui/menu_bar.h"
+#include "ui/picture_grid_drop_down.h"
 #include "ui/tab_list.h"
 #include "ui/text_input_box.h"
 
@@ -126,9 +127,17 @@ cpObject* dropDownList(cpObject* w)
     return box ? box->getList() : nullptr;
 }
 
-// Whether the widget's companion (a drop-down box's list) is registered.
+cpDropDownPictureGridSelectionBox* dropDownGrid(cpObject* w)
+{
+    return w->getTypeCode() == 23 ? dynamic_cast<cpDropDownPictureGridSelectionBox*>(w) : nullptr;
+}
+
+// Whether the widget's companion (a drop-down box's list, a drop-down
+// grid's picture grid) is registered.
 bool companionRegistered(cpObject* w)
 {
+    if (cpDropDownPictureGridSelectionBox* box = dropDownGrid(w))
+        return box->getPictureGrid().isRegistered();
     cpObject* list = dropDownList(w);
     return list && list->isRegistered();
 }
@@ -162,6 +171,8 @@ void passEventToTextWidget(cpObject* w, const sf::Event& event)
 
 bool popupOpenWithoutFocus(cpObject* w)
 {
+    if (cpDropDownPictureGridSelectionBox* box = dropDownGrid(w))
+        return box->isOpen() && !box->hasFocusInside();
     if (cpObject* list = dropDownList(w))
         return list->isShown() && !list->hasFocus();
     if (auto* menu = w->getTypeCode() == 14 ? dynamic_cast<cpMenu*>(w) : nullptr)
@@ -171,7 +182,10 @@ bool popupOpenWithoutFocus(cpObject* w)
 
 void closePopup(cpObject* w)
 {
-    if (auto* box = w->getTypeCode() == 3 ? dynamic_cast<cpDropDownBox*>(w) : nullptr)
+    if (cpDropDownPictureGridSelectionBox* grid = dropDownGrid(w)) {
+        grid->showSelectedPicture();
+        grid->closeGrid();
+    } else if (auto* box = w->getTypeCode() == 3 ? dynamic_cast<cpDropDownBox*>(w) : nullptr)
         box->closeList(true, true);
     else if (auto* menu = w->getTypeCode() == 14 ? dynamic_cast<cpMenu*>(w) : nullptr)
         menu->closeAll(true);
@@ -852,11 +866,11 @@ void cpContext::closeLostFocusPopups()
     const std::vector<cpObject*> all = m_inputList;
     for (cpObject* w : all) {
         const int code = w->getTypeCode();
-        if (code != 3 && code != 14)
+        if (code != 3 && code != 23 && code != 14)
             continue;
         if (w->hasFocus() || !popupOpenWithoutFocus(w))
             continue;
-        if (code == 3) {
+        if (code == 3 || code == 23) {
             cpObject* p = w->getParent();
             auto* window = (p && p->getTypeCode() == 9) ? dynamic_cast<cpLabelledWindow*>(p) : nullptr;
             if (window) {
