@@ -147,6 +147,7 @@ void cRulesData::fillTables(cp::cpContext* ctx)
     fillPercentSteps();
     fillTileKinds();
     fillFeatHelpTopics();
+    fillNameList();
     fillCombatOverlays();
     fillConditionNames();
     buildAreaTemplates();
