@@ -6,6 +6,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "app/gui_context.h"
 #include "platform/paths.h"
 
 namespace fs = boost::filesystem;
@@ -57,3 +58,23 @@ std::string saveNumberedScreenshot(const sf::Image& picture, const fs::path& fol
 }
 
 std::string screenshotNumberOf(const std::string& file) { return fs::path(file).stem().string(); }
+
+namespace cp {
+
+std::string cpContext::saveScreenshot()
+{
+    std::string written;
+    if (m_window) {
+        sf::Image picture = captureWindow(*m_window);
+        written = saveNumberedScreenshot(picture, screenshotFolder());
+    }
+    if (!written.empty()) {
+        const std::string number = screenshotNumberOf(written);
+        showTooltip("Screenshot number " + number + " saved successfully", true, 0.f, 0.f);
+    } else {
+        showTooltip("The screenshot could not be saved", true, 0.f, 0.f);
+    }
+    return written;
+}
+
+}  // namespace cp

@@ -161,4 +161,95 @@ void cpTooltip::draw()
     }
 }
 
+// ---------------------------------------------------------------------------
+// Tooltips
+
+void cpContext::showTooltip(const std::string& text, bool sticky, float width, float height)
+{
+    if (!m_tooltip)
+        return;
+    if (m_tooltipSticky) {
+        const int dx = std::abs(static_cast<int>(m_mouseX - m_stickyX));
+        const int dy = std::abs(static_cast<int>(m_mouseY - m_stickyY));
+        if (dx >= 25 || dy >= 25)
+            m_tooltipSticky = false;
+        else
+            return;
+    }
+    m_tooltip->setTooltipText(text);
+    if (width == 0.f) {
+        if (text.size() > 70)
+            width = 350.f;
+        else if (text.size() > 50)
+            width = 250.f;
+    }
+    m_tooltipWidth = width;
+    m_tooltipHeight = height;
+    if (sticky) {
+        m_tooltipSticky = true;
+        m_stickyX = m_mouseX;
+        m_stickyY = m_mouseY;
+    }
+}
+
+void cpContext::clearTooltip()
+{
+    m_tooltipSticky = false;
+    if (m_tooltip)
+        m_tooltip->setTooltipText("");
+}
+
+std::pair<float, float> cpContext::getTooltipBoxSize() const
+{
+    if (!m_tooltip)
+        return {0.f, 0.f};
+    return {m_tooltip->getWidth(), m_tooltip->getHeight()};
+}
+
+bool cpContext::isTooltipEmpty() const { return !m_tooltip || m_tooltip->getTooltipText().empty(); }
+
+std::string cpContext::getTooltipText() const
+{
+    return m_tooltip ? m_tooltip->getTooltipText() : std::string();
+}
+
+void cpContext::drawTooltip()
+{
+    if (!m_tooltip)
+        return;
+    const std::string text = m_tooltip->getTooltipText();
+    if (text.empty())
+        return;
+    if (text != m_lastTooltipText) {
+        m_lastTooltipText = text;
+        if (m_tooltipWidth != 0.f && m_tooltipHeight != 0.f) {
+            m_tooltip->setSize(m_tooltipWidth, m_tooltipHeight);
+        } else {
+            const float maxWidth = m_tooltipWidth != 0.f ? m_tooltipWidth : 220.f;
+            const float textWidth = m_tooltip->measurePlain(plainTextFromRichText(text));
+            const float line = m_tooltip->getLineHeight();
+            const float left = m_tooltip->getLeftInset();
+            const float top = m_tooltip->getTopInset();
+            bool done = false;
+            if (textWidth < 250.f) {
+                m_tooltip->setSize(left + textWidth, top + line);
+                done = m_tooltip->showsAllText();
+            }
+            if (!done) {
+                int n = 1;
+                m_tooltip->setSize(maxWidth, top + line);
+                while (!m_tooltip->showsAllText() && n < 200) {
+                    ++n;
+                    m_tooltip->setSize(maxWidth, top + static_cast<float>(n) * line);
+                }
+                if (!m_tooltip->hasHyphenBreak())
+                    m_tooltip->setSize(std::floor(left + m_tooltip->getWidestLineWidth()),
+                                       m_tooltip->getHeight());
+            }
+        }
+        placeTooltip();
+    }
+    m_tooltip->draw();
+}
+
 }  // namespace cp
