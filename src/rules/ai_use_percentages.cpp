@@ -7,6 +7,8 @@
 #include "rules/special_ability_rules.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
+#include "rules/spell_list.h"
+#include "rules/spell_range.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ void setAIBehaviourFromProfile(cCreature& creature, myMain::cMyApp* app, const c
     setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon, nullptr, app);
 }
 
-void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, const cSpellList* /*spells*/,
+void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, const cSpellList* spells,
                              myMain::cMyApp* app)
 {
     recomputeForAi(creature, app);
@@ -162,6 +164,14 @@ void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, co
     } else if (const cSpecialAbility* ability = creature.specialAbilities().find("Spell Like Ability")) {
         if (ability->dataCount() > 2 && concentration + ability->getDataByte(2) > 7)
             setPropertyOverwrite(creature, "Defensive casting", "1");
+        // A spell-like ability that needs a touch to harm makes a melee caster.
+        const cSpell* spell = spells ? findSpellByName(*spells, ability->detail) : nullptr;
+        if (spell && getSpellRangeCategory(*spell, &creature) == "Touch" &&
+            (spell->getAiType() == "Single target damage" || spell->getAiType() == "Single target weaken")) {
+            creature.setCastingRange("Touch");
+            setPropertyOverwrite(creature, "Melee caster", "1");
+            setPropertyOverwrite(creature, "Defensive casting", "1");
+        }
     }
 
     setReadyVersusSpellPercent(creature);

@@ -6,6 +6,7 @@
 #include "rules/class_ability_uses.h"
 #include "rules/class_choices.h"
 #include "rules/creature.h"
+#include "rules/spell_list.h"
 #include "rules/creature_rules.h"
 #include "rules/passive_powers.h"
 #include "rules/rule_records.h"
@@ -85,7 +86,7 @@ void monkUnarmedDiceForLevel(int level, int& dice, int& dieType)
     else { dice = 1; dieType = 6; }
 }
 
-void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row, const cSpellList* /*spells*/,
+void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row, const cSpellList* spells,
                              const cRulesData* rules)
 {
     myMain::cMyApp* app = appOf(rules);
@@ -128,10 +129,14 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(21)) setTirelessRage(sa);
     if (has(30)) setRageBonus(sa, 8);
     if (has(35)) feat("[All] Die Hard");
-    if (has(37)) feat("[Class] Bard Spells");
+    if (has(37)) {
+        feat("[Class] Bard Spells");
+        if (spells) c.learnBardSpells(*spells);
+    }
     if (has(36)) {
         setBardSongUses(sa, 1, false);
         refreshBardSongs(sa, app, false);
+        if (spells) c.learnBardSpells(*spells);
     }
     if (has(39)) setBardSongBonus(sa, 2);
     if (has(40)) setBardSongBonus(sa, 3);

@@ -21,6 +21,7 @@
 #include "rules/creature_records.h"
 
 class cActivableList;
+class cSpellList;
 
 // Name -> position in the feat or spell list (first position wins).
 using cNameIndex = std::map<std::string, std::int32_t>;
@@ -860,6 +861,18 @@ public:
     // Whether a square under the footprint is special terrain (kind not 0-3 and not 21);
     // strict: and none is ordinary.
     bool standsOnSpecialTerrain(bool strict) const;
+    // ------------------------------------------------------------------ spells known
+    // Appends the spell name unless the creature's own spell list holds it.
+    void addSpell(const std::string& spell);
+    // Adds every bard spell of the list its class level allows (level 2 from
+    // class level 2, level 3 from 8, level 4 from 15).
+    void learnBardSpells(const cSpellList& spells);
+    // Whether the creature has the feat "[Class] Domain Power " + domain.
+    bool hasDomainPower(const std::string& domain);
+    // A druid's element ("Fire", "Earth", "Air", "Water", "Cosmos") from its
+    // elemental-sphere feat; empty for others.
+    std::string elementalSphere();
+
     // Whether what the creature can activate now holds an entry shown under
     // that name that still has a use (an entry without uses per day always
     // has). The application is not used.

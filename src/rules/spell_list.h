@@ -1,0 +1,60 @@
+#pragma once
+// A list of spell records held by value, with the full and short names of
+// its spells and an index of each kind from name to position.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/small_records.h"
+#include "rules/spell.h"
+
+namespace myMain { class cMyApp; }
+
+class cSpellList
+{
+public:
+    cSpellList();
+
+    std::int32_t getCount() const { return static_cast<std::int32_t>(spells.size()); }
+    std::vector<cSpell>& getSpells() { return spells; }
+    const std::vector<cSpell>& getSpells() const { return spells; }
+    // Destroys every spell and empties the name lists and both indexes.
+    void clear();
+
+    // Refills the name lists and both indexes from the spells (the lowest
+    // position wins a shared name). With an application every spell's short
+    // name is worked out and kept; without one a spell whose short name was
+    // never worked out is indexed under its full name.
+    void rebuildIndexes(myMain::cMyApp* app);
+
+    // Position of the spell of that full (or short) name; unset when the name
+    // is empty or not indexed. Positions are checked against the spells.
+    cFlaggedInt findIndexByName(const std::string& name) const;
+    cFlaggedInt findIndexByShortName(const std::string& name) const;
+
+    const std::vector<std::string>& getResultNames() const { return resultNames; }
+    std::vector<std::string>& getResultNames() { return resultNames; }
+
+private:
+    static cFlaggedInt lookUp(const std::map<std::string, std::int32_t>& index, const std::string& name,
+                              std::size_t count);
+
+    std::vector<cSpell> spells;
+    std::vector<std::string> resultNames;
+    std::vector<std::string> names;
+    std::vector<std::string> shortNames;
+    std::map<std::string, std::int32_t> nameIndex;
+    std::map<std::string, std::int32_t> shortNameIndex;
+};
+
+// The spell at position i; the caller keeps i within 0 ... count - 1.
+cSpell& spellListGet(cSpellList& list, std::int32_t i);
+const cSpell& spellListGet(const cSpellList& list, std::int32_t i);
+
+// The spell of that full name, or, with alsoShortName, of that short name;
+// null when neither is found. index receives the position of a spell found.
+cSpell* findSpellByName(cSpellList& list, const std::string& name, std::int32_t* index = nullptr,
+                        bool alsoShortName = false);
+const cSpell* findSpellByName(const cSpellList& list, const std::string& name, std::int32_t* index = nullptr,
+                              bool alsoShortName = false);
