@@ -8,6 +8,7 @@
 #include "ui/object.h"
 #include "ui/picture_grid_drop_down.h"
 #include "ui/tab_list.h"
+#include "ui/text_box.h"
 #include "ui/text_input_box.h"
 
 namespace cp {
@@ -79,6 +80,10 @@ std::vector<cpObject*> frontCompanions(cpObject* w)
 
 void passEventToTextWidget(cpObject* w, const sf::Event& event)
 {
+    if (auto* textBox = w->getTypeCode() == 7 ? dynamic_cast<cpTextBox*>(w) : nullptr) {
+        textBox->onTextEntered(event);
+        return;
+    }
     if (auto* box = w->getTypeCode() == 8 ? dynamic_cast<cpTextInputBox*>(w) : nullptr)
         box->onTextEntered(event);
 }

@@ -2,6 +2,7 @@
 // event dispatch, drag states, fonts, tooltips and screenshot numbering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unistd.h>
 
 #include <SFML/Window/Event.hpp>
@@ -14,6 +15,7 @@
 #include "platform/live_input.h"
 #include "support/gui_fixture.h"
 #include "support/test_paths.h"
+#include "ui/drop_down_box.h"
 #include "ui/labelled_window.h"
 #include "ui/object.h"
 
@@ -303,4 +305,99 @@ TEST(ScreenshotNumbers, NextFreeNumberFromOne)
     EXPECT_EQ(nextScreenshotPath(folder).filename().string(), "2.jpg");
     EXPECT_EQ(screenshotNumberOf((folder / "2.jpg").string()), "2");
     fs::remove_all(folder);
+}
+
+TEST_F(ContextTest, DropDownBoxAndItsListTravelTogether)
+{
+    Probe a;
+    a.make(ctx.get(), "a");
+    cp::cpDropDownBox box;
+    box.create(ctx.get(), "box", nullptr, 10, 10, 200);
+    box.addEntry("One", 1);
+    box.addEntry("Two", 2);
+    Probe b;
+    b.make(ctx.get(), "b");
+    ctx->syncObjectLists();
+    cp::cpObject* list = box.getList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isRegistered());
+
+    ctx->setFocus(&box);
+    ASSERT_GE(ctx->getOrderList().size(), 2u);
+    EXPECT_EQ(ctx->getOrderList()[0], &box);
+    EXPECT_EQ(ctx->getOrderList()[1], list);
+
+    ctx->setFocus(&b);
+    EXPECT_EQ(ctx->getOrderList()[0], &b);
+    ctx->setFocus(list);  // the list brings its box along, in front of it
+    EXPECT_EQ(ctx->getOrderList()[0], &box);
+    EXPECT_EQ(ctx->getOrderList()[1], list);
+}
+
+TEST_F(ContextTest, OpenListClosesWhenAnotherWidgetTakesTheFocus)
+{
+    cp::cpDropDownBox box;
+    box.create(ctx.get(), "box", nullptr, 10, 10, 200);
+    box.addEntry("One", 1);
+    box.addEntry("Two", 2);
+    Probe other;
+    other.make(ctx.get(), "other", nullptr, 500, 500, 20, 20);
+    ctx->syncObjectLists();
+    box.getList()->setShown(true);
+    ctx->setFocus(box.getList());
+    frame();
+    EXPECT_TRUE(box.getList()->isShown());
+    ctx->setFocus(&other);
+    frame();
+    EXPECT_FALSE(box.getList()->isShown());
+}
+
+TEST_F(ContextTest, RemovingAWindowTreeKeepsTheOthersInOrder)
+{
+    Probe a, top, child, b;
+    a.make(ctx.get(), "a");
+    top.make(ctx.get(), "top");
+    child.make(ctx.get(), "child", &top);
+    b.make(ctx.get(), "b");
+    ctx->syncObjectLists();
+    ctx->unregisterWindowTree(&top);
+    EXPECT_EQ(names(ctx->getInputList()), (Names{"a", "b"}));
+    EXPECT_EQ(names(ctx->getFocusCycleList()), (Names{"a", "b"}));
+    EXPECT_FALSE(child.isRegistered());
+}
+
+TEST_F(ContextTest, FocusCyclingSkipsHiddenAndDisabledWidgets)
+{
+    Probe a, b, c;
+    a.make(ctx.get(), "a");
+    b.make(ctx.get(), "b");
+    c.make(ctx.get(), "c");
+    ctx->syncObjectLists();
+    b.setEnabled(false);
+    ctx->setFocus(&a);
+    ctx->focusNext();
+    EXPECT_TRUE(c.hasFocus());
+    c.setShown(false);
+    ctx->focusNext();
+    EXPECT_TRUE(a.hasFocus());
+}
+
+TEST_F(ContextTest, MovingWindowIsTheOnlyOneServedAndIsDrawnPlain)
+{
+    Probe a;
+    a.make(ctx.get(), "a");
+    cp::cpLabelledWindow window;
+    window.create(ctx.get(), "window", true, false, true, 10, 10, 300, 200, nullptr, true);
+    ctx->syncObjectLists();
+    ctx->setFocus(&window);
+    ctx->setWindowMoving(true);
+    ctx->setMovingWindow(&window);
+    log.clear();
+    frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "in:a"), 0);
+    EXPECT_FALSE(ctx->isBusy());
+    ctx->draw();  // the window draws as its plain shape; the probe as itself
+    EXPECT_EQ(std::count(log.begin(), log.end(), "draw:a"), 1);
+    ctx->setWindowMoving(false);
+    ctx->setMovingWindow(nullptr);
 }
