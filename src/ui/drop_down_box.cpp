@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include "app/sort_list.h"
 #include "app/text_helpers.h"
 #include "platform/live_input.h"
 #include "ui/context_access.h"
@@ -138,10 +139,16 @@ void cpDropDownBox::sortEntries()
     if (!list) return;
     std::vector<std::pair<std::string, int32_t>> items;
     list->copyItems(items);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    cSortList sorted;
+    for (const auto& it : items) {
+        cSortEntry e;
+        e.setText(it.first);
+        e.setIntKey(it.second);
+        sorted.getVector().push_back(e);
+    }
+    sorted.sortByText();
     clearEntries();
-    for (const auto& it : items) addEntry(it.first, it.second);
+    for (const cSortEntry& e : sorted.getVector()) addEntry(e.getText(), e.getIntKey());
 }
 
 void cpDropDownBox::select(int index, bool takeFocusIn, bool close)

@@ -209,8 +209,7 @@ void cpMenu::addEntry(const std::string& title, bool tickColumn, int32_t helpTop
     cpMenuEntry& e = entries.back();
     e.create(context, tickColumn, this, ex, y, height);
     auto& t = e.getTitle();
-    t.setText(title);
-    t.setSize(t.labelWidth() + 10, t.getHeight());
+    t.setTextFitWidth(title);
     t.setHelpEntry(helpTopic);
     t.setShortcutKey(key);
     t.setSecondKey(second);

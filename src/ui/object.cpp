@@ -196,6 +196,12 @@ unsigned cpObject::getCharacterSize() const { return label.getCharacterSize(); }
 
 void cpObject::setLabelPosition(float lx, float ly) { label.setPosition(lx, ly); }
 
+void cpObject::setTextFitWidth(const std::string& text)
+{
+    setText(text);
+    setSize(labelWidth() + 10, getSize().y);
+}
+
 void cpObject::applyOutlineColour(const sf::Color& c)
 {
     outlineColour = c;

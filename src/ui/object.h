@@ -128,6 +128,9 @@ public:
     const std::string& getLabelText() const { return labelText; }
     unsigned getTextStyle() const;
     void setLabelPosition(float lx, float ly);
+    // Sets the label (through the kind's own setText) and makes the widget
+    // as wide as the label plus 10.
+    void setTextFitWidth(const std::string& text);
     std::string getFontName() const { return fontName; }
     const sf::Font* getFont() const { return font; }
     unsigned getCharacterSize() const;

@@ -57,6 +57,35 @@ bool namedLinkColour(const std::string& name, sf::Color& out)
     return false;
 }
 
+bool glowForPictureWidth(int32_t width, cRichTextGlow& out)
+{
+    out = cRichTextGlow();
+    switch (width) {
+    case 32:
+        // The 64-pixel glow stretched to 96 pixels, centred on the picture.
+        out.picture = "Graphics/Glows/Glow64x64Filled.png";
+        out.scale = 96.f / 64.f;
+        out.offset = 32;
+        return true;
+    case 64:
+        out.picture = "Graphics/Glows/Glow64x64Filled.png";
+        break;
+    case 128:
+        out.picture = "Graphics/Glows/Glow128x128Filled.png";
+        break;
+    case 192:
+        out.picture = "Graphics/Glows/Glow192x192Filled.png";
+        break;
+    case 256:
+        out.picture = "Graphics/Glows/Glow256x256Filled.png";
+        break;
+    default:
+        return false;
+    }
+    out.offset = 64;
+    return true;
+}
+
 void cRichTextWord::setColour(const sf::Color& c, bool byName, int32_t index, const std::vector<std::string>* names)
 {
     sf::Color chosen = c;

@@ -85,6 +85,16 @@ sf::Color colourByName(const std::string& name, const sf::Color& highlight);
 // The colour of a named link colour ("Dark Blue", exact case); false when unknown.
 bool namedLinkColour(const std::string& name, sf::Color& out);
 
+// The dark glow drawn behind a picture marked "|OUTGLOW", by the picture's
+// width: the glow picture, its scale and its offset up and left of the
+// picture. False for widths that get no glow.
+struct cRichTextGlow {
+    std::string picture;
+    float scale = 1;
+    float offset = 0;
+};
+bool glowForPictureWidth(int32_t width, cRichTextGlow& out);
+
 // What links and pictures are looked up in.
 class cRichTextServices {
 public:

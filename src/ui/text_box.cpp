@@ -488,31 +488,18 @@ void cpTextBox::draw()
     for (size_t i = 0; i < words.size(); ++i) {
         const cRichTextWord& w = words[i];
         if (!w.picture || !w.pictureVisible) continue;
-        if (w.outerGlow) {
-            const char* glow = nullptr;
-            float offset = 64, scale = 1;
-            const int32_t pw = w.fullRight - w.fullLeft;
-            if (pw == 32) {
-                glow = "Graphics/Glows/Glow64x64Filled.png";
-                offset = 32;
-            } else if (pw == 64) {
-                glow = "Graphics/Glows/Glow64x64Filled.png";
-            } else if (pw == 128) {
-                glow = "Graphics/Glows/Glow128x128Filled.png";
-            } else if (pw == 192) {
-                glow = "Graphics/Glows/Glow192x192Filled.png";
-            } else if (pw == 256) {
-                glow = "Graphics/Glows/Glow256x256Filled.png";
-            }
-            if (glow) {
-                sf::Sprite g = ctx::sprite(context, glow);
-                if (pw == 32 && g.getTextureRect().width > 0) scale = 96.f / static_cast<float>(g.getTextureRect().width);
-                g.setScale(scale, scale);
-                g.setColor(sf::Color(0, 0, 0, 220));
-                const sf::Vector2f p = w.sprite.getPosition();
-                g.setPosition(p.x - offset, p.y - offset);
-                renderWindow->draw(g);
-            }
+        cRichTextGlow glow;
+        if (w.outerGlow && glowForPictureWidth(w.fullRight - w.fullLeft, glow)) {
+            sf::Sprite g = ctx::sprite(context, glow.picture);
+            float scale = glow.scale;
+            // The stretched glow is sized by the picture actually loaded.
+            if (glow.scale != 1 && g.getTextureRect().width > 0)
+                scale = 96.f / static_cast<float>(g.getTextureRect().width);
+            g.setScale(scale, scale);
+            g.setColor(sf::Color(0, 0, 0, 220));
+            const sf::Vector2f p = w.sprite.getPosition();
+            g.setPosition(p.x - glow.offset, p.y - glow.offset);
+            renderWindow->draw(g);
         }
         renderWindow->draw(w.sprite);
         if (w.helpLink && hoverActive && static_cast<int32_t>(i) == hoveredWord) {

@@ -137,6 +137,10 @@ TEST_F(WidgetTest, DropDownListGrowsToItsLimitAndOpensAboveNearTheBottom)
     EXPECT_EQ("", prefixed.getEntryText(0));
     EXPECT_EQ("a.map", prefixed.getEntryText(1));
     EXPECT_EQ("Other", prefixed.getEntryText(2));
+    prefixed.sortEntries();
+    EXPECT_EQ("", prefixed.getEntryText(0));
+    EXPECT_EQ("Other", prefixed.getEntryText(1)) << "bytes compare: capitals first";
+    EXPECT_EQ("a.map", prefixed.getEntryText(2));
 }
 
 TEST_F(WidgetTest, TextInputTakesPrintableLatin1WithinItsWidth)
