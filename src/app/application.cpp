@@ -154,10 +154,6 @@ int cApplicationMainLoop(cApplication& app) { return app.mainLoop(); }
 
 namespace myMain {
 
-namespace {
-const char* const kTitleMusic = "Music/01 The Quorvane Theme.ogg";
-}
-
 cMyApp::cMyApp(int width, int height, const std::string& title)
     : application::cApplication(width, height, title),
       m_online(std::make_unique<cOnlineServices>(store::makeGalaxyServices(),
@@ -344,11 +340,7 @@ void cMyApp::showMainMenu(bool show)
 {
     if (!m_mainMenu)
         return;
-    m_mainMenu->setShown(show);
-    if (show) {
-        std::string title = kTitleMusic;
-        m_gui.getMusicManager().playMusic(title, true, true, this, 100.f);
-    }
+    m_mainMenu->show(show, false, true);
 }
 
 bool cMyApp::isMainMenuShown() const { return m_mainMenu && m_mainMenu->isShown(); }
@@ -361,7 +353,7 @@ bool cMyApp::isSavedGameScreenShown() const
 void cMyApp::showCredits(bool show)
 {
     if (m_credits)
-        m_credits->setShown(show);
+        m_credits->show(show, false);
 }
 
 void cMyApp::ensureModuleSelection()
@@ -369,14 +361,14 @@ void cMyApp::ensureModuleSelection()
     if (m_moduleSelection)
         return;
     m_moduleSelection = std::make_unique<namespace_SelectAModuleToEdit::cSelectAModuleToLaunch>();
-    m_moduleSelection->build(this);
+    m_moduleSelection->build(&m_gui, this, nullptr);
 }
 
 void cMyApp::startModuleSelection()
 {
     setModeName("Game");
     ensureModuleSelection();
-    m_moduleSelection->showAndRefresh();
+    m_moduleSelection->show(true, false, true);
 }
 
 void cMyApp::ensureSavedGameScreen()
@@ -384,7 +376,7 @@ void cMyApp::ensureSavedGameScreen()
     if (m_savedGameScreen)
         return;
     m_savedGameScreen = std::make_unique<namespace_SelectAModuleToEdit::cSelectSavedGame>();
-    m_savedGameScreen->build(this);
+    m_savedGameScreen->build(&m_gui, this, nullptr);
     m_savedGameScreen->setOpenedFromMainMenu(true);
 }
 
@@ -393,7 +385,7 @@ void cMyApp::openSavedGameScreen()
     showProgressScroll(m_gui, true);
     setModeName("Game");
     ensureSavedGameScreen();
-    m_savedGameScreen->showAndRefresh();
+    m_savedGameScreen->show(true, false, true);
     m_savedGameScreen->setLoadMode(true);
 }
 

@@ -149,11 +149,8 @@ int cMySplash::handleInput(LiveInput& input)
             if (m_overlay)
                 pictures.removeSprite(*m_overlay->getPictureAddress());
         }
-        if (m_app && m_app->getMainMenu()) {
+        if (m_app && m_app->getMainMenu())
             m_app->getMainMenu()->showAtStartup();
-            if (context)
-                context->setBackgroundColours(sf::Color(57, 38, 20, 255), sf::Color(14, 8, 2, 255));
-        }
     }
     playTitleMusicFadingIn(m_app);
     return state;

@@ -11,11 +11,13 @@ namespace mainMenu {
 class classGameMenu {
 public:
     void build(myMain::cMyApp* app) { m_app = app; }
-    void setShown(bool shown) { m_shown = shown; }
+    // Shows or hides the menu; shown with the music flag, it plays the title
+    // music (looping, fading in).
+    void show(bool shown, bool second, bool music);
+    // Shown at the end of the start-up pictures: no music change, and the GUI
+    // context takes the menu's background colours.
+    void showAtStartup();
     bool isShown() const { return m_shown; }
-    // The start-up variant: shown without restarting the music; the caller
-    // sets the background colours.
-    void showAtStartup() { m_shown = true; }
     myMain::cMyApp* getApp() const { return m_app; }
 
 private:
@@ -26,7 +28,11 @@ private:
 class cMyCredits {
 public:
     void build(myMain::cMyApp* app) { m_app = app; }
-    void setShown(bool shown) { m_shown = shown; }
+    void show(bool shown, bool second)
+    {
+        (void)second;
+        m_shown = shown;
+    }
     bool isShown() const { return m_shown; }
 
 private:

@@ -2,6 +2,10 @@
 // application object needs to own, show and hide them.
 #pragma once
 
+namespace cp {
+class cpContext;
+class cpObject;
+}  // namespace cp
 namespace myMain {
 class cMyApp;
 }
@@ -10,11 +14,16 @@ namespace namespace_SelectAModuleToEdit {
 
 class cSelectAModuleToLaunch {
 public:
-    void build(myMain::cMyApp* app) { m_app = app; }
-    void setShown(bool shown) { m_shown = shown; }
+    void build(cp::cpContext* context, myMain::cMyApp* app, cp::cpObject* parent)
+    {
+        (void)context;
+        (void)parent;
+        m_app = app;
+    }
+    // With refresh the module list is read again and the selection music
+    // starts.
+    void show(bool shown, bool second, bool refresh);
     bool isShown() const { return m_shown; }
-    // Shows the screen with a fresh module list and its music.
-    void showAndRefresh() { m_shown = true; }
 
 private:
     myMain::cMyApp* m_app = nullptr;
@@ -23,10 +32,19 @@ private:
 
 class cSelectSavedGame {
 public:
-    void build(myMain::cMyApp* app) { m_app = app; }
-    void setShown(bool shown) { m_shown = shown; }
+    void build(cp::cpContext* context, myMain::cMyApp* app, cp::cpObject* parent)
+    {
+        (void)context;
+        (void)parent;
+        m_app = app;
+    }
+    void show(bool shown, bool second, bool refresh)
+    {
+        (void)second;
+        (void)refresh;
+        m_shown = shown;
+    }
     bool isShown() const { return m_shown; }
-    void showAndRefresh() { m_shown = true; }
     void setLoadMode(bool load) { m_loadMode = load; }
     bool isLoadMode() const { return m_loadMode; }
     void setOpenedFromMainMenu(bool flag) { m_fromMainMenu = flag; }
