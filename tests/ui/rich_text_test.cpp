@@ -292,3 +292,30 @@ TEST(HelpDatabase, FirstRegistrationWinsAndZeroFindsNothing)
     EXPECT_EQ(10000, db.getPageParent(10000));
     EXPECT_EQ(0, findHelpKeyword(nullptr, "@MAIN_INDEX@"));
 }
+
+TEST(RichTextGlow, ChosenByPictureWidth)
+{
+    struct Case {
+        int32_t width;
+        bool glows;
+        const char* picture;
+        float offset;
+        float scale;
+    } cases[] = {
+        {32, true, "Graphics/Glows/Glow64x64Filled.png", 32, 1.5f},
+        {64, true, "Graphics/Glows/Glow64x64Filled.png", 64, 1},
+        {128, true, "Graphics/Glows/Glow128x128Filled.png", 64, 1},
+        {192, true, "Graphics/Glows/Glow192x192Filled.png", 64, 1},
+        {256, true, "Graphics/Glows/Glow256x256Filled.png", 64, 1},
+        {48, false, "", 0, 1},
+    };
+    for (const Case& c : cases) {
+        cRichTextGlow g;
+        EXPECT_EQ(c.glows, glowForPictureWidth(c.width, g)) << c.width;
+        EXPECT_EQ(c.picture, g.picture) << c.width;
+        EXPECT_EQ(c.offset, g.offset) << c.width;
+        EXPECT_EQ(c.scale, g.scale) << c.width;
+    }
+    // 96 pixels wide, centred on the 32-pixel picture.
+    EXPECT_EQ(32.f, (64 * 1.5f - 32) / 2);
+}

@@ -413,3 +413,150 @@ TEST_F(EditBoxTest, ReturnAndArrowsCrossLines)
     press(KeyReturn);
     EXPECT_EQ(before, box.getText());
 }
+
+TEST_F(TextBoxTest, PicturesTakeLinesStandSideBySideAndAreClippedToTheArea)
+{
+    cpTextBox box;
+    box.create(context.get(), "", false, false, false, 100, 100, 400, 60, false, true, false, nullptr, "");
+    const std::string glow = "@Graphics/Glows/Glow64x64Filled.png@";
+    box.setText(glow + glow + "\nafter", true);
+    const cRichTextWord& a = box.getWord(0);
+    const cRichTextWord& b = box.getWord(1);
+    ASSERT_TRUE(a.picture && b.picture);
+    EXPECT_EQ(64.f, a.width);
+    EXPECT_EQ(4, a.lineSpan);  // 64 / 17 rounded up
+    EXPECT_EQ(66.f, b.x);      // beside the first, 2 pixels apart
+    EXPECT_EQ(a.y, b.y);
+    const int after = find(box, "after");
+    ASSERT_GE(after, 0);
+    // The line end after the pictures makes a line of its own.
+    EXPECT_EQ(5, box.getWord(after).line);
+    EXPECT_TRUE(a.pictureVisible);
+    EXPECT_EQ(3, box.getVisibleLines());
+    EXPECT_EQ(51, a.sprite.getTextureRect().height) << "cut at the bottom of the three shown lines";
+
+    // Two lines down, the picture's top is cut off at the text area.
+    context->setFocus(&box);
+    frame();
+    keyDown(KeyDown);
+    frame();
+    keyUp(KeyDown);
+    frame();
+    keyDown(KeyDown);
+    frame();
+    keyUp(KeyDown);
+    frame();
+    ASSERT_EQ(2, box.getFirstVisibleLine());
+    EXPECT_TRUE(box.getWord(0).pictureVisible);
+    EXPECT_EQ(64 - 34, box.getWord(0).sprite.getTextureRect().height);
+    EXPECT_EQ(34, box.getWord(0).sprite.getTextureRect().top);
+    drawFrame();  // draws the clipped pictures without trouble
+
+    // A glowing picture keeps its glow flag; an argument links to a keyword.
+    box.setText("@Graphics/Glows/Glow64x64Filled.png|OUTGLOW@ @Graphics/Glows/Glow64x64Filled.png|HP@", true);
+    EXPECT_TRUE(box.getWord(0).outerGlow);
+    EXPECT_TRUE(box.getWord(2).helpLink);
+    EXPECT_EQ(10000, box.getWord(2).page);
+    drawFrame();
+}
+
+TEST_F(TextBoxTest, SpellLinksRightClicksTooltipsAndTheWheel)
+{
+    cpTextBox box;
+    box.create(context.get(), "", false, false, false, 100, 100, 400, 120, false, true, false, nullptr, "");
+    box.setText("Cast @Fireball@ or pick @Run|7@.\n" + manyLines("filler", 20), true);
+    box.setLinkTooltips({"", "", "", "", "", "", "", "Flee the fight"});
+    EXPECT_TRUE(box.getText().find("Fireball") != std::string::npos);
+    context->setFocus(&box);
+    frame();
+
+    // setText empties the tooltips; set them after the text.
+    box.setText(box.getText(), true);
+    box.setLinkTooltips({"", "", "", "", "", "", "", "Flee the fight"});
+    pressOn(box, find(box, "Fireball"));
+    EXPECT_EQ("Fireball", box.getClickedSpellName().getText());
+    ASSERT_NE(nullptr, box.getClickedSpell());
+    EXPECT_FALSE(box.getClickedHelpPage().isSet()) << "a spell, not a help page";
+    EXPECT_EQ(0, box.getCurrentPage()) << "without navigation buttons the owner opens it";
+    release(box, find(box, "Fireball"));
+
+    const sf::Vector2i p = pointOn(box, find(box, "Run"));
+    moveMouse(p.x, p.y);
+    frame();
+    EXPECT_EQ("Flee the fight", context->getTooltipText());
+    pressRight(p.x, p.y);
+    frame();
+    EXPECT_EQ(7, box.getRightClickedLinkNumber().getValue());
+    EXPECT_FALSE(box.getClickedLinkNumber().isSet());
+    releaseRight(p.x, p.y);
+    frame();
+
+    // Two lines per notch of the wheel.
+    moveMouse(110, 150);
+    context->dispatchEvent(inputEvents::wheel(-1, 110, 150));
+    frame();
+    EXPECT_EQ(2, box.getFirstVisibleLine());
+    context->dispatchEvent(inputEvents::wheel(1, 110, 150));
+    frame();
+    EXPECT_EQ(0, box.getFirstVisibleLine());
+}
+
+TEST_F(TextBoxTest, ColourSettersRecolourTheWordsAtOnce)
+{
+    cpTextBox box;
+    box.create(context.get(), "", false, false, false, 100, 100, 400, 120, false, true, false, nullptr, "");
+    box.setText("plain \xA3hot|red\xA3 @HP@", true);
+    const int plain = find(box, "plain"), hot = find(box, "hot"), hp = find(box, "HP");
+    box.setPlainTextColour(sf::Color(1, 2, 3));
+    box.setLinkColour(sf::Color(4, 5, 6));
+    box.setHighlightColour(sf::Color(7, 8, 9));
+    EXPECT_EQ(sf::Color(1, 2, 3), box.getWord(plain).colour);
+    EXPECT_EQ(sf::Color(4, 5, 6), box.getWord(hp).colour);
+    EXPECT_EQ(sf::Color(7, 8, 9), box.getWord(hot).colour) << "even a run that named its colour";
+    // Later layouts use the stored colours.
+    box.setText("again @HP@", true);
+    EXPECT_EQ(sf::Color(1, 2, 3), box.getWord(0).colour);
+    EXPECT_EQ(sf::Color(4, 5, 6), box.getWord(find(box, "HP")).colour);
+
+    // Named link colours for a dialogue's answers, numbered from 0.
+    box.setNamedLinkColours(true);
+    box.getColourNames() = {"Dark Green", "Purple"};
+    box.setText("@Yes|0@ @No|1@", true);
+    EXPECT_EQ(sf::Color(0, 127, 0), box.getWord(0).colour);
+    EXPECT_EQ(sf::Color(150, 0, 227), box.getWord(2).colour);
+
+    // A hidden box does nothing and reports 0.
+    box.setShownFlag(false);
+    EXPECT_EQ(0, box.handleInput(input));
+}
+
+TEST_F(EditBoxTest, ClickPlacesTheCaretInAWordOrAfterTheLine)
+{
+    box.insertAtCaret("hello world\nsecond");
+    const int hello = find(box, "hello");
+    const sf::Vector2f p = box.getWord(hello).drawable.getPosition();
+    // Between the "e" and the first "l".
+    ByteText probe = box.getWord(hello).drawable;
+    probe.setString("he");
+    const int mx = static_cast<int>(p.x + probe.localRect().width - 2);
+    const int my = static_cast<int>(p.y + 0.25f * 16 + 6);
+    moveMouse(mx, my);
+    frame();
+    pressLeft(mx, my);
+    frame();
+    releaseLeft(mx, my);
+    frame();
+    EXPECT_EQ(1, box.getCaretIndex());
+    EXPECT_EQ(1, box.getTextIndexAtMouse().getValue());
+
+    // Right of the words of line 0: after its last word.
+    const int farRight = static_cast<int>(box.getX() + 200);
+    moveMouse(farRight, my);
+    frame();
+    pressLeft(farRight, my);
+    frame();
+    releaseLeft(farRight, my);
+    frame();
+    EXPECT_EQ(11, box.getCaretIndex()) << "the end of line 0, before its line end";
+    EXPECT_FALSE(box.getTextIndexAtMouse().isSet());
+}
