@@ -58,3 +58,11 @@ cSpell* findSpellByName(cSpellList& list, const std::string& name, std::int32_t*
                         bool alsoShortName = false);
 const cSpell* findSpellByName(const cSpellList& list, const std::string& name, std::int32_t* index = nullptr,
                               bool alsoShortName = false);
+
+// Replaces the list with the spells of a spell list file (.sml) and rebuilds
+// its indexes with the application (may be null). Returns false, leaving the
+// list as it was, when the file cannot be opened or is truncated or damaged.
+bool readSpellFile(cSpellList& list, const std::string& path, myMain::cMyApp* app);
+// Writes every spell in the newest format. The file is replaced only when the
+// new one is complete; false on any failure.
+bool writeSpellFile(const cSpellList& list, const std::string& path);

@@ -1,0 +1,197 @@
+// The spell list file (.sml): a count, then per spell a run of marked
+// sections closed by "SPELL DATA END".
+#include <cstdio>
+
+#include "app/binary_file.h"
+#include "rules/spell_list.h"
+
+namespace {
+
+// Smallest encodings, used to bound counts read from a file by what remains:
+// a spell is at least its end marker, an effect seven empty texts and a flag.
+const long kMinSpellBytes = 4 + 1;
+const long kMinEffectBytes = 7 * (4 + 1) + 1;
+
+long bytesLeft(FILE* f)
+{
+    const long here = std::ftell(f);
+    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
+    const long end = std::ftell(f);
+    std::fseek(f, here, SEEK_SET);
+    return end > here ? end - here : 0;
+}
+
+bool isPsionic(const cSpell& spell)
+{
+    const std::string& c = spell.casterClass;
+    return c == "Psionicist" || c == "Psion" || c == "Psychic Warrior";
+}
+
+// The descriptor kept for an effect, decided by what it does.
+std::string normalisedDescriptor(const cSpellEffect& effect)
+{
+    const std::string& data = effect.data;
+    if (data == "Condition prone") return "Tripping";
+    if (data == "Condition paralysed to creature [Held]" || data == "Condition paralysed to humanoid [Held]" ||
+        data == "Condition paralysed to animal [Held]")
+        return effect.descriptor.empty() ? "Paralysis" : effect.descriptor;
+    if (data == "Condition stunned") return "Stunning";
+    if (data == "Condition sickened" || data == "Condition nauseated") return "Disease";
+    if (data == "Condition sleeping and prone") return "Sleep";
+    if (data == "Condition slowed") return "Slowing";
+    return effect.descriptor;
+}
+
+// Condition names of older files.
+std::string currentConditionName(const std::string& data)
+{
+    static const char* const kRenamed[][2] = {
+        {"Condition paralysis", "Condition paralysed to creature [Held]"},
+        {"Condition paralysed to humanoid", "Condition paralysed to humanoid [Held]"},
+        {"Condition paralysed to animal", "Condition paralysed to animal [Held]"},
+        {"Condition paralysed to undead", "Condition paralysed to undead [Halted]"},
+        {"Condition paralysed from poison", "Condition paralysed from poison [Paralysed]"},
+        {"Condition paralysed/held/slowed", "Condition paralysed/halted/held/slowed"},
+    };
+    for (const auto& row : kRenamed)
+        if (data == row[0]) return row[1];
+    return data;
+}
+
+void readBasicData(FILE* f, cSpell& s, bool* ok)
+{
+    s.name = readString(f, ok);
+    s.iconPath = readString(f, ok);
+    s.description = readString(f, ok);
+    s.goldCost = readInt32(f, ok);
+    s.xpCost = readInt32(f, ok);
+    s.level = static_cast<std::int8_t>(readByte(f, ok));
+    s.casterClass = readString(f, ok);
+    s.aiType = readString(f, ok);
+    s.aiFrequency = readString(f, ok);
+    s.target = readString(f, ok);
+    for (std::uint8_t* flag : {&s.spreadsFlag, &s.alliesSkipSavesFlag, &s.alliesOnly, &s.enemiesOnly})
+        *flag = readUnsignedByte(f, ok) != 0 ? 1 : 0;
+    for (std::string* text : {&s.range, &s.castingTime, &s.school, &s.descriptor1, &s.descriptor2})
+        *text = readString(f, ok);
+    s.verbal = readUnsignedByte(f, ok) != 0 ? 1 : 0;
+    s.somatic = readUnsignedByte(f, ok) != 0 ? 1 : 0;
+    s.radiusOrLength = static_cast<std::int8_t>(readByte(f, ok));
+    s.height = static_cast<std::int8_t>(readByte(f, ok));
+    s.timesRepeated = readString(f, ok);
+    for (std::uint8_t* flag : {&s.sameTargetOnce, &s.rangedTouch, &s.meleeTouch})
+        *flag = readUnsignedByte(f, ok) != 0 ? 1 : 0;
+    for (std::string* text : {&s.visualEffect, &s.arrowType, &s.effectColour, &s.burstSound, &s.affectedSound,
+                              &s.notAffectedSound})
+        *text = readString(f, ok);
+    for (std::uint8_t* flag : {&s.mayBeMaximised, &s.mayBeEmpowered, &s.mayBeWidened})
+        *flag = readUnsignedByte(f, ok) != 0 ? 1 : 0;
+    s.augmentation = readString(f, ok);
+    s.mayBeSilenced = readUnsignedByte(f, ok) != 0 ? 1 : 0;
+    s.mayBeStilled = readUnsignedByte(f, ok) != 0 ? 1 : 0;
+}
+
+bool readEffects(FILE* f, cSpell& s, bool* ok)
+{
+    const std::int32_t n = readInt32(f, ok);
+    if (!*ok || n < 0 || n > bytesLeft(f) / kMinEffectBytes) return false;
+    s.effects.assign(static_cast<std::size_t>(n), cSpellEffect());
+    for (cSpellEffect& e : s.effects) {
+        e.kind = readString(f, ok);
+        e.data = currentConditionName(readString(f, ok));
+        e.duration = readString(f, ok);
+        e.quantity = readString(f, ok);
+        e.numberOfDice = readString(f, ok);
+        e.savingThrow = readString(f, ok);
+        e.spellResistance = readUnsignedByte(f, ok) != 0 ? 1 : 0;
+        e.descriptor = readString(f, ok);
+    }
+    return *ok;
+}
+
+bool writeSpell(FILE* f, const cSpell& s)
+{
+    const bool psionic = isPsionic(s);
+    bool ok = writeString("BASIC DATA VERSION 2", f);
+    for (const std::string* text : {&s.name, &s.iconPath, &s.description}) ok = writeString(*text, f) && ok;
+    ok = writeInt32(s.goldCost, f) && ok;
+    ok = writeInt32(s.xpCost, f) && ok;
+    ok = writeByte(s.level, f) && ok;
+    for (const std::string* text : {&s.casterClass, &s.aiType, &s.aiFrequency, &s.target})
+        ok = writeString(*text, f) && ok;
+    for (std::uint8_t flag : {s.spreadsFlag, s.alliesSkipSavesFlag, s.alliesOnly, s.enemiesOnly})
+        ok = writeByte(flag, f) && ok;
+    for (const std::string* text : {&s.range, &s.castingTime, &s.school, &s.descriptor1, &s.descriptor2})
+        ok = writeString(*text, f) && ok;
+    // A psionic power has no components.
+    ok = writeByte(psionic ? 0 : s.verbal, f) && ok;
+    ok = writeByte(psionic ? 0 : s.somatic, f) && ok;
+    ok = writeByte(s.radiusOrLength, f) && ok;
+    ok = writeByte(s.height, f) && ok;
+    ok = writeString(s.timesRepeated, f) && ok;
+    for (std::uint8_t flag : {s.sameTargetOnce, s.rangedTouch, s.meleeTouch}) ok = writeByte(flag, f) && ok;
+    for (const std::string* text : {&s.visualEffect, &s.arrowType, &s.effectColour, &s.burstSound,
+                                    &s.affectedSound, &s.notAffectedSound})
+        ok = writeString(*text, f) && ok;
+    for (std::uint8_t flag : {s.mayBeMaximised, s.mayBeEmpowered, s.mayBeWidened}) ok = writeByte(flag, f) && ok;
+    ok = writeString(s.augmentation, f) && ok;
+    ok = writeByte(s.mayBeSilenced, f) && ok;
+    ok = writeByte(s.mayBeStilled, f) && ok;
+    ok = writeByte(s.availableAtLevelUp, f) && ok;
+
+    ok = writeString("SPELL EFFECTS VERSION 1", f) && ok;
+    ok = writeInt32(static_cast<std::int32_t>(s.effects.size()), f) && ok;
+    for (const cSpellEffect& e : s.effects) {
+        for (const std::string* text : {&e.kind, &e.data, &e.duration, &e.quantity, &e.numberOfDice, &e.savingThrow})
+            ok = writeString(*text, f) && ok;
+        ok = writeByte(e.spellResistance, f) && ok;
+        ok = writeString(normalisedDescriptor(e), f) && ok;
+    }
+    return writeString("SPELL DATA END", f) && ok;
+}
+
+}  // namespace
+
+bool readSpellFile(cSpellList& list, const std::string& path, myMain::cMyApp* app)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool ok = true;
+    std::vector<cSpell> loaded;
+    const std::int32_t count = readInt32(f, &ok);
+    if (!ok || count < 0 || count > bytesLeft(f) / kMinSpellBytes)
+        ok = false;
+    else
+        loaded.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; ok && i < loaded.size(); ++i) {
+        cSpell& spell = loaded[i];
+        for (;;) {
+            const std::string marker = readString(f, &ok);
+            if (!ok || marker.empty() || marker == "SPELL DATA END") break;
+            if (marker == "BASIC DATA VERSION 1") {
+                readBasicData(f, spell, &ok);
+            } else if (marker == "BASIC DATA VERSION 2") {
+                readBasicData(f, spell, &ok);
+                spell.availableAtLevelUp = readUnsignedByte(f, &ok) != 0 ? 1 : 0;
+            } else if (marker == "SPELL EFFECTS VERSION 1") {
+                ok = readEffects(f, spell, &ok);
+            }
+            // Any other marker is passed over by itself.
+        }
+    }
+    std::fclose(f);
+    if (!ok) return false;
+    list.clear();
+    list.getSpells().swap(loaded);
+    list.rebuildIndexes(app);
+    return true;
+}
+
+bool writeSpellFile(const cSpellList& list, const std::string& path)
+{
+    return writeFileReplacing(path, [&list](FILE* f) {
+        bool ok = writeInt32(list.getCount(), f);
+        for (const cSpell& spell : list.getSpells()) ok = writeSpell(f, spell) && ok;
+        return ok;
+    });
+}
