@@ -106,12 +106,12 @@ void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, 
 }
 
 void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAiPercentages, cWeaponTable* weapons,
-                           cItemTable* items)
+                           cItemTable* items, const cSpellList* spells)
 {
     cSpecialAbilityList& abilities = creature.specialAbilities();
     if (creature.hasFeat("[Class] Path to Lichdom")) removeConditionByName(creature, "Dead");
     if (!keepAiPercentages)
-        setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon(creature.equipment(), weapons), nullptr, app);
+        setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon(creature.equipment(), weapons), spells, app);
     removeShortEffects(creature);
     creature.recompute(app, false, false, false, false, false, true);
 

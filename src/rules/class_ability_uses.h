@@ -12,6 +12,7 @@
 
 class cItemTable;
 class cRulesData;
+class cSpellList;
 class cWeaponTable;
 
 // Recomputes the owner; with refill, remaining bard songs := maximum. Nothing
@@ -33,12 +34,13 @@ void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, 
 // Brings a creature back to full strength: short effects end, every per-day
 // and per-battle use is refilled, power points, spells and hit points go to
 // their maximum and the uses of its weapons and items are reset; unless
-// keepAiPercentages the AI percentages are derived again. weapons and items are
-// the current module's tables (either may be null: the uses of what only it
-// holds are then left alone, and without weapons no weapon counts as
-// two-handed).
+// keepAiPercentages the AI percentages are derived again. weapons, items and
+// spells are the current module's (each may be null: the uses of what only a
+// missing table holds are then left alone, without weapons no weapon counts as
+// two-handed, and without spells no spell-like ability makes a melee caster).
 void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAiPercentages,
-                           cWeaponTable* weapons = nullptr, cItemTable* items = nullptr);
+                           cWeaponTable* weapons = nullptr, cItemTable* items = nullptr,
+                           const cSpellList* spells = nullptr);
 
 // Whether an entry in the "Arms" slot holds an item of the table worn as
 // "Arms item (Bardic)" whose instrument is the given one ("Flute", "Harp",

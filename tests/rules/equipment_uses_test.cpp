@@ -8,7 +8,9 @@
 #include "rules/creature.h"
 #include "rules/held_equipment_item.h"
 #include "rules/item_table.h"
+#include "rules/creature_rules.h"
 #include "rules/rules_data.h"
+#include "rules/spell_list.h"
 #include "rules/weapon_table.h"
 
 namespace {
@@ -140,4 +142,24 @@ TEST(EquipmentUsesTest, HeldItemStartsEmpty)
     EXPECT_EQ("", held.sourceName);
     EXPECT_EQ(0, held.sourcePosition);
     EXPECT_EQ(nullptr, held.sprite.getTexture());
+}
+
+TEST(EquipmentUsesTest, FullRestoreDerivesTheMeleeCasterFromTheSpellList)
+{
+    cSpellList spells;
+    cSpell touch;
+    touch.setName("Chill Touch");
+    touch.setRange("Touch");
+    touch.setAiType("Single target damage");
+    spells.getSpells() = {touch};
+    spells.rebuildIndexes(nullptr);
+
+    for (bool keep : {false, true}) {
+        cCreature ghoul;
+        ghoul.maxHitPoints().base = 5;
+        ghoul.specialAbilities().abilities.push_back(cSpecialAbility{"Spell Like Ability", "Chill Touch", {2, 0, 1, 2}});
+        applyClassAbilityUses(ghoul, nullptr, keep, nullptr, nullptr, &spells);
+        EXPECT_EQ(keep ? 0 : 1, getPropertyInt(ghoul, "Melee caster")) << keep;
+        EXPECT_EQ(2, ghoul.specialAbilities().find("Spell Like Ability")->getDataByte(1));
+    }
 }
