@@ -348,12 +348,10 @@ void cpTextBox::handleEditingKeys(LiveInput& input)
             moved = true;
         }
         if (input.isTimedKeyDown(KeyEnd)) {
-            if (modified) {
+            if (modified)
                 caretLine = lastLine;
-                preferredColumn = static_cast<int32_t>(text.size()) + 1;
-            } else {
+            else
                 caretColumn = preferredColumn = caretLineLength;
-            }
             moved = true;
         }
         if (input.isTimedKeyDown(KeyLeft)) {

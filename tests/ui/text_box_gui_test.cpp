@@ -319,9 +319,10 @@ protected:
         keyUp(key);
         frame();
     }
+    // The GUI context hands every window event to every text box.
     void typeByEvent(char c)
     {
-        box.onTextEntered(inputEvents::textEntered(static_cast<unsigned char>(c)));
+        context->dispatchEvent(inputEvents::textEntered(static_cast<unsigned char>(c)));
         frame();
     }
     cpTextBox box;
@@ -559,4 +560,33 @@ TEST_F(EditBoxTest, ClickPlacesTheCaretInAWordOrAfterTheLine)
     frame();
     EXPECT_EQ(11, box.getCaretIndex()) << "the end of line 0, before its line end";
     EXPECT_FALSE(box.getTextIndexAtMouse().isSet());
+}
+
+TEST_F(TextBoxTest, HoveredLinkIsDrawnInTheHoverColourWordsAndGapAlike)
+{
+    cpTextBox box;
+    box.create(context.get(), "", false, false, false, 100, 100, 400, 120, false, true, false, nullptr, "");
+    box.setText("Go @Far North|2@ now", true);
+    context->setFocus(&box);
+    const int far = find(box, "Far"), north = find(box, "North");
+    ASSERT_GE(north, 0);
+    const sf::Vector2i p = pointOn(box, far);
+    moveMouse(p.x, p.y);
+    frame();
+    ASSERT_TRUE(box.isHoverActive());
+    moveMouse(900, 700);  // the cursor picture stays clear of the words
+    drawFrame();
+    const sf::Image shot = capture();
+    auto hasColour = [&](int index, const sf::Color& c) {
+        const cRichTextWord& w = box.getWord(index);
+        const sf::FloatRect r = w.drawable.measure();
+        for (unsigned y = static_cast<unsigned>(r.top); y < r.top + r.height + 4; ++y)
+            for (unsigned x = static_cast<unsigned>(r.left); x < r.left + r.width; ++x)
+                if (shot.getPixel(x, y) == c) return true;
+        return false;
+    };
+    const sf::Color hover(200, 30, 100);
+    EXPECT_TRUE(hasColour(far, hover));
+    EXPECT_TRUE(hasColour(north, hover)) << "the second word of the hovered link";
+    EXPECT_FALSE(hasColour(find(box, "now"), hover));
 }
