@@ -311,7 +311,8 @@ void cMyApp::ensureHelpScreen()
         return;
     m_helpScreen = std::make_unique<optionsHelpAndCredits::cHelpScreen>();
     optionsHelpAndCredits::constructHelpScreen(*m_helpScreen);
-    optionsHelpAndCredits::buildHelpScreen(*m_helpScreen, &m_gui, m_mainMenu.get(), true);
+    // The main menu is not a window yet: the help screen stands on its own.
+    optionsHelpAndCredits::buildHelpScreen(*m_helpScreen, &m_gui, nullptr, false);
 }
 
 void cMyApp::openHelp(int topic)
