@@ -262,6 +262,8 @@ void cMyApp::destroyOwnedObjects()
 {
     m_moduleEditor.reset();
     m_moduleRun.reset();
+    if (m_helpScreen)
+        m_gui.unregisterWidget(m_helpScreen.get(), true);  // a widget of the context
     m_helpScreen.reset();
     m_mainMenu.reset();
     m_credits.reset();
