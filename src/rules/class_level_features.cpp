@@ -6,12 +6,12 @@
 #include "rules/class_ability_uses.h"
 #include "rules/class_choices.h"
 #include "rules/creature.h"
-#include "rules/spell_list.h"
 #include "rules/creature_rules.h"
 #include "rules/passive_powers.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
 #include "rules/special_ability_rules.h"
+#include "rules/spell_list.h"
 
 namespace {
 

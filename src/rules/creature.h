@@ -861,6 +861,14 @@ public:
     // Whether a square under the footprint is special terrain (kind not 0-3 and not 21);
     // strict: and none is ordinary.
     bool standsOnSpecialTerrain(bool strict) const;
+    // Whether what the creature can activate now holds an entry shown under
+    // that name that still has a use (an entry without uses per day always
+    // has). The application is not used.
+    bool hasUsableActivable(myMain::cMyApp* app, const cActivableList& activables, const std::string& name) const;
+    // The same, for an entry of a carried weapon's power held in "Right hand".
+    bool hasUsableActivableFlagged(myMain::cMyApp* app, const cActivableList& activables,
+                                   const std::string& name) const;
+
     // ------------------------------------------------------------------ spells known
     // Appends the spell name unless the creature's own spell list holds it.
     void addSpell(const std::string& spell);
@@ -872,14 +880,6 @@ public:
     // A druid's element ("Fire", "Earth", "Air", "Water", "Cosmos") from its
     // elemental-sphere feat; empty for others.
     std::string elementalSphere();
-
-    // Whether what the creature can activate now holds an entry shown under
-    // that name that still has a use (an entry without uses per day always
-    // has). The application is not used.
-    bool hasUsableActivable(myMain::cMyApp* app, const cActivableList& activables, const std::string& name) const;
-    // The same, for an entry of a carried weapon's power held in "Right hand".
-    bool hasUsableActivableFlagged(myMain::cMyApp* app, const cActivableList& activables,
-                                   const std::string& name) const;
 
     // ------------------------------------------------------------------ effects, feats, recompute
     // Appends an effect; with a "Condition" type its flag is set by name. The
