@@ -31,11 +31,6 @@ bool isSmallFrameStyle(const std::string& s)
 
 }  // namespace
 
-// The GUI context keeps neither a modal count nor a pop-up flag for text
-// boxes yet; both read as "none".
-int32_t textBoxModalCount(cpContext*) { return 0; }
-bool textBoxPopupFlag(cpContext*) { return false; }
-
 // ---------------------------------------------------------------------------
 // Services of the GUI context
 
@@ -638,11 +633,11 @@ int cpTextBox::handleInput(LiveInput& input)
     hoverActive = false;
     const int state = cpLabelledWindow::handleInput(input);
     if (scrollBarShown) applyScrollRequests();
-    if (!focused || moving || resizing || textBoxPopupFlag(context)) return state;
+    if (!focused || moving || resizing || popupFlagSet()) return state;
 
     if (editable) handleEditingKeys(input);
     if (navigationButtons) handleNavigation(input);
-    if (!editable && textBoxModalCount(context) == 0) handleScrollKeys(input);
+    if (!editable && modalCount() == 0) handleScrollKeys(input);
 
     if (wheelDelta != 0) {
         const int notches = std::abs(wheelDelta);
@@ -668,7 +663,7 @@ void cpTextBox::handleLinks(LiveInput& input)
     hoveredLinkNumber.reset();
     clickedLinkNumber.reset();
     rightClickedLinkNumber.reset();
-    const bool pressAllowed = textBoxModalCount(context) == 0 && !scrollBar.isDragging();
+    const bool pressAllowed = modalCount() == 0 && !scrollBar.isDragging();
     const bool linksOnly = !(editable && input.isPureMouseButtonDown(MouseLeft));
     for (size_t i = 0; i < words.size(); ++i) {
         const cRichTextWord& w = words[i];

@@ -229,6 +229,10 @@ private:
     void showSpellDescription(const std::string& spellName);
     std::string entryTooltip(const cHelpHistoryEntry& entry);
     bool navigationBlocked() const;
+    // The GUI context's modal count and pop-up flag (the context keeps
+    // neither yet: no modal count, no pop-up).
+    int32_t modalCount() const { return 0; }
+    bool popupFlagSet() const { return false; }
 
     std::vector<cHelpHistoryEntry> history;
     int32_t historyIndex = 0;

@@ -11,9 +11,6 @@
 
 namespace cp {
 
-int32_t textBoxModalCount(cpContext* c);
-bool textBoxPopupFlag(cpContext* c);
-
 cHelpHistoryEntry cpTextBox::getHistoryEntry(int32_t index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= history.size()) return cHelpHistoryEntry();
@@ -116,13 +113,13 @@ std::string cpTextBox::entryTooltip(const cHelpHistoryEntry& entry)
         showLinkTooltip(entry.page);
         return tooltipText;
     }
-    if (!textBoxPopupFlag(context)) ctx::showTooltip(context, entry.spellName, false, 300, 0);
+    if (!popupFlagSet()) ctx::showTooltip(context, entry.spellName, false, 300, 0);
     return entry.spellName;
 }
 
 bool cpTextBox::navigationBlocked() const
 {
-    return textBoxModalCount(context) != 0 || scrollBar.isDragging();
+    return modalCount() != 0 || scrollBar.isDragging();
 }
 
 void cpTextBox::handleNavigation(LiveInput& input)
