@@ -590,3 +590,29 @@ TEST_F(TextBoxTest, HoveredLinkIsDrawnInTheHoverColourWordsAndGapAlike)
     EXPECT_TRUE(hasColour(north, hover)) << "the second word of the hovered link";
     EXPECT_FALSE(hasColour(find(box, "now"), hover));
 }
+
+TEST_F(TextBoxTest, BackButtonAndArrowKeysWalkTheHistory)
+{
+    cpTextBox box;
+    box.create(context.get(), "Help", false, false, true, 100, 100, 500, 300, true, true, false, nullptr, "");
+    box.showHelpEntry(10000, true, true);
+    context->setFocus(&box);
+    frame();
+    pressOn(box, find(box, "Combat"));
+    release(box, find(box, "Combat"));
+    ASSERT_EQ(2, box.getCurrentPage());
+
+    // The back button sits right of the shortened title.
+    cpButton* back = box.getBackButton();
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ(box.getX() + box.getTitleWidth() + 3, back->getX());
+    click(static_cast<int>(back->getX() + 7), static_cast<int>(back->getY() + 5));
+    EXPECT_EQ(10000, box.getCurrentPage());
+
+    tapKey(KeyRight);
+    EXPECT_EQ(2, box.getCurrentPage());
+    tapKey(KeyLeft);
+    EXPECT_EQ(10000, box.getCurrentPage());
+    tapKey(KeyBack);
+    EXPECT_EQ(10000, box.getCurrentPage()) << "nothing before the first entry";
+}
