@@ -774,7 +774,25 @@ int cpFileSelectionBox::handleInput(LiveInput& input)
         prompt->process(input);
     else
         process(input);
+    settleHover();
     return lastStateCode;
+}
+
+void cpFileSelectionBox::settleHover()
+{
+    // The parts of the box (list, fields, prompts and their buttons) stay
+    // registered so that they can take the keyboard focus, and focusing one
+    // puts it ahead of the box in the context's order. The context takes a
+    // hovered widget anywhere ahead of the next one it serves as holding the
+    // pointer, so a part left marked as hovered would keep the box from the
+    // mouse in the next frame. The box served them: it reports the pointer
+    // for them and their marks are cleared.
+    if (!context) return;
+    for (cpObject* w : context->getInputList()) {
+        if (w == this || !w->isDescendantOf(this)) continue;
+        if (w->isMouseOver() || w->isInputConsumed()) inputConsumed = true;
+        w->clearHover();
+    }
 }
 
 bool cpFileSelectionBox::isPointerOverControl() const

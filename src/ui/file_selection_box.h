@@ -184,6 +184,7 @@ protected:
     bool isPointerOverControl() const;
     void moveFile(const std::string& source, const std::string& target, bool replace);
     void progress(bool loading);
+    void settleHover();
 
     cpTextBox addressBar;
     cpTextBox fileNameLabel;
