@@ -81,7 +81,6 @@ void cpPictureGridSelectionBox::create(cpContext* c, int cols, int rows, const s
     title = titleIn;
     searchField.create(c, "", cpTextInputBox::AlignLeft, this, x, y + h - 26, 335, 21);
     searchField.getFrame()->setCaption("Search");
-    ctx::unregisterWidget(c, &searchField, true);
     searchField.setShown(searchFieldShown && shown);
     loadFolder(folderIn, true, false, false);
 }
@@ -528,6 +527,13 @@ int cpPictureGridSelectionBox::handleInput(LiveInput& input)
         }
     }
     previousHovered = hovered;
+    // The search field stays registered so that it can take the keyboard
+    // focus, which puts it ahead of the grid in the context's order; the
+    // grid served it, so the grid reports its pointer and clears its marks
+    // (a hovered widget ahead of the grid would keep the grid from the mouse
+    // in the next frame).
+    if (searchField.isMouseOver() || searchField.isInputConsumed()) inputConsumed = true;
+    searchField.clearHover();
     return result;
 }
 
