@@ -401,3 +401,19 @@ TEST_F(ContextTest, MovingWindowIsTheOnlyOneServedAndIsDrawnPlain)
     ctx->setWindowMoving(false);
     ctx->setMovingWindow(nullptr);
 }
+
+TEST_F(ContextTest, CursorIsDrawnAtTheMouseOverEverything)
+{
+    input.handle(inputEvents::mouseMove(300, 200), clock->nowMs());
+    frame();
+    ctx->draw();
+    EXPECT_EQ(ctx->getCursorPictureName(), "Graphics/Cursors/Gauntlet.png");
+    // The hot spot is the picture's top-left corner.
+    const sf::Color atCursor = pixel(302, 202);
+    EXPECT_NE(atCursor, sf::Color::Black);
+    EXPECT_EQ(pixel(290, 190), sf::Color::Black);
+    input.handle(inputEvents::mouseDown(0, 300, 200), clock->nowMs());
+    frame();
+    ctx->draw();
+    EXPECT_EQ(ctx->getCursorPictureName(), "Graphics/Cursors/Gauntlet2.png");
+}
