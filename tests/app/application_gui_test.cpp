@@ -16,6 +16,7 @@
 #include "app/application.h"
 #include "app/game_options.h"
 #include "app/help_screen.h"
+#include "app/sound_effects.h"
 #include "app/gui_context.h"
 #include "app/screenshot.h"
 #include "app/startup_pictures.h"
@@ -450,4 +451,28 @@ TEST_F(ApplicationTest, ScreensAreCreatedOnFirstUseAndKept)
     EXPECT_TRUE(app->isSavedGameScreenShown());
     auto* run = app->getOrCreateModuleRun();
     EXPECT_EQ(app->getOrCreateModuleRun(), run);
+}
+
+TEST_F(ApplicationTest, ModuleSoundsComeBeforeTheProgramOnes)
+{
+    start();
+    const fs::path module = fs::temp_directory_path() / fs::unique_path("qirth2-module-%%%%%%");
+    fs::create_directories(module / "Sounds");
+    fs::create_directories(module / "Music");
+    fs::copy_file("Sounds/Interface 4.wav", module / "Sounds" / "Interface 4.wav");
+    soundManager::SoundBufferManager& sounds = app->getGuiContext()->getSoundManager();
+    std::string name = "Interface 4";
+    // No mode yet: no current module, the program's folder.
+    EXPECT_EQ(sounds.resolveSoundPath(name, app.get()), "Sounds/Interface 4.wav");
+    app->setCurrentModuleFolder(module.string());
+    app->setModeName("Game");
+    name = "Interface 4.wav";
+    EXPECT_EQ(sounds.resolveSoundPath(name, app.get()), (module / "Sounds" / "Interface 4.wav").string());
+    std::string explicitPath = "Sounds/Interface 4.wav";
+    EXPECT_EQ(sounds.resolveSoundPath(explicitPath, app.get()), "Sounds/Interface 4.wav");
+    name = "Drop coin";  // not in the module: the program's
+    EXPECT_EQ(sounds.resolveSoundPath(name, app.get()), "Sounds/Drop coin.wav");
+    app->setCurrentModuleFolder("");
+    boost::system::error_code ec;
+    fs::remove_all(module, ec);
 }

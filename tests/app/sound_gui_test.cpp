@@ -183,3 +183,30 @@ TEST_F(SoundTest, MusicVolumeFormula)
     EXPECT_FALSE(music.hasActiveTracks());
     EXPECT_EQ(music.trackCount(), 0);
 }
+
+TEST_F(SoundTest, CrossFadesMoveFasterThanALoneFade)
+{
+    cMusicFileManager music;
+    std::string a = kTheme;
+    music.playMusic(a, true, false, nullptr, 100.f);
+    if (!music.hasActiveTracks())
+        GTEST_SKIP() << "no audio device to open music";
+    std::string b = "Music/50 The Dragon's Hidden Lair Exploration.ogg";
+    music.playMusic(b, true, false, nullptr, 100.f);  // B at once, A fades alone
+    ASSERT_EQ(music.getActiveTracks().size(), 2u);
+    music.updateFades();
+    auto level = [&](const std::string& name) {
+        for (const ActiveTrack& t : music.getActiveTracks())
+            if (t.name == name)
+                return t.fadeLevel;
+        return -1.f;
+    };
+    EXPECT_FLOAT_EQ(level(kTheme), 1.f - 0.0025f);
+    EXPECT_FLOAT_EQ(level(b), 1.f);
+
+    // Starting A again fades it back in while B fades out: two fades, step 0.01.
+    music.playMusic(a, true, true, nullptr, 100.f);
+    music.updateFades();
+    EXPECT_FLOAT_EQ(level(kTheme), 1.f);  // 0.9975 + 0.01, at most 1
+    EXPECT_FLOAT_EQ(level(b), 0.99f);
+}
