@@ -751,6 +751,47 @@ void cpContext::loadSettings()
         setVerticalSync(*m_window, m_options->verticalSync != 0);
 }
 
+bool readWindowLayout(cpContext& context, const std::string& path)
+{
+    std::vector<cWindowLayoutRecord> records;
+    if (!readWindowLayoutFile(path, records))
+        return false;
+    if (records.empty())
+        return true;
+    const cWindowLayoutRecord& screen = records.front();
+    if (myMain::cMyApp* app = context.getApp()) {
+        if (screen.width > 0 && screen.height > 0)
+            app->setWindowSize(screen.width, screen.height);
+        app->setWindowWidth(screen.width);
+        app->setWindowHeight(screen.height);
+    }
+    for (size_t i = 1; i < records.size(); ++i) {
+        const cWindowLayoutRecord& r = records[i];
+        for (cpObject* w : context.getOrderList()) {
+            if (w->getLayoutKey() != 0 && w->getLayoutKey() == r.id) {
+                w->setPosition(static_cast<float>(r.x), static_cast<float>(r.y));
+                w->setSize(static_cast<float>(r.width), static_cast<float>(r.height));
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool writeWindowLayout(cpContext& context, const std::string& path)
+{
+    std::vector<cWindowLayoutRecord> records;
+    records.push_back({1000, 0, 0, context.getScreenWidth(), context.getScreenHeight()});
+    for (cpObject* w : context.getOrderList()) {
+        if (w->getLayoutKey() == 0)
+            continue;
+        records.push_back({w->getLayoutKey(), static_cast<int32_t>(w->getX()),
+                           static_cast<int32_t>(w->getY()), static_cast<int32_t>(w->getWidth()),
+                           static_cast<int32_t>(w->getHeight())});
+    }
+    return writeWindowLayoutFile(path, records);
+}
+
 bool cpContext::saveSettings()
 {
     if (m_app && !m_app->isFullscreen()) {

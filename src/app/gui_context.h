@@ -356,6 +356,12 @@ private:
     LiveInput* m_liveInput = nullptr;
 };
 
+// The window layout file "Config.dat" of the working folder: the window size,
+// then the position and size of every widget with a layout key. Nothing in
+// the game calls them. False when the file cannot be opened or written.
+bool readWindowLayout(cpContext& context, const std::string& path = "Config.dat");
+bool writeWindowLayout(cpContext& context, const std::string& path = "Config.dat");
+
 }  // namespace cp
 
 // Every screen and rule reaches the context as cpContext.

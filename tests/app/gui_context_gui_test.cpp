@@ -417,3 +417,24 @@ TEST_F(ContextTest, CursorIsDrawnAtTheMouseOverEverything)
     ctx->draw();
     EXPECT_EQ(ctx->getCursorPictureName(), "Graphics/Cursors/Gauntlet2.png");
 }
+
+TEST_F(ContextTest, WindowLayoutRoundTrip)
+{
+    Probe a, b;
+    a.make(ctx.get(), "a", nullptr, 10, 20, 30, 40);
+    b.make(ctx.get(), "b", nullptr, 50, 60, 70, 80);
+    a.setLayoutKey(7);
+    const fs::path file = fs::temp_directory_path() / fs::unique_path("qirth2-layout-%%%%%%.dat");
+    ASSERT_TRUE(cp::writeWindowLayout(*ctx, file.string()));
+    EXPECT_EQ(fs::file_size(file), 2u * 20u);  // the screen record and one widget
+    a.setPosition(0, 0);
+    a.setSize(1, 1);
+    b.setPosition(5, 5);
+    ASSERT_TRUE(cp::readWindowLayout(*ctx, file.string()));
+    EXPECT_FLOAT_EQ(a.getX(), 10.f);
+    EXPECT_FLOAT_EQ(a.getY(), 20.f);
+    EXPECT_FLOAT_EQ(a.getWidth(), 30.f);
+    EXPECT_FLOAT_EQ(b.getX(), 5.f);  // no layout key: untouched
+    fs::remove(file);
+    EXPECT_FALSE(cp::readWindowLayout(*ctx, file.string()));
+}
