@@ -7,7 +7,6 @@
 #include "platform/live_input.h"
 #include "ui/context_access.h"
 #include "ui/drop_down_box.h"
-#include "ui/labelled_window.h"
 #include "ui/shape_button.h"
 #include "ui/button.h"
 #include "ui/frame.h"
