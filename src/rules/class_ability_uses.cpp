@@ -9,7 +9,7 @@
 #include "rules/item_table.h"
 #include "rules/passive_powers.h"
 #include "rules/rules_data.h"
-#include "rules/special_ability_rules.h"
+#include "rules/limited_use_rules.h"
 #include "rules/weapon.h"
 #include "rules/weapon_table.h"
 

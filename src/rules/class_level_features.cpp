@@ -10,7 +10,7 @@
 #include "rules/passive_powers.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
-#include "rules/special_ability_rules.h"
+#include "rules/limited_use_rules.h"
 #include "rules/spell_list.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 #include "rules/passive_powers.h"
-#include "rules/special_ability_rules.h"
+#include "rules/limited_use_rules.h"
 
 namespace {
 

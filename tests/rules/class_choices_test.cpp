@@ -66,7 +66,9 @@ TEST(ClassChoicesTest, SwashbucklerSneakAttackByLevel)
         applyRogueSpecialisation(c, "Swashbuckler", false);
         EXPECT_EQ(sneakDice(c), k.undone) << k.level;
         EXPECT_TRUE(c.feats().empty()) << k.level;
-        if (k.level >= 4) EXPECT_EQ(c.specialAbilities().find("Sneak Attack")->detail, "Improved");
+        if (k.level >= 4) {
+            EXPECT_EQ(c.specialAbilities().find("Sneak Attack")->detail, "Improved");
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // The special-ability parameter table.
-#include "rules/special_ability_table.h"
+#include "rules/ability_parameter_table.h"
 
 #include <algorithm>
 

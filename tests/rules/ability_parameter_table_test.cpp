@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/special_ability_table.h"
+#include "rules/ability_parameter_table.h"
 
 namespace {
 

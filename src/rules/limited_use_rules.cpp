@@ -1,4 +1,4 @@
-#include "rules/special_ability_rules.h"
+#include "rules/limited_use_rules.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 // The special-ability rows appended to a two-column details list box.
 #include <gtest/gtest.h>
 
-#include "rules/special_ability_table.h"
+#include "rules/ability_parameter_table.h"
 #include "ui/list_box.h"
 #include "../ui/widget_fixture.h"
 
