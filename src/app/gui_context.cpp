@@ -488,9 +488,10 @@ void cpContext::dispatchEvent(const sf::Event& event)
     for (cpObject* w : m_inputList) {
         if (!w->hasFocus())
             continue;
+        // Wheel steps add up until the widget consumes them in its next pass.
         if (w->getTakesWheel() && event.type == sf::Event::MouseWheelScrolled &&
             event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel)
-            w->setWheelDelta(static_cast<int>(event.mouseWheelScroll.delta));
+            w->setWheelDelta(w->getWheelDelta() + m_wheelSteps.add(event.mouseWheelScroll.delta));
         break;
     }
     // Text boxes and text input boxes take every event.

@@ -21,6 +21,8 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+#include "platform/wheel_steps.h"
+
 namespace sf {
 class Event;
 class Font;
@@ -288,6 +290,7 @@ private:
     std::unique_ptr<soundManager::SoundBufferManager> m_soundManager;
     std::unique_ptr<soundManager::cMusicFileManager> m_musicManager;
     std::vector<cpObject*> m_inputList;
+    WheelSteps m_wheelSteps;  // fractional wheel movement carried to the next event
     std::vector<cpObject*> m_orderList;   // index 0 is the topmost widget
     std::vector<cpObject*> m_focusList;
     std::string m_regularFontFile = "Graphics/Text/Vera.ttf";

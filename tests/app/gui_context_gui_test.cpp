@@ -184,6 +184,22 @@ TEST_F(ContextTest, WheelGoesOnlyToTheFocusedWidgetThatTakesIt)
     EXPECT_EQ(b.getWheelDelta(), 0);
 }
 
+TEST_F(ContextTest, WheelStepsAddUpAndKeepTheirFractions)
+{
+    Probe a;
+    a.make(ctx.get(), "a");
+    a.setTakesWheel(true);
+    ctx->setFocus(&a);
+    ctx->dispatchEvent(inputEvents::wheel(1.f));
+    ctx->dispatchEvent(inputEvents::wheel(1.f));
+    EXPECT_EQ(a.getWheelDelta(), 2);  // two notches before the widget's pass
+    a.setWheelDelta(0);
+    ctx->dispatchEvent(inputEvents::wheel(0.5f));
+    EXPECT_EQ(a.getWheelDelta(), 0);
+    ctx->dispatchEvent(inputEvents::wheel(0.5f));
+    EXPECT_EQ(a.getWheelDelta(), 1);  // two half steps of a smooth wheel make one
+}
+
 TEST_F(ContextTest, HoldingTheLeftButtonOnEmptySpaceTakesTheFocusThenDrags)
 {
     Probe a;
