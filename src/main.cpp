@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/program_info.h"
+#include "app/global_constants.h"
 #include "platform/platform_helpers.h"
 
 int main()
@@ -20,7 +20,7 @@ int main()
     const application::DisplayGeometry display = application::currentDisplayGeometry();
     int result = 0;
     {
-        myMain::cMyApp app(display.windowWidth(), display.windowHeight(), programInfo::programName);
+        myMain::cMyApp app(display.windowWidth(), display.windowHeight(), windowTitle);
         result = application::cApplicationMainLoop(app);
     }
     return result;

@@ -5,7 +5,7 @@
 #include "app/sort_list.h"
 
 const char* const versionText = "Version 1.64";
-const char* const windowTitle = "Quorvane 2";
+const char* const windowTitle = "Qirth 2";
 const char* const windowIconPath = "Graphics/Tessary32.png";
 
 const char* const mapBackdropsFolder = "MapBackdrops";

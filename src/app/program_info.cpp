@@ -1,5 +1,0 @@
-#include "app/program_info.h"
-
-namespace programInfo {
-const char* const programName = "Qirth 2";
-}
