@@ -6,37 +6,6 @@
 
 namespace {
 
-// Smallest encodings, used to bound counts read from a file by what remains:
-// a record is at least its end marker, an effect three empty texts and a number.
-const long kMinRecordBytes = 4 + 1;
-const long kMinEffectBytes = 3 * (4 + 1) + 4;
-
-long bytesLeft(FILE* f)
-{
-    const long here = std::ftell(f);
-    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0)
-        return 0;
-    const long end = std::ftell(f);
-    std::fseek(f, here, SEEK_SET);
-    return end > here ? end - here : 0;
-}
-
-bool readEffects(FILE* f, std::vector<cItemEffect>& effects, bool* ok)
-{
-    const std::int32_t n = readInt32(f, ok);
-    if (!*ok || n < 0 || n > bytesLeft(f) / kMinEffectBytes)
-        return false;
-    effects.assign(static_cast<std::size_t>(n), cItemEffect());
-    for (cItemEffect& e : effects)
-    {
-        e.setKind(readString(f, ok));
-        e.setData(readString(f, ok));
-        e.setBonusType(readString(f, ok));
-        e.setAmount(readInt32(f, ok));
-    }
-    return *ok;
-}
-
 // The basic data of version 1 (no pick-up script) or 2.
 void readBasicData(FILE* f, cItem& item, int version, bool* ok)
 {
@@ -82,92 +51,23 @@ bool writeItem(FILE* f, const cItem& item)
 
 }  // namespace
 
-void cItemTable::rebuildIndex()
-{
-    nameIndex.clear();
-    for (std::size_t i = 0; i < records.size(); ++i)
-        nameIndex.emplace(records[i].getName(), static_cast<std::int32_t>(i));
-}
-
 void cItemTable::clear()
 {
     records.clear();
     nameIndex.clear();
 }
 
-std::int32_t cItemTable::lookUp(const std::string& name)
-{
-    if (records.empty() || name.empty())
-        return -1;
-    auto it = nameIndex.find(name);
-    if (it == nameIndex.end())
-    {
-        if (nameIndex.size() == records.size())
-            return -1;
-        rebuildIndex();
-        it = nameIndex.find(name);
-        if (it == nameIndex.end())
-            return -1;
-    }
-    // A stale index may point past records that were erased since.
-    if (it->second < 0 || static_cast<std::size_t>(it->second) >= records.size())
-    {
-        rebuildIndex();
-        it = nameIndex.find(name);
-        if (it == nameIndex.end())
-            return -1;
-    }
-    return it->second;
-}
-
-cItem* cItemTable::findByName(const std::string& name)
-{
-    const std::int32_t i = lookUp(name);
-    return i < 0 ? nullptr : &records[static_cast<std::size_t>(i)];
-}
-
-cFlaggedInt cItemTable::findIndex(const std::string& name)
-{
-    const std::int32_t i = lookUp(name);
-    return i < 0 ? cFlaggedInt() : cFlaggedInt(true, i);
-}
-
 bool cItemTable::read(const std::string& path)
 {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr)
-        return false;
-    bool ok = true;
-    std::vector<cItem> loaded;
-    const std::int32_t count = readInt32(f, &ok);
-    if (!ok || count < 0 || count > bytesLeft(f) / kMinRecordBytes)
-        ok = false;
-    else
-        loaded.resize(static_cast<std::size_t>(count));
-    for (std::size_t r = 0; ok && r < loaded.size(); ++r)
-    {
-        cItem& item = loaded[r];
-        for (;;)
-        {
-            const std::string marker = readString(f, &ok);
-            if (!ok || marker.empty() || marker == "ITEM DATA END")
-                break;
-            if (marker == "BASIC DATA VERSION 2")
-                readBasicData(f, item, 2, &ok);
-            else if (marker == "BASIC DATA VERSION 1")
-                readBasicData(f, item, 1, &ok);
-            else if (marker == "ITEM EFFECTS VERSION 1")
-                ok = readEffects(f, item.getEffects(), &ok);
-            // Any other marker is passed over by itself.
-        }
-    }
-    std::fclose(f);
-    if (!ok)
-        return false;
-    records.swap(loaded);
-    if (!records.empty())
-        rebuildIndex();
-    return true;
+    return readListFile(path, "ITEM DATA END", [](FILE* f, cItem& item, const std::string& marker, bool* ok) {
+        if (marker == "BASIC DATA VERSION 2")
+            readBasicData(f, item, 2, ok);
+        else if (marker == "BASIC DATA VERSION 1")
+            readBasicData(f, item, 1, ok);
+        else if (marker == "ITEM EFFECTS VERSION 1")
+            readItemEffects(f, item.getEffects(), ok);
+        // Any other marker is passed over by itself.
+    });
 }
 
 bool cItemTable::write(const std::string& path) const

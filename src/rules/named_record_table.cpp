@@ -1,0 +1,36 @@
+#include "rules/named_record_table.h"
+
+namespace {
+
+// An effect is at least three empty texts and a number.
+const long kMinEffectBytes = 3 * (4 + 1) + 4;
+
+}  // namespace
+
+long recordFileBytesLeft(FILE* f)
+{
+    const long here = std::ftell(f);
+    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0)
+        return 0;
+    const long end = std::ftell(f);
+    std::fseek(f, here, SEEK_SET);
+    return end > here ? end - here : 0;
+}
+
+void readItemEffects(FILE* f, std::vector<cItemEffect>& effects, bool* ok)
+{
+    const std::int32_t n = readInt32(f, ok);
+    if (!*ok || n < 0 || n > recordFileBytesLeft(f) / kMinEffectBytes)
+    {
+        *ok = false;
+        return;
+    }
+    effects.assign(static_cast<std::size_t>(n), cItemEffect());
+    for (cItemEffect& e : effects)
+    {
+        e.setKind(readString(f, ok));
+        e.setData(readString(f, ok));
+        e.setBonusType(readString(f, ok));
+        e.setAmount(readInt32(f, ok));
+    }
+}
