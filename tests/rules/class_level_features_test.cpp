@@ -9,21 +9,12 @@
 #include "rules/creature_rules.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
+#include "rules_data_fixture.h"
 
 namespace {
 
-class ClassLevelFeaturesTest : public ::testing::Test {
+class ClassLevelFeaturesTest : public FilledRulesDataTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        rules = new cRulesData();
-        rules->fillTables(nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        delete rules;
-        rules = nullptr;
-    }
     static const std::vector<std::int32_t>& row(const std::string& className, int level)
     {
         return *rules->findClassEntry(className)->levelFeatureList(level);
@@ -40,10 +31,7 @@ protected:
         const cSpecialAbility* sneak = c.specialAbilities().find("Sneak Attack");
         return sneak ? sneak->getDataByte(1) : 0;
     }
-    static cRulesData* rules;
 };
-
-cRulesData* ClassLevelFeaturesTest::rules = nullptr;
 
 }  // namespace
 

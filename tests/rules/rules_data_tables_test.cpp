@@ -7,26 +7,11 @@
 #include <set>
 
 #include "rules/rules_data.h"
+#include "rules_data_fixture.h"
 
 namespace {
 
-class RulesTablesTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        rules = new cRulesData();
-        rules->fillTables(nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        delete rules;
-        rules = nullptr;
-    }
-    static cRulesData* rules;
-};
-
-cRulesData* RulesTablesTest::rules = nullptr;
+class RulesTablesTest : public FilledRulesDataTest {};
 
 // ---- Magic effects ----
 

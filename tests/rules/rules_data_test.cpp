@@ -6,26 +6,11 @@
 #include <set>
 
 #include "rules/rules_data.h"
+#include "rules_data_fixture.h"
 
 namespace {
 
-class RulesDataTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        rules = new cRulesData();
-        rules->fillTables(nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        delete rules;
-        rules = nullptr;
-    }
-    static cRulesData* rules;
-};
-
-cRulesData* RulesDataTest::rules = nullptr;
+class RulesDataTest : public FilledRulesDataTest {};
 
 struct ListCase
 {
