@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <unistd.h>
 
 #include <SFML/Window/Event.hpp>
 
@@ -13,11 +12,11 @@
 #include "app/screenshot.h"
 #include "app/tooltip.h"
 #include "platform/live_input.h"
-#include "support/gui_fixture.h"
-#include "support/test_paths.h"
 #include "ui/drop_down_box.h"
 #include "ui/labelled_window.h"
 #include "ui/object.h"
+
+#include "context_fixture.h"
 
 namespace fs = boost::filesystem;
 
@@ -51,28 +50,17 @@ public:
     bool overMouse = false;
 };
 
-class ContextTest : public GuiFixture {
+class ContextTest : public ContextFixture {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ASSERT_EQ(chdir(testsupport::programFolder().c_str()), 0);
-        ctx = std::make_unique<cp::cpContext>();
-        auto manual = std::make_unique<cp::cpManualClock>();
-        clock = manual.get();
-        ctx->setClock(std::move(manual));
-        ctx->init(&window(), nullptr);
+        ContextFixture::SetUp();
         g_log = &log;
     }
     void TearDown() override
     {
         g_log = nullptr;
-        ctx.reset();
-    }
-    void frame()
-    {
-        clock->advance(15);
-        ctx->update(input);
+        ContextFixture::TearDown();
     }
     std::vector<std::string> names(const std::vector<cp::cpObject*>& list)
     {
@@ -82,9 +70,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<cp::cpContext> ctx;
-    cp::cpManualClock* clock = nullptr;
-    LiveInput input;
     std::vector<std::string> log;
 };
 

@@ -1,33 +1,25 @@
 // The help screen: pages and history, closing keys, search, modifier table.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "app/gui_context.h"
 #include "app/help_screen.h"
 #include "platform/live_input.h"
 #include "screens/help_database.h"
-#include "support/gui_fixture.h"
-#include "support/test_paths.h"
 #include "ui/list_box.h"
 #include "ui/text_box.h"
 #include "ui/text_input_box.h"
+
+#include "context_fixture.h"
 
 using namespace optionsHelpAndCredits;
 
 namespace {
 
-class HelpScreenTest : public GuiFixture {
+class HelpScreenTest : public ContextFixture {
 protected:
     void SetUp() override
     {
-        GuiFixture::SetUp();
-        ASSERT_EQ(chdir(testsupport::programFolder().c_str()), 0);
-        ctx = std::make_unique<cp::cpContext>();
-        auto manual = std::make_unique<cp::cpManualClock>();
-        clock = manual.get();
-        ctx->setClock(std::move(manual));
-        ctx->init(&window(), nullptr);
+        ContextFixture::SetUp();
         pages.addPage(10000, 10000, "Help Index", "Welcome to the help.");
         pages.addPage(10030, 10000, "Combat Basics", "How attack rolls work.");
         pages.addPage(42, 10030, "Armour Class", "Your armour_class protects you.");
@@ -41,12 +33,7 @@ protected:
     void TearDown() override
     {
         ctx->unregisterWidget(&screen, true);
-        ctx.reset();
-    }
-    void frame()
-    {
-        clock->advance(15);
-        ctx->update(input);
+        ContextFixture::TearDown();
     }
     void press(int32_t key)
     {
@@ -56,9 +43,6 @@ protected:
         frame();
     }
 
-    std::unique_ptr<cp::cpContext> ctx;
-    cp::cpManualClock* clock = nullptr;
-    LiveInput input;
     cHelpPages pages;
     cHelpScreen screen;
 };
