@@ -12,6 +12,7 @@
 
 #include "app/big_image_manager.h"
 #include "app/game_options.h"
+#include "app/global_constants.h"
 #include "app/help_screen.h"
 #include "app/image_manager.h"
 #include "app/music.h"
@@ -451,15 +452,8 @@ void cMyApp::createWindow(bool fullscreen, bool recreate)
     m_gui.getOptions()->fullScreen = fullscreen ? 1 : 0;
     m_gui.onWindowResized();
     // The window icon.
-    if (const sf::Texture* icon = m_gui.getImageManager().getPicture("Graphics/Tessary32.png")) {
-        const sf::Image pixels = icon->copyToImage();
-        if (pixels.getSize().x >= 32 && pixels.getSize().y >= 32) {
-            sf::Image cut;
-            cut.create(32, 32);
-            cut.copy(pixels, 0, 0, sf::IntRect(0, 0, 32, 32));
-            m_window->setIcon(32, 32, cut.getPixelsPtr());
-        }
-    }
+    if (const sf::Texture* icon = m_gui.getImageManager().getPicture(windowIconPath))
+        setWindowIcon(*m_window, *icon);
     // The game draws its own cursor.
     m_window->setMouseCursorVisible(false);
 }

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include <SFML/Graphics/Font.hpp>
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -18,6 +17,7 @@
 #include "app/big_image_manager.h"
 #include "app/dice.h"
 #include "app/game_options.h"
+#include "app/global_constants.h"
 #include "app/image_manager.h"
 #include "app/music.h"
 #include "app/screenshot.h"
@@ -255,16 +255,9 @@ void cpContext::init(sf::RenderWindow* window, myMain::cMyApp* app)
     // the battle state; until it keeps one, interface screens use the plain
     // cursor.
     // 13: the window icon
-    if (m_imageManager->registerSprite("Graphics/Tessary32.png", 0, 0, 32, 32) && m_window) {
-        if (const sf::Texture* icon = m_imageManager->getPicture("Graphics/Tessary32.png")) {
-            const sf::Image pixels = icon->copyToImage();
-            if (pixels.getSize().x >= 32 && pixels.getSize().y >= 32) {
-                sf::Image cut;
-                cut.create(32, 32);
-                cut.copy(pixels, 0, 0, sf::IntRect(0, 0, 32, 32));
-                m_window->setIcon(32, 32, cut.getPixelsPtr());
-            }
-        }
+    if (m_imageManager->registerSprite(windowIconPath, 0, 0, 32, 32) && m_window) {
+        if (const sf::Texture* icon = m_imageManager->getPicture(windowIconPath))
+            setWindowIcon(*m_window, *icon);
     }
     // 14
     m_rulesData = new cRulesData();

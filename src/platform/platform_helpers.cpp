@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/Window.hpp>
 #include <boost/filesystem/path.hpp>
@@ -72,3 +74,14 @@ void setVerticalSync(bool on)
 }
 
 void setVerticalSync(sf::Window& window, bool on) { window.setVerticalSyncEnabled(on); }
+
+void setWindowIcon(sf::Window& window, const sf::Texture& picture)
+{
+    const sf::Image pixels = picture.copyToImage();
+    if (pixels.getSize().x < 32 || pixels.getSize().y < 32)
+        return;
+    sf::Image cut;
+    cut.create(32, 32);
+    cut.copy(pixels, 0, 0, sf::IntRect(0, 0, 32, 32));
+    window.setIcon(32, 32, cut.getPixelsPtr());
+}

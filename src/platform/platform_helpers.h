@@ -1,12 +1,13 @@
 // The few operating-system calls of the program outside SFML and Boost: the
 // executable's own path, making its folder the working folder, the display
-// scale and vertical sync.
+// scale, vertical sync and the window icon.
 #pragma once
 
 #include <string>
 #include <utility>
 
 namespace sf {
+class Texture;
 class Window;
 }
 
@@ -36,3 +37,7 @@ std::pair<float, float> getDisplayScale();
 void setVerticalSyncWindow(sf::Window* window);
 void setVerticalSync(bool on);
 void setVerticalSync(sf::Window& window, bool on);
+
+// Gives the window the top-left 32 x 32 pixels of a picture as its icon. A
+// picture smaller than that leaves the icon as it was.
+void setWindowIcon(sf::Window& window, const sf::Texture& picture);
