@@ -96,14 +96,19 @@ sf::Sound* SoundBufferManager::startSound(const std::string& path, bool loop, bo
     return &free->sound;
 }
 
+sf::Sound* SoundBufferManager::startNamedSound(const std::string& name, bool loop, bool voice, bool ambient,
+                                               float pitch, float volume, myMain::cMyApp* app)
+{
+    if (name.empty() || name == "None")
+        return nullptr;
+    std::string copy = name;
+    return startSound(resolveSoundPath(copy, app), loop, voice, ambient, pitch, volume);
+}
+
 bool SoundBufferManager::playSound(const std::string& name, bool loop, bool play, bool voice,
                                    bool ambient, float pitch, float volume, myMain::cMyApp* app)
 {
-    if (name.empty() || name == "None")
-        return false;
-    std::string copy = name;
-    const std::string path = resolveSoundPath(copy, app);
-    sf::Sound* sound = startSound(path, loop, voice, ambient, pitch, volume);
+    sf::Sound* sound = startNamedSound(name, loop, voice, ambient, pitch, volume, app);
     if (!sound)
         return false;
     sound->setRelativeToListener(true);
@@ -118,11 +123,7 @@ bool SoundBufferManager::playSoundAt(const std::string& name, bool loop, bool pl
                                      float minDistanceExtra, float attenuationExtra,
                                      myMain::cMyApp* app)
 {
-    if (name.empty() || name == "None")
-        return false;
-    std::string copy = name;
-    const std::string path = resolveSoundPath(copy, app);
-    sf::Sound* sound = startSound(path, loop, voice, ambient, pitch, volume);
+    sf::Sound* sound = startNamedSound(name, loop, voice, ambient, pitch, volume, app);
     if (!sound)
         return false;
     sound->setRelativeToListener(false);

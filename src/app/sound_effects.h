@@ -86,6 +86,10 @@ protected:
 
 private:
     float categoryVolume(const SoundSlot& slot) const;
+    // Resolves a sound name and starts it in a free slot; null for an empty
+    // name or "None", or when no slot or buffer is to be had.
+    sf::Sound* startNamedSound(const std::string& name, bool loop, bool voice, bool ambient, float pitch,
+                               float volume, myMain::cMyApp* app);
     bool playOnChannel(SoundSlot& channel, const std::string& name, bool play, myMain::cMyApp* app,
                        float pitch, float volume);
 
