@@ -8,17 +8,7 @@
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 
-namespace {
-
-cCreature ofClass(const std::string& className, int level)
-{
-    cCreature c;
-    c.setClassName(className);
-    c.classLevel().base = static_cast<std::int8_t>(level);
-    return c;
-}
-
-}  // namespace
+#include "creature_of_class.h"
 
 TEST(ClassAbilityUsesTest, DeathKnightLifeDrain)
 {

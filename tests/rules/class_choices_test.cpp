@@ -10,15 +10,9 @@
 #include "rules/creature_rules.h"
 #include "rules/rule_records.h"
 
-namespace {
+#include "creature_of_class.h"
 
-cCreature ofClass(const std::string& className, int level)
-{
-    cCreature c;
-    c.setClassName(className);
-    c.classLevel().base = static_cast<std::int8_t>(level);
-    return c;
-}
+namespace {
 
 int sneakDice(cCreature& c)
 {

@@ -9,6 +9,8 @@
 #include "rules/creature_rules.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
+
+#include "creature_of_class.h"
 #include "rules_data_fixture.h"
 
 namespace {
@@ -18,13 +20,6 @@ protected:
     static const std::vector<std::int32_t>& row(const std::string& className, int level)
     {
         return *rules->findClassEntry(className)->levelFeatureList(level);
-    }
-    static cCreature ofClass(const std::string& className, int level)
-    {
-        cCreature c;
-        c.setClassName(className);
-        c.classLevel().base = static_cast<std::int8_t>(level);
-        return c;
     }
     static int sneakDice(cCreature& c)
     {
