@@ -48,8 +48,16 @@ bool writeUint32(uint32_t v, FILE* stream)
     return writeBytes(b, 4, stream);
 }
 
-// Bytes left between the stream's position and the end of its file, or -1
-// when the stream is not a regular file whose size can be known.
+// Reads and drops everything up to the end of the stream.
+void skipToEnd(FILE* stream)
+{
+    unsigned char sink[4096];
+    while (std::fread(sink, 1, sizeof sink, stream) == sizeof sink) {
+    }
+}
+
+}  // namespace
+
 long long bytesRemaining(FILE* stream)
 {
     const int fd = fileno(stream);
@@ -61,16 +69,6 @@ long long bytesRemaining(FILE* stream)
     const long long left = static_cast<long long>(st.st_size) - pos;
     return left < 0 ? 0 : left;
 }
-
-// Reads and drops everything up to the end of the stream.
-void skipToEnd(FILE* stream)
-{
-    unsigned char sink[4096];
-    while (std::fread(sink, 1, sizeof sink, stream) == sizeof sink) {
-    }
-}
-
-}  // namespace
 
 bool writeInt32(int32_t value, FILE* stream) { return writeUint32(static_cast<uint32_t>(value), stream); }
 

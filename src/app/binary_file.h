@@ -38,6 +38,11 @@ std::string readString(FILE* stream, bool* ok = nullptr);
 // True once a read ran short (end of file) or a read or write failed on the stream.
 bool binaryStreamFailed(FILE* stream);
 
+// Bytes left between the stream's position and the end of its file, or -1
+// when the stream is not a regular file whose size can be known. Format
+// readers bound the counts they read by it.
+long long bytesRemaining(FILE* stream);
+
 // Writes a whole file safely: opens "<path>.tmp" for binary writing, lets
 // writer fill it, and only when writer returned true and every write, flush and
 // close succeeded renames it over path. Otherwise the temporary file is removed

@@ -1,7 +1,5 @@
 #include "rules/creature_file.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "app/application.h"
@@ -28,19 +26,6 @@ constexpr long long kEquipmentEntryBytes = 2 * kStringBytes + 1 + 1 + 4 + 1;
 constexpr long long kMagicEffectBytes = 7 * kStringBytes + 6 + 4 + 4;
 constexpr long long kRecordBytes = kStringBytes;  // an empty marker ends a record
 
-// Bytes left between the stream's position and the end of its file, or -1 when
-// that cannot be known.
-long long bytesLeft(std::FILE* file)
-{
-    struct stat st;
-    const int fd = fileno(file);
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    const long position = std::ftell(file);
-    if (position < 0) return -1;
-    const long long left = static_cast<long long>(st.st_size) - position;
-    return left < 0 ? 0 : left;
-}
-
 // Marks the stream as failed: every later read yields nothing and
 // binaryStreamFailed() reports it.
 void failStream(std::FILE* file)
@@ -56,7 +41,7 @@ int readCount(std::FILE* file, long long elementBytes)
     bool ok = true;
     const std::int32_t count = readInt32(file, &ok);
     if (!ok) return 0;
-    const long long left = bytesLeft(file);
+    const long long left = bytesRemaining(file);
     if (count < 0 || (left >= 0 && static_cast<long long>(count) * elementBytes > left)) {
         failStream(file);
         return 0;
@@ -97,7 +82,7 @@ void readEquipmentEntry(cEquipmentEntry& entry, std::FILE* file, int depth)
     // The contents count is one signed byte: a negative one, one larger than
     // what is left, or containers nested absurdly deep mean a damaged file.
     const int count = readByte(file);
-    const long long left = bytesLeft(file);
+    const long long left = bytesRemaining(file);
     const bool tooMany = left >= 0 && count * kEquipmentEntryBytes > left;
     if (count < 0 || (count > 0 && (tooMany || depth >= kMaxEquipmentDepth))) {
         failStream(file);

@@ -7,20 +7,10 @@ const long kMinEffectBytes = 3 * (4 + 1) + 4;
 
 }  // namespace
 
-long recordFileBytesLeft(FILE* f)
-{
-    const long here = std::ftell(f);
-    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0)
-        return 0;
-    const long end = std::ftell(f);
-    std::fseek(f, here, SEEK_SET);
-    return end > here ? end - here : 0;
-}
-
 void readItemEffects(FILE* f, std::vector<cItemEffect>& effects, bool* ok)
 {
     const std::int32_t n = readInt32(f, ok);
-    if (!*ok || n < 0 || n > recordFileBytesLeft(f) / kMinEffectBytes)
+    if (!*ok || n < 0 || n > bytesRemaining(f) / kMinEffectBytes)
     {
         *ok = false;
         return;

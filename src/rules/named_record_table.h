@@ -16,8 +16,6 @@
 #include "app/small_records.h"
 #include "rules/item_effect.h"
 
-// What remains of a file from its current position (0 when it cannot tell).
-long recordFileBytesLeft(FILE* f);
 // An effect list section: a count, then per effect kind, data, bonus type and
 // amount. The count is bounded by what remains of the file; a bad count or a
 // short read clears *ok.
@@ -71,7 +69,7 @@ protected:
         bool ok = true;
         std::vector<Record> loaded;
         const std::int32_t count = readInt32(f, &ok);
-        if (!ok || count < 0 || count > recordFileBytesLeft(f) / minRecordBytes)
+        if (!ok || count < 0 || count > bytesRemaining(f) / minRecordBytes)
             ok = false;
         else
             loaded.resize(static_cast<std::size_t>(count));

@@ -12,15 +12,6 @@ namespace {
 const long kMinSpellBytes = 4 + 1;
 const long kMinEffectBytes = 7 * (4 + 1) + 1;
 
-long bytesLeft(FILE* f)
-{
-    const long here = std::ftell(f);
-    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
-    const long end = std::ftell(f);
-    std::fseek(f, here, SEEK_SET);
-    return end > here ? end - here : 0;
-}
-
 bool isPsionic(const cSpell& spell)
 {
     const std::string& c = spell.casterClass;
@@ -94,7 +85,7 @@ void readBasicData(FILE* f, cSpell& s, bool* ok)
 bool readEffects(FILE* f, cSpell& s, bool* ok)
 {
     const std::int32_t n = readInt32(f, ok);
-    if (!*ok || n < 0 || n > bytesLeft(f) / kMinEffectBytes) return false;
+    if (!*ok || n < 0 || n > bytesRemaining(f) / kMinEffectBytes) return false;
     s.effects.assign(static_cast<std::size_t>(n), cSpellEffect());
     for (cSpellEffect& e : s.effects) {
         e.kind = readString(f, ok);
@@ -159,7 +150,7 @@ bool readSpellFile(cSpellList& list, const std::string& path, myMain::cMyApp* ap
     bool ok = true;
     std::vector<cSpell> loaded;
     const std::int32_t count = readInt32(f, &ok);
-    if (!ok || count < 0 || count > bytesLeft(f) / kMinSpellBytes)
+    if (!ok || count < 0 || count > bytesRemaining(f) / kMinSpellBytes)
         ok = false;
     else
         loaded.resize(static_cast<std::size_t>(count));

@@ -145,6 +145,19 @@ TEST(BinaryFile, CorruptLengthOnAPipeIsBoundedByWhatArrives)
     pclose(p);
 }
 
+TEST(BinaryFile, BytesRemainingCountsFromThePositionAndIsUnknownOnAPipe)
+{
+    TempStream s;
+    s.load(Bytes(10, 7));
+    EXPECT_EQ(bytesRemaining(s.f), 10);
+    readInt32(s.f);
+    EXPECT_EQ(bytesRemaining(s.f), 6);
+    FILE* p = popen("printf abc", "r");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(bytesRemaining(p), -1);
+    pclose(p);
+}
+
 TEST(BinaryFile, FlaggedIntPairRoundTripIsNineBytes)
 {
     TempStream s;
