@@ -106,12 +106,16 @@ void cpContext::update(LiveInput& input)
     } else {
         for (int i = 0; i < m_widgetCount; ++i) {
             cpObject* w = m_inputList[static_cast<size_t>(i)];
-            if (w->isShown() && w->isEnabled() && !w->getParent())
+            // Widgets with a parent are served by their window. Their hover
+            // marks from the last frame must not take the mouse away from
+            // the window that is about to serve them.
+            const bool served = w->isShown() && w->isEnabled() && !w->getParent();
+            if (served)
                 w->handleInput(input);
             if (m_widgetCount <= i || i >= static_cast<int>(m_inputList.size()))
                 break;
             cpObject* now = m_inputList[static_cast<size_t>(i)];
-            if (now->isMouseOver() || now->isInputConsumed())
+            if (served && (now->isMouseOver() || now->isInputConsumed()))
                 m_busy = true;
         }
     }

@@ -44,7 +44,9 @@ TEST_F(WidgetTest, PhaseInCountsWithHoldAndFadeOut)
         }
         EXPECT_EQ(c.fullAt, full) << c.hold;
         EXPECT_EQ(c.fadingAt, fading) << c.hold;
-        if (c.fadeOut) EXPECT_EQ(c.fadingAt + 1, firstDrop);
+        if (c.fadeOut) {
+            EXPECT_EQ(c.fadingAt + 1, firstDrop);
+        }
         EXPECT_EQ(c.finishedAt, finished) << c.hold;
     }
 }

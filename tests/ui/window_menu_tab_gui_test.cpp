@@ -302,10 +302,7 @@ TEST_F(WidgetTest, TabListSwitchesPagesAndScrollsItsTabs)
     EXPECT_EQ(0, tabs.getRightClickedTab(true).getValue());
     EXPECT_EQ(1, tabs.getCurrent());
 
-    // The right arrow scrolls the row by one tab.
     const int first = tabs.getFirstVisible();
-    const int ax = static_cast<int>(tabs.getRightArrow().getX() + 7);
-    const int ay = static_cast<int>(tabs.getRightArrow().getY() + 5);
     // The focused list scrolls its row with the Right key.
     moveMouse(900, 700);
     frame();
@@ -321,10 +318,9 @@ TEST_F(WidgetTest, TabListSwitchesPagesAndScrollsItsTabs)
     EXPECT_EQ("cave.map\n(Goblin Lair)", tabs.getTabs()[std::size_t(tabs.getCurrent())].tooltip);
 }
 
-// Disabled until the context counts only the widgets it served as taking the
-// mouse: a child in front of its window keeps last frame's hover and blocks
-// its own window every other frame.
-TEST_F(WidgetTest, DISABLED_ChildrenBroughtInFrontOfTheirWindowStillGetTheMouse)
+// A child in front of its window keeps last frame's hover; that must not
+// block its own window every other frame.
+TEST_F(WidgetTest, ChildrenBroughtInFrontOfTheirWindowStillGetTheMouse)
 {
     cpLabelledWindow win;
     win.create(context.get(), "Dialog", false, false, true, 100, 100, 300, 200, nullptr, true);
@@ -458,9 +454,9 @@ TEST_F(WidgetTest, MovingAWindowCarriesChildrenAndRecentresCentredChildWindows)
     }());
 }
 
-// Disabled for the same reason as the test above: the right press focuses the
-// button, which then stands in front of its menu with last frame's hover.
-TEST_F(WidgetTest, DISABLED_ButtonMenuReportsRightClicks)
+// The right press focuses the button, which then stands in front of its menu
+// with last frame's hover.
+TEST_F(WidgetTest, ButtonMenuReportsRightClicks)
 {
     cpButtonMenu menu;
     menu.create(context.get(), 2, "Menu", false, false, 100, 50, true, nullptr);
