@@ -126,6 +126,9 @@ cpContext::cpContext()
 
 cpContext::~cpContext()
 {
+    // Widgets that outlive the context must not reach back into it.
+    for (cpObject* w : m_inputList)
+        w->setRegistered(false);
     release();
     // Sounds and music stop before the rest goes.
     m_musicManager.reset();
@@ -332,6 +335,12 @@ void cpContext::unregisterWidget(cpObject* widget, bool withChildren)
         }
     }
     widget->setRegistered(false);
+    if (m_activeWindow && static_cast<cpObject*>(m_activeWindow) == widget)
+        m_activeWindow = nullptr;
+    if (m_movingWindow && static_cast<cpObject*>(m_movingWindow) == widget) {
+        m_movingWindow = nullptr;
+        m_windowMoving = false;
+    }
     swapRemove(m_orderList, widget);
     swapRemove(m_inputList, widget);
     swapRemove(m_focusList, widget);

@@ -25,7 +25,13 @@ bool isSmallTextStyle(const std::string& s)
 }  // namespace
 
 cpObject::cpObject() = default;
-cpObject::~cpObject() = default;
+// A widget leaves the context's lists when it goes, so the context never
+// serves or draws a widget that no longer exists.
+cpObject::~cpObject()
+{
+    if (registered && context)
+        ctx::unregisterWidget(context, this, false);
+}
 
 void cpObject::setPosition(float nx, float ny)
 {

@@ -328,3 +328,26 @@ TEST_F(WidgetTest, WidgetUnderAnEarlierOneKeepsItsHoverAndTakesPressesOnlyWhenFo
     releaseLeft(170, 170);
     frame();
 }
+
+TEST_F(WidgetTest, DestroyedWidgetsLeaveTheContextAndAWidgetMayOutliveIt)
+{
+    {
+        cpButton b;
+        b.create(context.get(), "Go", nullptr, "", 100, 100, 80, 30);
+        cpLabelledWindow win;
+        win.create(context.get(), "Dialog", false, false, true, 300, 100, 300, 200, nullptr, true);
+        context->setFocus(&b);
+        context->setActiveWindow(&win);
+        EXPECT_TRUE(context->isRegistered(&b));
+    }
+    EXPECT_TRUE(context->getInputList().empty());
+    EXPECT_TRUE(context->getOrderList().empty());
+    EXPECT_EQ(nullptr, context->getActiveWindow());
+    click(120, 110);  // serving and drawing must not reach the destroyed widgets
+    drawFrame();
+
+    auto survivor = std::make_unique<Probe>();
+    survivor->create(context.get(), 10, 10, 20, 20);
+    context.reset();
+    survivor.reset();  // no call back into the gone context
+}
