@@ -38,7 +38,7 @@ using namespace resgen;
 namespace {
 
 // Bump when the look or sound of the output changes, so every file is made again.
-const char* const kGeneratorVersion = "resgen-5";
+const char* const kGeneratorVersion = "resgen-6";
 
 uint64_t fnv1a(const std::string& s)
 {
@@ -220,9 +220,18 @@ bool drawLabel(sf::Image& img, const std::string& text, int bx, int by, int bw, 
     return false;
 }
 
+// Frame pieces are drawn whole (the game masks no colour in them), even in
+// styles whose name holds "text" such as "SmallTextButton".
+bool isFramePiece(const std::string& path)
+{
+    return lower(path).find("graphics/dynamicsize/") != std::string::npos;
+}
+
 bool transparentMagentaPath(const std::string& path)
 {
     const std::string l = lower(path);
+    if (isFramePiece(path))
+        return false;
     return l.find("icons") != std::string::npos || l.find("text") != std::string::npos;
 }
 
@@ -296,6 +305,58 @@ void drawCursor(sf::Image& img, const sf::Color& base)
         }
 }
 
+// One frame style's pieces share its colour and fit together: a dark outer
+// line and a light bevel on the sides that face outwards, plain fill inside
+// and no label, so assembled frames stay readable around the text they hold.
+void drawFramePiece(sf::Image& img, const std::string& path)
+{
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    const std::string piece = stemOf(path);
+    const sf::Color base = hueColour(fnv1a(lower(folder)), 0.35f, 0.55f);
+    const sf::Color dark = shade(base, 0.45f), light = shade(base, 1.35f);
+    const int W = static_cast<int>(img.getSize().x), H = static_cast<int>(img.getSize().y);
+    auto has = [&piece](const char* w) { return piece.find(w) != std::string::npos; };
+
+    if (piece == "BackTexture") {
+        fillRect(img, 0, 0, W, H, shade(base, 0.8f));
+        for (int y = 0; y < H; y += 8)  // a faint weave so the back reads as a surface
+            for (int x = (y / 8) % 2 * 4; x < W; x += 8)
+                img.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), shade(base, 0.72f));
+        return;
+    }
+    if (has("LabelLine")) {
+        fillRect(img, 0, 0, W, H, light);
+        return;
+    }
+    if (piece == "LabelTexture") {
+        fillRect(img, 0, 0, W, H, shade(base, 1.15f));
+        return;
+    }
+    fillRect(img, 0, 0, W, H, base);
+    const bool top = has("Top") || piece == "Middle" || piece == "Left" || piece == "Right";
+    const bool bottom = has("Bottom") || piece == "Middle" || piece == "Left" || piece == "Right";
+    const bool left = has("Left") || piece == "Top" || piece == "Bottom";
+    const bool right = has("Right") || piece == "Top" || piece == "Bottom";
+    const bool edgeOrCorner = has("Edge") || has("Corner");
+    // Edges face outwards on one side only; corners on two; strips all round.
+    const bool outTop = edgeOrCorner ? has("Top") : top;
+    const bool outBottom = edgeOrCorner ? has("Bottom") : bottom;
+    const bool outLeft = edgeOrCorner ? has("Left") : left;
+    const bool outRight = edgeOrCorner ? has("Right") : right;
+    if (outTop) {
+        fillRect(img, 0, 0, W, 1, dark);
+        if (H > 2) fillRect(img, 0, 1, W, 1, light);
+    }
+    if (outLeft) {
+        fillRect(img, 0, 0, 1, H, dark);
+        if (W > 2) fillRect(img, 1, outTop ? 1 : 0, 1, H - (outTop ? 1 : 0), light);
+    }
+    if (outBottom)
+        fillRect(img, 0, H - 1, W, 1, dark);
+    if (outRight)
+        fillRect(img, W - 1, 0, 1, H, dark);
+}
+
 bool makePicture(const ManifestRow& r, const std::string& outFile)
 {
     sf::Image img;
@@ -321,6 +382,8 @@ bool makePicture(const ManifestRow& r, const std::string& outFile)
                           cw - 2, ch - 2, isDark(c) ? sf::Color(250, 250, 240) : sf::Color(15, 15, 20),
                           isDark(c) ? sf::Color(0, 0, 0) : sf::Color(245, 245, 235), 3, false);
             }
+    } else if (isFramePiece(r.path)) {
+        drawFramePiece(img, r.path);
     } else if (l.find("/cursors/") != std::string::npos) {
         drawCursor(img, hueColour(h, 0.25f, 0.95f));
     } else {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,6 +39,11 @@ struct X11 {
     Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
     Status (*sendEvent)(Display*, Window, Bool, long, XEvent*) = nullptr;
     int (*flush)(Display*) = nullptr;
+    XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
+
+    // Windows of other processes may vanish while the tree is walked; Xlib's
+    // default handler would end this test process over such an error.
+    static int ignoreError(Display*, XErrorEvent*) { return 0; }
 
     bool load()
     {
@@ -53,7 +59,10 @@ struct X11 {
         internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(lib, "XInternAtom"));
         sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(lib, "XSendEvent"));
         flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
-        return openDisplay && closeDisplay && defaultRoot && queryTree && fetchName && free &&
+        setErrorHandler = reinterpret_cast<decltype(setErrorHandler)>(dlsym(lib, "XSetErrorHandler"));
+        if (setErrorHandler)
+            setErrorHandler(&X11::ignoreError);
+        return setErrorHandler && openDisplay && closeDisplay && defaultRoot && queryTree && fetchName && free &&
                internAtom && sendEvent && flush;
     }
 
@@ -112,6 +121,8 @@ TEST(ProgramProcess, StartsFromAnyFolderAndExitsWithZeroWhenClosed)
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        // The program goes when this test does, whatever ends it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         // Started from a folder that holds none of its data.
         if (chdir("/") != 0)
             _exit(90);
@@ -196,8 +207,9 @@ TEST(ProgramProcess, ClosingInsideTheNestedLoopEndsTheProcessWithZero)
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         setenv("QIRTH2_NESTED_LOOP_HOME", std::getenv("HOME"), 1);
-        execl("/proc/self/exe", "test_app_gui", "--gtest_filter=ProgramProcess.NestedLoopChild",
+        execl("/proc/self/exe", "test_app_process", "--gtest_filter=ProgramProcess.NestedLoopChild",
               static_cast<char*>(nullptr));
         _exit(91);
     }
