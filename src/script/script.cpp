@@ -13,15 +13,6 @@ namespace {
 const char* const LinesMarker = "BASIC DATA VERSION 1";
 const char* const EndMarker = "SCRIPT DATA END";
 
-long bytesLeft(FILE* f)
-{
-    const long here = std::ftell(f);
-    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
-    const long end = std::ftell(f);
-    std::fseek(f, here, SEEK_SET);
-    return end > here ? end - here : 0;
-}
-
 // Reads one line; false when the file is damaged.
 bool readLine(FILE* f, cScriptLine& line)
 {
@@ -32,14 +23,14 @@ bool readLine(FILE* f, cScriptLine& line)
     if (!ok) return false;
     if (count <= 0) return true;
     // Every entry takes at least eight bytes.
-    if (static_cast<long>(count) > bytesLeft(f) / 8) return false;
+    if (static_cast<long long>(count) > bytesRemaining(f) / 8) return false;
     line.entries.resize(static_cast<size_t>(count));
     for (cScriptEntry& e : line.entries) {
         e.kind = readInt32(f, &ok);
         e.lengthOrValue = readInt32(f, &ok);
         if (!ok) return false;
         if (cScriptEntry::isTextKind(e.kind) && e.lengthOrValue > 0) {
-            if (static_cast<long>(e.lengthOrValue) > bytesLeft(f)) return false;
+            if (static_cast<long long>(e.lengthOrValue) > bytesRemaining(f)) return false;
             e.text.resize(static_cast<size_t>(e.lengthOrValue));
             if (std::fread(&e.text[0], 1, e.text.size(), f) != e.text.size()) return false;
         }
@@ -84,7 +75,7 @@ bool cScript::load(const std::string& path)
         }
         if (count <= 0) continue;
         // Every line takes at least nine bytes.
-        if (static_cast<long>(count) > bytesLeft(f) / 9) {
+        if (static_cast<long long>(count) > bytesRemaining(f) / 9) {
             good = false;
             break;
         }
