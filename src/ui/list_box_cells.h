@@ -65,7 +65,7 @@ public:
     virtual void setLayer4(const bigimage::cBigSprite& layer);
     virtual void setLayer4Position(float x, float y);
 
-    // The drawable text (the design's "string").
+    // The drawable text.
     virtual ByteText getString() const;
     virtual ByteText* getStringPointer();
     virtual void setString(const ByteText& text);
