@@ -44,6 +44,10 @@ void setActiveWindow(cpContext* c, cpLabelledWindow* w)
 {
     if (c) c->setActiveWindow(w);
 }
+void setFocusCycling(cpContext* c, cpObject* w, bool on)
+{
+    if (c) c->setTabFocusable(w, on);
+}
 
 sf::Vector2f mouse(cpContext* c) { return c ? sf::Vector2f(c->getMouseX(), c->getMouseY()) : sf::Vector2f(); }
 bool mouseMoved(cpContext* c) { return c && c->isMouseMoved(); }

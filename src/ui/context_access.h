@@ -33,6 +33,8 @@ bool isInInputList(cpContext* c, const cpObject* w);
 void setFocus(cpContext* c, cpObject* w);
 cpLabelledWindow* activeWindow(cpContext* c);
 void setActiveWindow(cpContext* c, cpLabelledWindow* w);
+// Lets keyboard focus cycling stop on the widget and its direct children, or not.
+void setFocusCycling(cpContext* c, cpObject* w, bool on);
 
 // Per-frame state kept by the context.
 sf::Vector2f mouse(cpContext* c);

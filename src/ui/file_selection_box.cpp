@@ -465,8 +465,13 @@ void cpFileSelectionBox::checkSaveName()
                    "' before saving a file with the same name, or choose a different name for your file.");
     } else {
         showPrompt(overwritePrompt, "Overwrite '" + fileNameOf(chosenPath) + "': are you sure?", "Overwrite File");
+        leaveFocusCycle();
     }
 }
+
+// The overwrite, delete and drop prompts take the box and its direct children
+// out of the keyboard focus cycle; nothing puts them back.
+void cpFileSelectionBox::leaveFocusCycle() { ctx::setFocusCycling(context, this, false); }
 
 void cpFileSelectionBox::showPrompt(cpMessageBox& box, const std::string& text, const std::string& titleText)
 {
@@ -569,12 +574,16 @@ void cpFileSelectionBox::confirmDelete()
         const bool empty = fs::is_empty(entry, ec);
         if (ec)
             showNotice("The folder '" + name + "' could not be read: " + ec.message() + ".");
-        else if (empty)
+        else if (empty) {
             showPrompt(deletePrompt, "Delete '" + name + "': are you sure?", "Delete Folder");
-        else
+            leaveFocusCycle();
+        } else {
             showNotice("Please delete the folder's contents before deleting the folder.");
+            leaveFocusCycle();
+        }
     } else {
         showPrompt(deletePrompt, "Delete '" + name + "': are you sure?", "Delete File");
+        leaveFocusCycle();
     }
 }
 
@@ -625,6 +634,7 @@ void cpFileSelectionBox::dropDraggedFile()
     if (fs::path(moveSource).lexically_normal() == fs::path(moveTarget).lexically_normal()) return;
     if (pathExists(moveTarget) && !isDirectory(moveTarget)) {
         showPrompt(dropPrompt, "Overwrite '" + fileNameOf(moveTarget) + "': are you sure?", "Overwrite File");
+        leaveFocusCycle();
         return;
     }
     moveFile(moveSource, moveTarget, false);

@@ -179,6 +179,7 @@ protected:
     // when the name would leave the current folder.
     bool nameToPath();
     void showPrompt(cpMessageBox& box, const std::string& text, const std::string& title);
+    void leaveFocusCycle();
     void showNotice(const std::string& text) { showPrompt(notice, text, "Impossible"); }
     void sortRows(bool byName);
     bool isPointerOverControl() const;

@@ -473,3 +473,38 @@ TEST_F(FileSelectionTest, SearchesByFileNameAndInsideScripts)
     b.refreshCurrentFolder();
     EXPECT_EQ(6u, b.listedNames().size());
 }
+
+// The overwrite prompt, the delete prompt and the folder-not-empty notice take
+// the box and its direct children out of the keyboard focus cycle; other
+// notices leave it alone.
+TEST_F(FileSelectionTest, PromptsTakeTheBoxOutOfTheFocusCycle)
+{
+    cp::cpFileSelectionBox& b = open(".cml", true, true);
+    auto rejoin = [&]() { context->setTabFocusable(&b, true); };
+    auto inCycle = [&]() { return b.isTabFocusable() || b.getList().isTabFocusable(); };
+
+    rejoin();
+    b.setFileNameText("../escape");  // refused with the plain notice
+    b.checkSaveName();
+    ASSERT_TRUE(b.getNotice().isShown());
+    EXPECT_TRUE(b.isTabFocusable());
+    EXPECT_TRUE(b.getList().isTabFocusable());
+    b.getNotice().close();
+
+    b.setFileNameText("a");
+    b.checkSaveName();
+    ASSERT_TRUE(b.getOverwritePrompt().isShown());
+    EXPECT_FALSE(inCycle());
+    b.getOverwritePrompt().close();
+
+    for (const char* name : {"d.cml", "Empty", "alpha"}) {
+        rejoin();
+        ASSERT_TRUE(inCycle());
+        select(name);
+        b.confirmDelete();
+        EXPECT_TRUE(b.getDeletePrompt().isShown() || b.getNotice().isShown()) << name;
+        EXPECT_FALSE(inCycle()) << name;
+        b.getDeletePrompt().close();
+        b.getNotice().close();
+    }
+}
