@@ -248,6 +248,7 @@ public:
 
     float getRotationPhase() const { return m_rotationPhase; }
     float getPulsePhase() const { return m_pulsePhase; }
+    // Stays 0; the rotating glows of list boxes add it to their centre.
     float getThirdPhase() const { return m_thirdPhase; }
 
     // Token walking values read by the map tokens.

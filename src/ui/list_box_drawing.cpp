@@ -421,7 +421,8 @@ void cpListBox::draw()
     if (shadows) {
         sf::Sprite glow = ctx::sprite(context, std::string(GlowPicture) + "/Smooth");
         const float angle = context ? context->getRotationPhase() : 0.f;
-        const float o = 0.f;  // the glow offset: the context keeps none, so the glow turns about (56, 56)
+        // The glow turns about its centre (56, 56) moved by the context's glow offset on both axes.
+        const float o = context ? context->getThirdPhase() : 0.f;
         const bool hoverRow = hoverGlow && mouseOver && mouseOverRow && firstVisibleRowAtInput == firstVisibleRow;
         for (int i = 0; i < shownColumns; ++i) {
             const cListBoxColumn& col = columns[static_cast<std::size_t>(i)];
