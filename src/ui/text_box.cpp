@@ -247,6 +247,10 @@ void cpTextBox::setHighlightColour(const sf::Color& c)
 // ---------------------------------------------------------------------------
 // Geometry
 
+int32_t cpTextBox::modalCount() const { return context ? context->getLeftDragState() : 0; }
+
+bool cpTextBox::popupFlagSet() const { return context && context->isTooltipSticky(); }
+
 float cpTextBox::frameBorder() const
 {
     return isSmallFrameStyle(frame.getStyleName()) ? ctx::smallFrameTextInset(context) : ctx::textInset(context);

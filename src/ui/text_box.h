@@ -229,10 +229,13 @@ private:
     void showSpellDescription(const std::string& spellName);
     std::string entryTooltip(const cHelpHistoryEntry& entry);
     bool navigationBlocked() const;
-    // The GUI context's modal count and pop-up flag (the context keeps
-    // neither yet: no modal count, no pop-up).
-    int32_t modalCount() const { return 0; }
-    bool popupFlagSet() const { return false; }
+    // The GUI context's modal count: its left drag state, non-zero while the
+    // left button is held past a fresh press, when links, navigation and
+    // scrolling keys wait.
+    int32_t modalCount() const;
+    // The GUI context's pop-up flag: a sticky tooltip is held, which no other
+    // tooltip may replace and during which the box takes no keys or links.
+    bool popupFlagSet() const;
 
     std::vector<cHelpHistoryEntry> history;
     int32_t historyIndex = 0;

@@ -616,3 +616,42 @@ TEST_F(TextBoxTest, BackButtonAndArrowKeysWalkTheHistory)
     tapKey(KeyBack);
     EXPECT_EQ(10000, box.getCurrentPage()) << "nothing before the first entry";
 }
+
+// A held sticky tooltip stops the focused box's keys; a left button held past a
+// fresh press (the context's drag state) stops its scrolling keys.
+TEST_F(TextBoxTest, StickyTooltipAndHeldLeftButtonStopTheScrollKeys)
+{
+    cpTextBox box;
+    box.create(context.get(), "", false, false, false, 100, 100, 300, 200, false, true, false, nullptr, "");
+    box.setText(manyLines("x", 30), true);
+    context->setFocus(&box);
+    moveMouse(600, 600);
+    frame();
+
+    context->showTooltip("Held", true, 0, 0);
+    frame();
+    ASSERT_TRUE(context->isTooltipSticky());
+    tapKey(KeyEnd);
+    EXPECT_EQ(0, box.getFirstVisibleLine());
+    // Moving 25 pixels away lets the tooltip go and the keys work again.
+    moveMouse(630, 600);
+    frame();
+    EXPECT_FALSE(context->isTooltipSticky());
+    context->setFocus(&box);
+    tapKey(KeyEnd);
+    EXPECT_EQ(20, box.getFirstVisibleLine());
+
+    // Holding the left button on empty space: from the fourth frame the drag
+    // state is set and Home waits; after the release it works.
+    pressLeft(630, 600);
+    frame(4);
+    ASSERT_NE(0, context->getLeftDragState());
+    context->setFocus(&box);
+    tapKey(KeyHome);
+    EXPECT_EQ(20, box.getFirstVisibleLine());
+    releaseLeft(630, 600);
+    frame();
+    context->setFocus(&box);
+    tapKey(KeyHome);
+    EXPECT_EQ(0, box.getFirstVisibleLine());
+}
