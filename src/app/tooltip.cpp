@@ -8,6 +8,8 @@
 #include "app/gui_context.h"
 #include "app/text_helpers.h"
 #include "platform/byte_text.h"
+#include "ui/rich_text_layout.h"
+#include "ui/text_box.h"
 
 namespace cp {
 
@@ -59,75 +61,71 @@ void cpTooltip::setSize(float w, float h)
 void cpTooltip::layout()
 {
     m_lines.clear();
-    m_hyphenated.clear();
-    const std::string plain = plainTextFromRichText(m_text);
-    if (plain.empty())
+    m_words.clear();
+    m_lineCount = 0;
+    if (m_text.empty() || !label.getFont())
         return;
+    ByteText style = label;
+    style.setString("");
+    style.setColor(textColour);
+    cRichTextStyle st;
+    st.label = &style;
+    st.renderTarget = renderWindow;
+    st.context = context;
+    const cContextRichTextServices services(context);
+    tokenizeRichText(m_text, st, services, m_words);
     // One pixel of slack: the fitted width is floored to whole pixels.
     const float avail = std::max(1.f, width - getLeftInset() + 1.f);
-    // Words wrap at spaces; a word wider than the line is cut with a hyphen.
-    std::string line;
-    size_t i = 0;
-    auto flush = [&](bool hyphen) {
-        m_lines.push_back(line);
-        m_hyphenated.push_back(hyphen);
-        line.clear();
-    };
-    while (i < plain.size()) {
-        if (plain[i] == '\n') {
-            flush(false);
-            ++i;
+    const cRichTextLines lines =
+        breakRichTextLines(m_words, avail, getLineHeight(), false, cByteTextMeasure(style));
+    m_lineCount = std::max(0, lines.lineCount);
+    m_lines.assign(static_cast<size_t>(m_lineCount), std::string());
+    for (const cRichTextWord& w : m_words) {
+        if (w.picture || w.line < 0 || w.line >= m_lineCount || w.text == "\n")
             continue;
-        }
-        size_t end = plain.find_first_of(" \n", i);
-        if (end == std::string::npos)
-            end = plain.size();
-        const std::string word = plain.substr(i, end - i);
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (measurePlain(candidate) <= avail || word.empty()) {
-            line = candidate;
-        } else if (!line.empty() && measurePlain(word) <= avail) {
-            flush(false);
-            line = word;
-        } else {
-            // Cut the word.
-            std::string rest = word;
-            if (!line.empty())
-                flush(false);
-            while (!rest.empty() && measurePlain(rest) > avail) {
-                size_t n = rest.size() - 1;
-                while (n > 1 && measurePlain(rest.substr(0, n) + "-") > avail)
-                    --n;
-                line = rest.substr(0, n) + "-";
-                flush(true);
-                rest = rest.substr(n);
-            }
-            line = rest;
-        }
-        i = end;
-        if (i < plain.size() && plain[i] == ' ')
-            ++i;
+        m_lines[static_cast<size_t>(w.line)] += w.text;
     }
-    if (!line.empty())
-        flush(false);
+    // A gap before a line break stays with the line; the line's text ends at its last word.
+    for (std::string& line : m_lines)
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
 }
 
 float cpTooltip::getWidestLineWidth() const
 {
+    if (!label.getFont())
+        return 0.f;
+    const cByteTextMeasure measure(label);
     float widest = 0.f;
-    for (const std::string& l : m_lines)
-        widest = std::max(widest, measurePlain(l));
+    for (const cRichTextWord& w : m_words) {
+        if (w.picture)
+            widest = std::max(widest, w.x + w.width);
+        else if (!w.isBlank() && w.text != "\n")
+            widest = std::max(widest, w.x + measure.width(w.text));
+    }
     return widest;
 }
 
 bool cpTooltip::hasHyphenBreak() const
 {
-    return std::find(m_hyphenated.begin(), m_hyphenated.end(), true) != m_hyphenated.end();
+    // A word cut at the line end carries a hyphen right after its letters.
+    for (size_t i = 0; i < m_words.size(); ++i) {
+        const std::string& t = m_words[i].text;
+        if (m_words[i].isBlank() || t.back() != '-')
+            continue;
+        if (t.size() >= 2) {
+            if (t[t.size() - 2] != ' ')
+                return true;
+        } else if (i > 0 && m_words[i - 1].text != " ") {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool cpTooltip::showsAllText() const
 {
-    const float needed = getTopInset() + getLineHeight() * static_cast<float>(m_lines.size());
+    const float needed = getTopInset() + getLineHeight() * static_cast<float>(m_lineCount);
     return needed <= height + 0.5f;
 }
 
@@ -149,15 +147,21 @@ void cpTooltip::draw()
         m_frameBuilt = true;
     }
     m_frame.draw();
-    if (!label.getFont())
-        return;
-    float ly = y + getTopInset() - 3.f;
-    for (const std::string& l : m_lines) {
-        ByteText t(l, *label.getFont(), label.getCharacterSize());
-        t.setColor(textColour);
-        t.setPosition(std::floor(x + getLeftInset() * 0.5f + 0.5f), std::floor(ly + 0.5f));
+    const float left = x + getLeftInset() * 0.5f;
+    const float top0 = y + getTopInset() - 3.f;
+    for (const cRichTextWord& w : m_words) {
+        if (w.picture) {
+            sf::Sprite sprite = w.sprite;
+            sprite.setPosition(std::floor(left + w.x + 0.5f), std::floor(top0 + w.y + 0.5f));
+            renderWindow->draw(sprite);
+            continue;
+        }
+        if (w.isBlank() || w.text == "\n")
+            continue;
+        ByteText t = w.drawable;
+        t.setColor(w.colour);
+        t.setPosition(std::floor(left + w.x + 0.5f), std::floor(top0 + w.y + 0.5f));
         renderWindow->draw(t);
-        ly += getLineHeight();
     }
 }
 

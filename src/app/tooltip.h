@@ -1,7 +1,8 @@
 // The help-text box that follows the mouse. The GUI context owns one; any
 // widget sets its text while it handles input, and the context sizes and
 // draws it after everything else. It is a widget kept out of the context's
-// lists, so it is never served or drawn as one.
+// lists, so it is never served or drawn as one. Its text is rich text, laid
+// out and drawn as a text box does (colour runs show in their colours).
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "ui/frame.h"
 #include "ui/object.h"
+#include "ui/rich_text.h"
 
 namespace cp {
 
@@ -32,6 +34,7 @@ public:
     bool showsAllText() const;
     // Width of the plain text on one line.
     float measurePlain(const std::string& text) const;
+    // The plain text of each laid-out line.
     const std::vector<std::string>& getLines() const { return m_lines; }
 
 private:
@@ -39,7 +42,8 @@ private:
 
     std::string m_text;
     std::vector<std::string> m_lines;
-    std::vector<bool> m_hyphenated;
+    std::vector<cRichTextWord> m_words;
+    int m_lineCount = 0;
     cDynamicSizeFrame m_frame;
     bool m_frameBuilt = false;
 };
