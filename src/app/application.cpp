@@ -288,8 +288,9 @@ void cMyApp::drawCursorAndDisplay()
 void cMyApp::setModeName(const std::string& name)
 {
     m_modeName = name;
-    // Entering the editor leaves any combat (the battle state's in-combat
-    // flag is cleared by the battle state itself once it keeps one).
+    // Entering the editor leaves any combat.
+    if (name == "Editor" && m_battleState)
+        m_battleState->setInCombat(false);
 }
 
 cModule* cMyApp::getCurrentModule() const

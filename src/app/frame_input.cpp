@@ -8,10 +8,15 @@
 #include <SFML/OpenGL.hpp>
 
 #include "app/application.h"
+#include "app/cursor_mode.h"
+#include "app/game_options.h"
 #include "app/image_manager.h"
 #include "app/tooltip.h"
 #include "app/widget_kinds.h"
+#include "battle/battle_state.h"
 #include "platform/live_input.h"
+#include "screens/main_menu.h"
+#include "screens/module_selection.h"
 #include "ui/labelled_window.h"
 #include "ui/object.h"
 
@@ -165,30 +170,6 @@ void cpContext::update(LiveInput& input)
 // ---------------------------------------------------------------------------
 // Drawing
 
-namespace {
-const char* cursorPictureFor(int mode, bool pressed)
-{
-    switch (mode) {
-    case 1: return "Graphics/Cursors/TalkImpossible.png";
-    case 2: return "Graphics/Cursors/BowImpossible.png";
-    case 3: return "Graphics/Cursors/SwordImpossible.png";
-    case 7: return "Graphics/Cursors/Talk.png";
-    case 9: return "Graphics/Cursors/Grab.png";
-    case 11: return "Graphics/Cursors/Door.png";
-    case 12: return "Graphics/Cursors/Sword.png";
-    case 13: return "Graphics/Cursors/Bow.png";
-    case 14: return "Graphics/Cursors/Wand.png";
-    case 16:
-    case 35:
-        return pressed ? "Graphics/Cursors/Impossible2.png" : "Graphics/Cursors/Impossible.png";
-    case 32: return "Graphics/Cursors/GrabImpossible.png";
-    case 33: return "Graphics/Cursors/DoorImpossible.png";
-    case 34: return "Graphics/Cursors/WandImpossible.png";
-    default:
-        return pressed ? "Graphics/Cursors/Gauntlet2.png" : "Graphics/Cursors/Gauntlet.png";
-    }
-}
-}  // namespace
 
 void cpContext::draw()
 {
@@ -208,10 +189,30 @@ void cpContext::draw()
         else
             w->draw();
     }
-    // 3, 4: the screen mode picks the cursor. The modes with pictures of
-    // their own are set by the module screen's game code; interface screens
-    // (every screen this build opens) show the plain cursor (mode 4).
-    const int mode = 4;
+    // 3: the screen mode kept in the battle state is corrected from what is
+    // on the screen and written back.
+    cBattleState* battle = m_app ? m_app->getBattleState() : nullptr;
+    int mode = 4;
+    cCursorFacts facts;
+    if (battle) {
+        facts.moduleScreen = m_app->getModuleRun() != nullptr;
+        facts.thinkingFlag = battle->isComputerThinking();
+        facts.targeting = battle->getSpellUseRecord().isTargeting();
+        facts.keepCursorWhenMovingItems = m_options && m_options->displayCursorWhenMovingItems == 1;
+        facts.inCombat = battle->getBattleFlag0();
+        facts.gameState = battle->getGameState();
+        facts.canGiveOrders = battle->canPlayerGiveOrders();
+        facts.choosingTarget = battle->isChoosingTarget();
+        const mainMenu::classGameMenu* menu = m_app->getMainMenu();
+        const namespace_SelectAModuleToEdit::cSelectSavedGame* saved = m_app->getSavedGameScreen();
+        facts.interfaceScreenShown = (menu && menu->isShown()) || (saved && saved->isShown()) ||
+                                     m_app->getModeName() == "Editor";
+        mode = correctScreenMode(battle->getScreenMode(), facts);
+        battle->setScreenMode(mode);
+    }
+    // 4
+    if (!isCursorDrawn(mode, facts))
+        return;
     // 5, 6
     const bool pressed = m_leftPressed || m_rightPressed;
     m_cursorPicture = cursorPictureFor(mode, pressed);

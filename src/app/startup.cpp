@@ -10,6 +10,7 @@
 #include "app/sound_effects.h"
 #include "app/startup_pictures.h"
 #include "battle/battle_state.h"
+#include "rules/creature_list.h"
 #include "screens/main_menu.h"
 
 namespace myMain {
@@ -18,6 +19,20 @@ namespace myMain {
 const char* const kOnlineSettingsFile = "Data/OnlineServices.cfg";
 
 namespace {
+// What the creature lists ask of the application's battle state: reading a
+// list ends the combat, removing a creature makes the battle forget it.
+void endBattleForListRead(cMyApp* app)
+{
+    if (cBattleState* battle = app->getBattleState())
+        battle->endCombatForListRead();
+}
+
+void forgetListCreature(cMyApp* app, const cCreature* creature)
+{
+    if (cBattleState* battle = app->getBattleState())
+        battle->forgetCreature(creature);
+}
+
 // Sounds loaded at start-up, in this order, from "Sounds/".
 const char* const kPreloadedSounds[] = {
     "Alarm", "Campfire song", "Climbing stairs", "Door opening", "Experience gained",
@@ -57,6 +72,8 @@ bool cMyApp::init()
     // 2: the base spell list is read by the spell subsystem once it exists.
     // 3
     m_battleState = std::make_unique<cBattleState>();
+    creatureListHooks().endBattle = &endBattleForListRead;
+    creatureListHooks().forgetCreature = &forgetListCreature;
     // 4
     m_gui.init(m_window.get(), this);
     // 5

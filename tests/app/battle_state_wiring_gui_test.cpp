@@ -1,0 +1,133 @@
+// The application's battle state as the creature lists and the cursor see
+// it: reading a creature list ends the combat, removing a creature makes the
+// battle forget it, the editor leaves combat, and draw picks the cursor from
+// the battle state's screen mode.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include <SFML/Window/Event.hpp>
+
+#include "app/application.h"
+#include "app/gui_context.h"
+#include "battle/battle_state.h"
+#include "rules/creature.h"
+#include "rules/creature_file.h"
+#include "rules/creature_list.h"
+#include "screens/main_menu.h"
+#include "support/test_paths.h"
+
+namespace {
+
+class NoEvents : public application::EventSource {
+public:
+    bool poll(sf::Event&) override { return false; }
+};
+
+class BattleStateWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(chdir(testsupport::programFolder().c_str()), 0);
+        app = std::make_unique<myMain::cMyApp>(1000, 730, "Qirth 2 under test");
+        app->setEventSource(std::make_unique<NoEvents>());
+        app->setFrameClock(std::make_unique<application::ManualFrameClock>());
+        ASSERT_TRUE(app->init());
+        battle = app->getBattleState();
+        ASSERT_NE(battle, nullptr);
+    }
+    void TearDown() override { app.reset(); }
+
+    std::unique_ptr<myMain::cMyApp> app;
+    cBattleState* battle = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BattleStateWiringTest, ReadingACreatureListEndsTheCombat)
+{
+    cCreatureList list;
+    cCreature fighter;
+    battle->setInCombat(true);
+    battle->combatants().push_back({"orc_1", &fighter});
+    // A file that cannot be read leaves the battle as it was.
+    EXPECT_FALSE(loadCreatureListFile(list, app.get(), "no such folder/none.cml"));
+    EXPECT_TRUE(battle->getBattleFlag0());
+    EXPECT_EQ(battle->combatants().size(), 1u);
+
+    // An empty list read whole ends the combat.
+    const std::string path = ::testing::TempDir() + "battle_wiring_empty.cml";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const char zeroCount[4] = {0, 0, 0, 0};
+        out.write(zeroCount, sizeof zeroCount);
+    }
+    EXPECT_TRUE(loadCreatureListFile(list, app.get(), path));
+    std::remove(path.c_str());
+    EXPECT_FALSE(battle->getBattleFlag0());
+    EXPECT_TRUE(battle->combatants().empty());
+}
+
+TEST_F(BattleStateWiringTest, RemovingACreatureClearsTheBattlesPointersToIt)
+{
+    cCreatureList list;
+    for (const char* tag : {"orc_1", "orc_2"}) {
+        cCreature c;
+        c.setTag(tag);
+        list.creatures().push_back(c);
+    }
+    list.renumber();
+    cCreature* first = list.at(0);
+    cCreature* second = list.at(1);
+    battle->setMarkedCreature(first);
+    battle->setCurrentTarget(first);
+    battle->getEnemyList() = {second, first};
+    battle->setResumeActionName("orc_1");
+
+    list.removeAt(0, app.get());
+
+    EXPECT_EQ(battle->getMarkedCreature(), nullptr);
+    EXPECT_EQ(battle->getCurrentTarget(), nullptr);
+    EXPECT_EQ(battle->getEnemyList(), (std::vector<cCreature*>{second, nullptr}));
+    EXPECT_EQ(battle->getResumeActionName(), "");
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.at(0)->getTag(), "orc_2");
+}
+
+TEST_F(BattleStateWiringTest, OpeningTheEditorModeLeavesCombat)
+{
+    battle->setInCombat(true);
+    app->setModeName("Game");
+    EXPECT_TRUE(battle->getBattleFlag0());
+    app->setModeName("Editor");
+    EXPECT_FALSE(battle->getBattleFlag0());
+}
+
+TEST_F(BattleStateWiringTest, DrawTakesTheCursorFromTheScreenMode)
+{
+    app->getMainMenu()->show(false, false, false);
+    app->getOrCreateModuleRun();
+    battle->setInCombat(true);
+    battle->setScreenMode(12);
+    app->getGuiContext()->draw();
+    EXPECT_EQ(app->getGuiContext()->getCursorPictureName(), "Graphics/Cursors/Sword.png");
+    EXPECT_EQ(battle->getScreenMode(), 12);
+
+    // Aiming a spell resets the mode: a normal mode in combat draws no cursor.
+    battle->setSpellTargetMode(3);
+    app->getGuiContext()->draw();
+    EXPECT_EQ(battle->getScreenMode(), 0);
+
+    // The main menu in front shows the plain cursor.
+    battle->setSpellTargetMode(0);
+    battle->setScreenMode(12);
+    app->getMainMenu()->show(true, false, false);
+    app->getGuiContext()->draw();
+    EXPECT_EQ(battle->getScreenMode(), 4);
+    EXPECT_EQ(app->getGuiContext()->getCursorPictureName(), "Graphics/Cursors/Gauntlet.png");
+}
