@@ -469,8 +469,77 @@ bool cMyApp::isScriptWaitOver()
     return false;
 }
 
+namespace {
+
+// The parts of the battle state that a script waiting in the nested loop
+// keeps: whatever the frames inside the loop do to them, the battle goes on
+// afterwards as it stood when the script began to wait.
+struct cSavedBattleParts {
+    int32_t gameState = 0;
+    int32_t actionState = 0;
+    int32_t targetingMode = 0;
+    bool cleavePending = false;
+    bool greatCleave = false;
+    int32_t foeDropped = 0;
+    std::vector<cCreature*> nearbyCreatures;
+    cDamageEventQueue damageEvents;
+    cDamageEventQueue sparkleEvents;
+    int32_t attackCounter = 0;
+    int32_t stoppedByCreature = 0;
+    bool sparkleClearPending = false;
+    int32_t displayTimer = 0;
+    cCreature* markedCreature = nullptr;
+    bool displayTimerRunning = false;
+
+    explicit cSavedBattleParts(cBattleState& b)
+        : gameState(b.getGameState()),
+          actionState(b.getCurrentAction().getActionMode()),
+          targetingMode(b.getTargetingMode()),
+          cleavePending(b.isCleavePending()),
+          greatCleave(b.isGreatCleave()),
+          foeDropped(b.getFoeDropped()),
+          nearbyCreatures(b.getNearbyCreatures()),
+          damageEvents(b.getDamageEventQueue()),
+          sparkleEvents(b.getSparkleEventQueue()),
+          attackCounter(b.getAttackCounter()),
+          stoppedByCreature(b.isStoppedByCreature()),
+          sparkleClearPending(b.isSparkleClearPending()),
+          displayTimer(b.getDisplayTimer()),
+          markedCreature(b.getMarkedCreature()),
+          displayTimerRunning(b.isDisplayTimerRunning())
+    {
+        // The follow-up queue is not emptied while the script waits.
+        b.setSparkleClearPending(false);
+    }
+
+    void restore(cBattleState& b) const
+    {
+        b.setGameState(gameState);
+        b.getCurrentAction().setActionState(actionState);
+        b.setSpellTargetMode(targetingMode);
+        b.setCleavePending(cleavePending);
+        b.setGreatCleave(greatCleave);
+        b.setFoeDropped(foeDropped);
+        b.getNearbyCreatures() = nearbyCreatures;
+        b.getDamageEventQueue() = damageEvents;
+        b.getSparkleEventQueue() = sparkleEvents;
+        b.setAttackCounter(attackCounter);
+        b.setStoppedByCreature(stoppedByCreature);
+        b.setSparkleClearPending(sparkleClearPending);
+        b.setDisplayTimer(displayTimer);
+        b.setMarkedCreature(markedCreature);
+        // Last: marking a creature stops the display timer.
+        b.setDisplayTimerRunning(displayTimerRunning);
+    }
+};
+
+}  // namespace
+
 void cMyApp::runNestedLoopUntilIdle()
 {
+    std::unique_ptr<cSavedBattleParts> saved;
+    if (m_battleState)
+        saved = std::make_unique<cSavedBattleParts>(*m_battleState);
     while (m_running) {
         pumpEvents();
         if (!frame())
@@ -496,7 +565,10 @@ void cMyApp::runNestedLoopUntilIdle()
             m_processExit(0);
         else
             std::exit(0);
+        return;
     }
+    if (saved && m_battleState)
+        saved->restore(*m_battleState);
 }
 
 }  // namespace myMain

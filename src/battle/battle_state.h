@@ -4,6 +4,7 @@
 // modes the mouse cursor depends on, the combatants and the creature pointers
 // that must be forgotten when a creature leaves its list; everything else of
 // the battle state joins it here.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,32 @@ private:
     cCreature* m_caster = nullptr;
     cCreature* m_secondCreature = nullptr;
     bool m_aiming = false;
+};
+
+// One combat result queued for display on the map.
+struct cDisplayEvent {
+    std::string kind = "Damage None";  // "Damage None": nothing to draw
+    int32_t amount = 0;
+    cCreature* creature = nullptr;     // not owned; may be none
+    std::string sound;                 // played when the event is first drawn
+    int32_t soundPlayed = 0;
+    int32_t frames = 0;                // how many frames the event is shown
+    std::string floatingText;          // put above the creature when the event starts
+    std::string caption;               // drawn with the event's picture
+};
+
+// A queue of display events with the index of the one on show.
+struct cDamageEventQueue {
+    std::vector<cDisplayEvent> events;
+    int32_t index = 0;
+    cDisplayEvent defaultEvent;  // returned wherever the index lies past the end
+
+    const cDisplayEvent& current() const
+    {
+        return (index >= 0 && static_cast<std::size_t>(index) < events.size())
+                   ? events[static_cast<std::size_t>(index)]
+                   : defaultEvent;
+    }
 };
 
 // The record of the current action: its state code (the action mode).
@@ -119,6 +146,30 @@ public:
         m_spellUse.setTargeting(mode >= 2 && mode <= 8);
     }
 
+    // ---- the parts a waiting script keeps across its nested loop ------------
+    bool isCleavePending() const { return m_cleavePending; }
+    void setCleavePending(bool pending) { m_cleavePending = pending; }
+    bool isGreatCleave() const { return m_greatCleave; }
+    void setGreatCleave(bool great) { m_greatCleave = great; }
+    int32_t getFoeDropped() const { return m_foeDropped; }
+    void setFoeDropped(int32_t dropped) { m_foeDropped = dropped; }
+
+    // The main and the follow-up display event queues.
+    cDamageEventQueue& getDamageEventQueue() { return m_damageEvents; }
+    cDamageEventQueue& getSparkleEventQueue() { return m_sparkleEvents; }
+    // Has the follow-up queue emptied at the next opportunity.
+    bool isSparkleClearPending() const { return m_sparkleClearPending; }
+    void setSparkleClearPending(bool pending) { m_sparkleClearPending = pending; }
+
+    int32_t getAttackCounter() const { return m_attackCounter; }
+    void setAttackCounter(int32_t count) { m_attackCounter = count; }
+    int32_t isStoppedByCreature() const { return m_stoppedByCreature; }
+    void setStoppedByCreature(int32_t stopped) { m_stoppedByCreature = stopped; }
+
+    // Frames left for the display event on show.
+    int32_t getDisplayTimer() const { return m_displayTimer; }
+    void setDisplayTimer(int32_t frames) { m_displayTimer = frames; }
+
     // ---- combatants and creature pointers ----------------------------------
     std::vector<cCombatant>& combatants() { return m_combatants; }
     const std::vector<cCombatant>& combatants() const { return m_combatants; }
@@ -171,6 +222,15 @@ private:
     cTurnState m_currentAction;
     cPendingAction m_spellUse;
     int32_t m_targetingMode = 0;
+    bool m_cleavePending = false;
+    bool m_greatCleave = false;
+    int32_t m_foeDropped = 0;
+    cDamageEventQueue m_damageEvents;
+    cDamageEventQueue m_sparkleEvents;
+    bool m_sparkleClearPending = false;
+    int32_t m_attackCounter = 0;
+    int32_t m_stoppedByCreature = 0;
+    int32_t m_displayTimer = 0;
     std::vector<cCombatant> m_combatants;
     std::vector<cCreature*> m_combatCreatures;
     std::vector<cCreature*> m_enemies;

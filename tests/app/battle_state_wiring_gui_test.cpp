@@ -131,3 +131,69 @@ TEST_F(BattleStateWiringTest, DrawTakesTheCursorFromTheScreenMode)
     EXPECT_EQ(battle->getScreenMode(), 4);
     EXPECT_EQ(app->getGuiContext()->getCursorPictureName(), "Graphics/Cursors/Gauntlet.png");
 }
+
+namespace {
+// A wait that ends at once, after the battle moved on inside the loop.
+bool battleMovesOnThenWaitEnds(myMain::cMyApp& app)
+{
+    cBattleState* b = app.getBattleState();
+    EXPECT_FALSE(b->isSparkleClearPending());  // held off while the script waits
+    b->setGameState(3);
+    b->getCurrentAction().setActionState(11);
+    b->setSpellTargetMode(0);
+    b->setCleavePending(false);
+    b->setFoeDropped(0);
+    b->getNearbyCreatures().clear();
+    b->getDamageEventQueue().events.clear();
+    b->getDamageEventQueue().index = 0;
+    b->setAttackCounter(0);
+    b->setStoppedByCreature(0);
+    b->setDisplayTimer(0);
+    b->setMarkedCreature(nullptr);
+    return true;
+}
+}  // namespace
+
+TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
+{
+    cCreature marked, nearby;
+    battle->setGameState(1);
+    battle->getCurrentAction().setActionState(4);
+    battle->setSpellTargetMode(5);
+    battle->setCleavePending(true);
+    battle->setGreatCleave(true);
+    battle->setFoeDropped(1);
+    battle->getNearbyCreatures() = {&nearby};
+    cDisplayEvent hit;
+    hit.kind = "Damage Fire";
+    hit.amount = 7;
+    battle->getDamageEventQueue().events = {hit, hit};
+    battle->getDamageEventQueue().index = 1;
+    battle->setAttackCounter(2);
+    battle->setStoppedByCreature(1);
+    battle->setSparkleClearPending(true);
+    battle->setDisplayTimer(30);
+    battle->setMarkedCreature(&marked);
+    battle->setDisplayTimerRunning(true);
+
+    app->setScriptWaitTest(&battleMovesOnThenWaitEnds);
+    app->runNestedLoopUntilIdle();
+
+    EXPECT_EQ(battle->getGameState(), 1);
+    EXPECT_EQ(battle->getCurrentAction().getActionMode(), 4);
+    EXPECT_EQ(battle->getTargetingMode(), 5);
+    EXPECT_TRUE(battle->getSpellUseRecord().isTargeting());
+    EXPECT_TRUE(battle->isCleavePending());
+    EXPECT_TRUE(battle->isGreatCleave());
+    EXPECT_EQ(battle->getFoeDropped(), 1);
+    EXPECT_EQ(battle->getNearbyCreatures(), (std::vector<cCreature*>{&nearby}));
+    ASSERT_EQ(battle->getDamageEventQueue().events.size(), 2u);
+    EXPECT_EQ(battle->getDamageEventQueue().current().kind, "Damage Fire");
+    EXPECT_EQ(battle->getAttackCounter(), 2);
+    EXPECT_EQ(battle->isStoppedByCreature(), 1);
+    EXPECT_TRUE(battle->isSparkleClearPending());
+    EXPECT_EQ(battle->getDisplayTimer(), 30);
+    EXPECT_EQ(battle->getMarkedCreature(), &marked);
+    // Restored after the marked creature, which would have stopped it.
+    EXPECT_TRUE(battle->isDisplayTimerRunning());
+}

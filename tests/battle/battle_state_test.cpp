@@ -77,3 +77,17 @@ TEST(BattleStateModes, TargetingModesTwoToEightAimAndMarkingStopsTheDisplayTimer
     b.setMarkedCreature(nullptr);
     EXPECT_FALSE(b.isDisplayTimerRunning());
 }
+
+TEST(BattleStateEvents, CurrentEventPastTheEndIsTheBlankOne)
+{
+    cDamageEventQueue queue;
+    EXPECT_EQ(queue.current().kind, "Damage None");
+    cDisplayEvent fire;
+    fire.kind = "Damage Fire";
+    queue.events.push_back(fire);
+    EXPECT_EQ(queue.current().kind, "Damage Fire");
+    for (int index : {1, -1}) {
+        queue.index = index;
+        EXPECT_EQ(queue.current().kind, "Damage None") << index;
+    }
+}
