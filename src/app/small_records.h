@@ -179,44 +179,23 @@ struct cFlaggedRect {
     int32_t getHeight() const { return height; }
 };
 
-struct cMarkedFlaggedRect {
-    unsigned char flag = 0;
-    int32_t x = 0, y = 0, width = 0, height = 0;
+// A flagged rectangle with a mark byte after it.
+struct cMarkedFlaggedRect : cFlaggedRect {
     unsigned char mark = 0;
 
     cMarkedFlaggedRect() = default;
     cMarkedFlaggedRect(int32_t x_, int32_t y_, int32_t w, int32_t h, bool f, unsigned char m)
-        : flag(f ? 1 : 0), x(x_), y(y_), width(w), height(h), mark(m)
+        : cFlaggedRect(x_, y_, w, h, f), mark(m)
     {
     }
 
-    bool isSet() const { return flag != 0; }
-    void setFlag(bool f) { flag = f ? 1 : 0; }
-    int32_t getX() const { return x; }
-    int32_t getY() const { return y; }
-    int32_t getWidth() const { return width; }
-    int32_t getHeight() const { return height; }
     unsigned char getMark() const { return mark; }
     void setMark(unsigned char m) { mark = m; }
 };
 
 // A rectangle of squares (movement and sight).
-struct cSquareRect {
-    unsigned char flag = 0;
-    int32_t x = 0, y = 0, width = 0, height = 0;
-
-    cSquareRect() = default;
-    cSquareRect(int32_t x_, int32_t y_, int32_t w, int32_t h, bool f)
-        : flag(f ? 1 : 0), x(x_), y(y_), width(w), height(h)
-    {
-    }
-
-    bool isSet() const { return flag != 0; }
-    void setFlag(bool f) { flag = f ? 1 : 0; }
-    int32_t getX() const { return x; }
-    int32_t getY() const { return y; }
-    int32_t getWidth() const { return width; }
-    int32_t getHeight() const { return height; }
+struct cSquareRect : cFlaggedRect {
+    using cFlaggedRect::cFlaggedRect;
 };
 
 struct cFloatRect {
