@@ -45,17 +45,24 @@ float cpTooltip::measurePlain(const std::string& text) const
     return r.width;
 }
 
+// Widgets hand their tooltip over every frame they are hovered, and the
+// sizing grows the box a line at a time: the text is laid out again only
+// when it or the box width changes (the height does not move any word).
 void cpTooltip::setTooltipText(const std::string& text)
 {
+    if (text == m_text && (m_text.empty() || !m_words.empty()))
+        return;
     m_text = text;
     layout();
 }
 
 void cpTooltip::setSize(float w, float h)
 {
+    const bool relayout = w != width || m_words.empty();
     cpObject::setSize(w, h);
     m_frameBuilt = false;
-    layout();
+    if (relayout)
+        layout();
 }
 
 void cpTooltip::layout()
