@@ -1,5 +1,7 @@
 #include "ui/file_selection_box.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <ctime>
 
@@ -679,9 +681,11 @@ void cpFileSelectionBox::moveFile(const std::string& source, const std::string& 
 // ---------------------------------------------------------------------------
 // Searches
 
-void cpFileSelectionBox::searchFileName()
+// Both searches start again from the full listing of the folder and keep
+// the rows whose file name (second column) passes the test.
+void cpFileSelectionBox::filterListing(const std::string& text,
+                                       const std::function<bool(const std::string&)>& keep)
 {
-    const std::string text = underscoresToSpaces(toLowerCopy(searchFilenameField.getTypedText()));
     if (list.getRowCount() == 0) {
         list.setRowCount(static_cast<int32_t>(list.getRows().size()));
         return;
@@ -691,46 +695,44 @@ void cpFileSelectionBox::searchFileName()
         std::vector<cListBoxRow>& rows = list.getRows();
         for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
             const cListBoxDataCellHandle& h = listBoxRowCellAt(rows[static_cast<size_t>(r)], 1);
-            const std::string name = h.get() ? toLowerCopy(underscoresToSpaces(h.get()->getText())) : "";
-            if (!stringContains(name, text)) rows.erase(rows.begin() + r);
+            if (!keep(h.get() ? h.get()->getText() : std::string()))
+                rows.erase(rows.begin() + r);
         }
     }
     list.setRowCount(static_cast<int32_t>(list.getRows().size()));
     list.updateAfterChange(false);
 }
 
+void cpFileSelectionBox::searchFileName()
+{
+    const std::string text = underscoresToSpaces(toLowerCopy(searchFilenameField.getTypedText()));
+    filterListing(text, [&text](const std::string& name) {
+        return stringContains(toLowerCopy(underscoresToSpaces(name)), text);
+    });
+}
+
 void cpFileSelectionBox::searchInScripts()
 {
     const std::string text = underscoresToSpaces(toLowerCopy(searchInScriptsField.getTypedText()));
-    if (list.getRowCount() == 0) {
-        list.setRowCount(static_cast<int32_t>(list.getRows().size()));
-        return;
-    }
-    list.getRows() = fullListing;
-    if (!text.empty()) {
-        std::vector<cListBoxRow>& rows = list.getRows();
-        for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
-            const cListBoxDataCellHandle& h = listBoxRowCellAt(rows[static_cast<size_t>(r)], 1);
-            const std::string name = h.get() ? h.get()->getText() : "";
-            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".mls") != 0) continue;
-            namespace_ScriptEditor::cScript script;
-            script.load(currentFolder + "/" + name);
-            bool matches = false;
-            for (int32_t i = 0; i < script.getLineCount() && !matches; ++i) {
-                const namespace_ScriptEditor::cScriptLine& line = script.getLine(i);
-                if (stringContains(toLowerCopy(line.getCommand()), text)) matches = true;
-                for (int32_t k = 0; k < line.getEntryCount() && !matches; ++k) {
-                    const namespace_ScriptEditor::cScriptEntry& e = line.getEntry(k);
-                    if (stringContains(underscoresToSpaces(toLowerCopy(e.getText())), text) ||
-                        stringContains(std::to_string(e.getLength()), text))
-                        matches = true;
-                }
+    filterListing(text, [this, &text](const std::string& name) {
+        // Only scripts are searched; other rows stay listed.
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".mls") != 0)
+            return true;
+        namespace_ScriptEditor::cScript script;
+        script.load(currentFolder + "/" + name);
+        for (int32_t i = 0; i < script.getLineCount(); ++i) {
+            const namespace_ScriptEditor::cScriptLine& line = script.getLine(i);
+            if (stringContains(toLowerCopy(line.getCommand()), text))
+                return true;
+            for (int32_t k = 0; k < line.getEntryCount(); ++k) {
+                const namespace_ScriptEditor::cScriptEntry& e = line.getEntry(k);
+                if (stringContains(underscoresToSpaces(toLowerCopy(e.getText())), text) ||
+                    stringContains(std::to_string(e.getLength()), text))
+                    return true;
             }
-            if (!matches) rows.erase(rows.begin() + r);
         }
-    }
-    list.setRowCount(static_cast<int32_t>(list.getRows().size()));
-    list.updateAfterChange(false);
+        return false;
+    });
 }
 
 // ---------------------------------------------------------------------------

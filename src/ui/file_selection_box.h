@@ -181,6 +181,7 @@ protected:
     void showPrompt(cpMessageBox& box, const std::string& text, const std::string& title);
     void leaveFocusCycle();
     void showNotice(const std::string& text) { showPrompt(notice, text, "Impossible"); }
+    void filterListing(const std::string& text, const std::function<bool(const std::string&)>& keep);
     void sortRows(bool byName);
     bool isPointerOverControl() const;
     void moveFile(const std::string& source, const std::string& target, bool replace);
