@@ -47,18 +47,25 @@ cpPictureGridSelectionBox::~cpPictureGridSelectionBox() = default;
 // ---------------------------------------------------------------------------
 // Construction and layout
 
-void cpPictureGridSelectionBox::create(cpContext* c, int cols, int rows, const std::string& titleIn, bool option1,
-                                       float nx, float ny, bool option2, bool option3, bool shapesShown, int cw,
-                                       int ch, const std::string& folderIn, bool scrollBarIn, bool clipIn,
-                                       cpObject* parentIn)
+// Forgets the cells, entries, selection frames and loaded folders before the
+// grid is (re)built.
+void cpPictureGridSelectionBox::clearContents(bool scrollBar, bool clip)
 {
     cells.clear();
     entries.clear();
     selectionFrames.clear();
     loadedFolders.clear();
-    hasScrollBar = scrollBarIn;
-    clipCells = clipIn;
+    hasScrollBar = scrollBar;
+    clipCells = clip;
     selectionChanged = false;
+}
+
+void cpPictureGridSelectionBox::create(cpContext* c, int cols, int rows, const std::string& titleIn, bool option1,
+                                       float nx, float ny, bool option2, bool option3, bool shapesShown, int cw,
+                                       int ch, const std::string& folderIn, bool scrollBarIn, bool clipIn,
+                                       cpObject* parentIn)
+{
+    clearContents(scrollBarIn, clipIn);
 
     const float margin = hasScrollBar ? 17.f : 0.f;
     const float w = static_cast<float>(cols * cw) + 2 + margin;
@@ -89,13 +96,7 @@ void cpPictureGridSelectionBox::reconfigure(int cols, int rows, const std::strin
                                             bool shapesShown, int cw, int ch, const std::string& folderIn,
                                             bool scrollBarIn, bool clipIn)
 {
-    cells.clear();
-    entries.clear();
-    selectionFrames.clear();
-    loadedFolders.clear();
-    hasScrollBar = scrollBarIn;
-    clipCells = clipIn;
-    selectionChanged = false;
+    clearContents(scrollBarIn, clipIn);
     const float margin = hasScrollBar ? 17.f : 0.f;
     const float titleH = getTitleHeight();
     const float w = static_cast<float>(cols * cw) + 2 + margin;

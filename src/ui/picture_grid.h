@@ -197,6 +197,7 @@ public:
     bool isPopupOpen() const override { return false; }
 
 protected:
+    void clearContents(bool scrollBar, bool clip);
     // The page layout shared by create and reconfigure (steps after the window).
     void layoutCells(float windowWidth, float windowHeight, float titleHeight, bool shortBar, bool createBar);
     void updateRange();
