@@ -14,6 +14,21 @@
 namespace cp {
 
 namespace {
+
+// Return or the left button ends keyboard moving and resizing; the press is
+// locked so it acts only once.
+bool takeConfirmation(LiveInput& input)
+{
+    if (input.isKeyDown(KeyReturn)) {
+        input.setKeyLock(KeyReturn, true);
+        return true;
+    }
+    if (input.isMouseButtonDown(MouseLeft)) {
+        input.setMouseLock(MouseLeft, true);
+        return true;
+    }
+    return false;
+}
 float roundPixel(float v) { return std::floor(v + 0.5f); }
 
 sf::Color unpack(uint32_t c)
@@ -439,12 +454,7 @@ int cpLabelledWindow::handleInput(LiveInput& input)
             if (y + h > SH) h = roundPixel(SH - y);
             setSize(w, h);
         }
-        const bool ret = input.isKeyDown(KeyReturn);
-        if (ret || input.isMouseButtonDown(MouseLeft)) {
-            if (ret)
-                input.setKeyLock(KeyReturn, true);
-            else
-                input.setMouseLock(MouseLeft, true);
+        if (takeConfirmation(input)) {
             resizing = false;
             ctx::setWindowMoving(context, false, nullptr);
             setSize(w, h);
@@ -465,12 +475,7 @@ int cpLabelledWindow::handleInput(LiveInput& input)
             setPosition(nx + 5, ny - 5);
         else if (fired)
             setPosition(nx, ny);
-        const bool ret = input.isKeyDown(KeyReturn);
-        if (ret || input.isMouseButtonDown(MouseLeft)) {
-            if (ret)
-                input.setKeyLock(KeyReturn, true);
-            else
-                input.setMouseLock(MouseLeft, true);
+        if (takeConfirmation(input)) {
             moving = false;
             ctx::setWindowMoving(context, false, nullptr);
             titleButton.setBottomColour(sf::Color(220, 230, 255));
