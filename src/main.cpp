@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/global_constants.h"
+#include "base/global_constants.h"
 #include "platform/platform_helpers.h"
 
 int main()

@@ -10,17 +10,19 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/VideoMode.hpp>
 
-#include "app/big_image_manager.h"
-#include "app/game_options.h"
-#include "app/global_constants.h"
-#include "app/help_screen.h"
-#include "app/image_manager.h"
-#include "app/music.h"
-#include "app/online_services.h"
-#include "app/progress_scroll.h"
-#include "app/sound_effects.h"
-#include "app/startup_pictures.h"
+#include "media/big_image_manager.h"
+#include "base/game_options.h"
+#include "base/global_constants.h"
+#include "screens/help_screen.h"
+#include "media/image_manager.h"
+#include "media/music.h"
+#include "base/online_services.h"
+#include "ui/progress_scroll.h"
+#include "media/sound_effects.h"
+#include "screens/startup_pictures.h"
 #include "battle/battle_state.h"
+#include "rules/rules_data.h"
+#include "ui/cursor_mode.h"
 #include "editor/module_editor.h"
 #include "platform/live_input.h"
 #include "platform/platform_helpers.h"
@@ -157,11 +159,13 @@ namespace myMain {
 
 cMyApp::cMyApp(int width, int height, const std::string& title)
     : application::cApplication(width, height, title),
+      m_rulesData(std::make_unique<cRulesData>()),
+      m_random(makeRandomSeed()),
       m_online(std::make_unique<cOnlineServices>(store::makeGalaxyServices(),
                                                  store::makeSteamServices())),
       m_modeSwitchClock(std::make_unique<sf::Clock>()),
-      m_splash(std::make_unique<cMySplash>(this)),
-      m_logo(std::make_unique<cMyLogo>(this))
+      m_splash(std::make_unique<cMySplash>()),
+      m_logo(std::make_unique<cMyLogo>())
 {
     m_scriptRunning = 0;
     m_visibilityDirty = 1;
@@ -302,6 +306,52 @@ cModule* cMyApp::getCurrentModule() const
     return nullptr;
 }
 
+int cMyApp::correctScreenMode(cCursorFacts& facts)
+{
+    // The screen mode kept in the battle state is corrected from what is on
+    // the screen and written back.
+    if (!m_battleState)
+        return 4;
+    cBattleState& battle = *m_battleState;
+    facts.moduleScreen = m_moduleRun != nullptr;
+    facts.thinkingFlag = battle.isComputerThinking();
+    facts.targeting = battle.getSpellUseRecord().isTargeting();
+    facts.inCombat = battle.getBattleFlag0();
+    facts.gameState = battle.getGameState();
+    facts.canGiveOrders = battle.canPlayerGiveOrders();
+    facts.choosingTarget = battle.isChoosingTarget();
+    facts.interfaceScreenShown = (m_mainMenu && m_mainMenu->isShown()) ||
+                                 (m_savedGameScreen && m_savedGameScreen->isShown()) || m_modeName == "Editor";
+    const int mode = ::correctScreenMode(battle.getScreenMode(), facts);
+    battle.setScreenMode(mode);
+    return mode;
+}
+
+void cMyApp::applyCombatSpeed(cGameOptions& options)
+{
+    options.setUltraAcceleratedCombat(options.ultraAcceleratedCombat != 0,
+                                      m_battleState ? m_battleState->getAnimationDelays() : nullptr);
+}
+
+void cMyApp::endBattleForListRead()
+{
+    if (m_battleState)
+        m_battleState->endCombatForListRead();
+}
+
+void cMyApp::forgetCreature(const cCreature& creature)
+{
+    if (m_battleState)
+        m_battleState->forgetCreature(&creature);
+}
+
+void cMyApp::creatureAppendedWhilePlaying(cCreatureList& list)
+{
+    // The party is rebuilt from the current module's creature list once the
+    // module store keeps one.
+    (void)list;
+}
+
 std::string cMyApp::getCurrentModuleFolder(const std::string& subfolder) const
 {
     if (m_moduleFolder.empty() || m_modeName.empty())
@@ -332,7 +382,7 @@ void cMyApp::ensureOptionsScreen()
     if (m_optionsScreen)
         return;
     m_optionsScreen = std::make_unique<optionsHelpAndCredits::cOptionsScreen>();
-    m_optionsScreen->build(this);
+    m_optionsScreen->build(&m_gui);
 }
 
 void cMyApp::openOptions()
@@ -366,7 +416,7 @@ void cMyApp::ensureModuleSelection()
     if (m_moduleSelection)
         return;
     m_moduleSelection = std::make_unique<namespace_SelectAModuleToEdit::cSelectAModuleToLaunch>();
-    m_moduleSelection->build(&m_gui, this, nullptr);
+    m_moduleSelection->build(&m_gui, nullptr);
 }
 
 void cMyApp::startModuleSelection()
@@ -381,7 +431,7 @@ void cMyApp::ensureSavedGameScreen()
     if (m_savedGameScreen)
         return;
     m_savedGameScreen = std::make_unique<namespace_SelectAModuleToEdit::cSelectSavedGame>();
-    m_savedGameScreen->build(&m_gui, this, nullptr);
+    m_savedGameScreen->build(&m_gui, nullptr);
     m_savedGameScreen->setOpenedFromMainMenu(true);
 }
 
@@ -400,7 +450,7 @@ void cMyApp::openEditor()
     if (!m_moduleEditor)
         m_moduleEditor = std::make_unique<editorGUI::classModuleEditor>();
     if (!m_moduleEditor->isBuilt())
-        m_moduleEditor->build(this);
+        m_moduleEditor->build(&m_gui);
     m_moduleEditor->setShown(true);
 }
 
@@ -410,7 +460,7 @@ namespace_ModuleRun::cModuleRun* cMyApp::getOrCreateModuleRun()
         return m_moduleRun.get();
     showProgressScroll(m_gui, true);
     m_moduleRun = std::make_unique<namespace_ModuleRun::cModuleRun>();
-    m_moduleRun->initialise(this, nullptr);
+    m_moduleRun->initialise(&m_gui, nullptr);
     return m_moduleRun.get();
 }
 

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/gui_context.h"
+#include "base/dice.h"
+#include "media/module_folders.h"
+#include "rules/game_services.h"
+#include "ui/context_host.h"
+#include "ui/gui_context.h"
 
 namespace sf {
 class Event;
@@ -24,6 +28,7 @@ class cBattleState;
 class cOnlineServices;
 class cPlayerState;
 class cModule;
+class cRulesData;
 namespace mainMenu {
 class classGameMenu;
 class cMyCredits;
@@ -194,7 +199,13 @@ struct cKeyboardMoveState {
     bool waitForKeyRelease = false;
 };
 
-class cMyApp : public application::cApplication {
+// The application object is also what the lower layers ask of the program:
+// the GUI context's host, the module folders of the sound and music managers
+// and the game services of the rules.
+class cMyApp : public application::cApplication,
+               public cp::cpHost,
+               public cModuleFolders,
+               public cGameServices {
 public:
     cMyApp(int width, int height, const std::string& title);
     ~cMyApp() override;
@@ -205,17 +216,32 @@ public:
     bool handleEvent(const sf::Event& event) override;
     void createWindow(bool fullscreen, bool recreate) override;
 
+    // ---- what the GUI context asks (cpHost) -------------------------------
+    void setWindowSize(int width, int height) override { cApplication::setWindowSize(width, height); }
+    int getWindowX() const override { return cApplication::getWindowX(); }
+    int getWindowY() const override { return cApplication::getWindowY(); }
+    std::vector<cp::cpLabelledWindow*>& getWindowsServedThisFrame() override { return m_windowsServed; }
+    int correctScreenMode(cCursorFacts& facts) override;
+    void applyCombatSpeed(cGameOptions& options) override;
+
+    // ---- what the rules ask (cGameServices) ---------------------------------
+    const cRulesData& getRulesData() const override { return *m_rulesData; }
+    tRandomGenerator& getRandomGenerator() override { return m_random; }
+    void endBattleForListRead() override;
+    void forgetCreature(const cCreature& creature) override;
+    void creatureAppendedWhilePlaying(cCreatureList& list) override;
+
     void destroyOwnedObjects();
     void drawCursorAndDisplay();
     void preloadResources();
 
     // ---- mode and screens -------------------------------------------------
     void setModeName(const std::string& name);
-    std::string getModeName() const { return m_modeName; }
+    std::string getModeName() const override { return m_modeName; }
     cModule* getCurrentModule() const;
     // The current module's sub-folder of that name ("Sounds", "Music"), or
     // "" when no module is current.
-    std::string getCurrentModuleFolder(const std::string& subfolder) const;
+    std::string getCurrentModuleFolder(const std::string& subfolder) const override;
     // Set by the screen that runs or edits a module: the module's folder.
     void setCurrentModuleFolder(const std::string& folder) { m_moduleFolder = folder; }
 
@@ -258,11 +284,11 @@ public:
 
     // ---- accessors ------------------------------------------------------------
     cpContext* getGuiContext() { return &m_gui; }
-    int32_t getWindowWidth() const { return m_windowWidth; }
-    int32_t getWindowHeight() const { return m_windowHeight; }
-    void setWindowWidth(int32_t w) { m_windowWidth = w; }
-    void setWindowHeight(int32_t h) { m_windowHeight = h; }
-    bool isFullscreen() const { return m_fullscreen; }
+    int32_t getWindowWidth() const override { return m_windowWidth; }
+    int32_t getWindowHeight() const override { return m_windowHeight; }
+    void setWindowWidth(int32_t w) override { m_windowWidth = w; }
+    void setWindowHeight(int32_t h) override { m_windowHeight = h; }
+    bool isFullscreen() const override { return m_fullscreen; }
     mainMenu::classGameMenu* getMainMenu() const { return m_mainMenu.get(); }
     mainMenu::cMyCredits* getCredits() const { return m_credits.get(); }
     optionsHelpAndCredits::cHelpScreen* getHelpScreen() const { return m_helpScreen.get(); }
@@ -283,16 +309,15 @@ public:
     cMySplash* getSplash() { return m_splash.get(); }
     cMyLogo* getLogo() { return m_logo.get(); }
     sf::Clock* getModeSwitchClock() { return m_modeSwitchClock.get(); }
-    bool isStartupDone() const { return m_startupDone; }
+    bool isStartupDone() const override { return m_startupDone; }
     void setStartupDone(bool flag) { m_startupDone = flag; }
-    std::vector<cp::cpLabelledWindow*>* getWindowsServedThisFrame() { return &m_windowsServed; }
     int32_t isScriptRunning() const { return m_scriptRunning; }
     void setScriptRunning(int32_t flag) { m_scriptRunning = flag; }
     int32_t isVisibilityDirty() const { return m_visibilityDirty; }
     void setVisibilityDirty(int32_t flag) { m_visibilityDirty = flag; }
     std::string& getPendingSectionMarker() { return m_pendingSectionMarker; }
     bool isCreatureListLoading() const { return m_creatureListLoading; }
-    void setCreatureListLoading(bool flag) { m_creatureListLoading = flag; }
+    void setCreatureListLoading(bool flag) override { m_creatureListLoading = flag; }
     bool isOverlayActive() const { return m_overlayActive; }
     void setOverlayActive(bool flag) { m_overlayActive = flag; }
 
@@ -304,6 +329,9 @@ protected:
 
 private:
     bool m_overlayActive = false;
+    // The game's rules database and its one random generator.
+    std::unique_ptr<cRulesData> m_rulesData;
+    tRandomGenerator m_random;
     std::unique_ptr<cOnlineServices> m_online;
     cpContext m_gui;
     int32_t m_windowWidth = 0;

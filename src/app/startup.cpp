@@ -3,14 +3,14 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "app/application.h"
-#include "app/game_options.h"
-#include "app/image_manager.h"
-#include "app/music.h"
-#include "app/online_services.h"
-#include "app/sound_effects.h"
-#include "app/startup_pictures.h"
+#include "base/game_options.h"
+#include "media/image_manager.h"
+#include "media/music.h"
+#include "base/online_services.h"
+#include "media/sound_effects.h"
+#include "screens/startup_pictures.h"
 #include "battle/battle_state.h"
-#include "rules/creature_list.h"
+#include "rules/rules_data.h"
 #include "screens/main_menu.h"
 
 namespace myMain {
@@ -19,20 +19,6 @@ namespace myMain {
 const char* const kOnlineSettingsFile = "Data/OnlineServices.cfg";
 
 namespace {
-// What the creature lists ask of the application's battle state: reading a
-// list ends the combat, removing a creature makes the battle forget it.
-void endBattleForListRead(cMyApp* app)
-{
-    if (cBattleState* battle = app->getBattleState())
-        battle->endCombatForListRead();
-}
-
-void forgetListCreature(cMyApp* app, const cCreature* creature)
-{
-    if (cBattleState* battle = app->getBattleState())
-        battle->forgetCreature(creature);
-}
-
 // Sounds loaded at start-up, in this order, from "Sounds/".
 const char* const kPreloadedSounds[] = {
     "Alarm", "Campfire song", "Climbing stairs", "Door opening", "Experience gained",
@@ -58,9 +44,8 @@ void cMyApp::preloadResources()
     pictures.loadSpriteSheet("Graphics/Tiles/ZAV Tiles.png", 64, 64);
     pictures.loadSpriteSheet("Graphics/Tiles/ZAV Tiles 2.png", 64, 64);
     soundManager::SoundBufferManager& sounds = m_gui.getSoundManager();
-    sounds.setApplication(this);
     for (const char* name : kPreloadedSounds)
-        sounds.preloadSound(std::string("Sounds/") + name + ".wav", this);
+        sounds.preloadSound(std::string("Sounds/") + name + ".wav");
 }
 
 bool cMyApp::init()
@@ -72,36 +57,40 @@ bool cMyApp::init()
     // 2: the base spell list is read by the spell subsystem once it exists.
     // 3
     m_battleState = std::make_unique<cBattleState>();
-    creatureListHooks().endBattle = &endBattleForListRead;
-    creatureListHooks().forgetCreature = &forgetListCreature;
-    // 4
+    // 4: the GUI context, with the game's rules database (filled here, with
+    // the context's picture manager for the combat overlays) and generator.
     m_gui.init(m_window.get(), this);
+    m_gui.getSoundManager().setModuleFolders(this);
+    m_gui.getMusicManager().setModuleFolders(this);
+    m_rulesData->fillTables(&m_gui.getImageManager());
+    m_gui.setRulesData(m_rulesData.get());
+    m_gui.setRandomGenerator(&m_random);
     // 5
     preloadResources();
     // 6
-    m_logo->build(this, &m_gui, "Qirth 2 Logo", nullptr, "Graphics/Title/DoubleSizeLogo.png", 0.f,
+    m_logo->build(m_splash.get(), &m_gui, "Qirth 2 Logo", nullptr, "Graphics/Title/DoubleSizeLogo.png", 0.f,
                   0.f);
     // 7, 8
     m_mainMenu = std::make_unique<mainMenu::classGameMenu>();
-    m_mainMenu->build(this);
+    m_mainMenu->build(&m_gui);
     m_credits = std::make_unique<mainMenu::cMyCredits>();
-    m_credits->build(this);
+    m_credits->build(&m_gui);
     // 9
     m_gui.syncObjectLists();
     // 10
     m_gui.loadSettings();
     // 11
     if (m_fullscreen) {
-        m_splash->build(this, &m_gui, "Qirth 2 Splash Picture", nullptr,
+        m_splash->build(m_mainMenu.get(), &m_gui, "Qirth 2 Splash Picture", nullptr,
                         "Graphics/Title/Splash1000x730.png/Smooth", 0.f, 0.f);
         m_splash->fitToWindow();
     } else {
-        m_splash->build(this, &m_gui, "Qirth 2 Splash Picture", nullptr,
+        m_splash->build(m_mainMenu.get(), &m_gui, "Qirth 2 Splash Picture", nullptr,
                         "Graphics/Title/Splash1000x730.png", 0.f, 0.f);
     }
     // 12
     std::string title = kTitleMusicPath;
-    m_gui.getMusicManager().playMusic(title, true, false, this, 100.f);
+    m_gui.getMusicManager().playMusic(title, true, false, 100.f);
     // 13: the script and creature tables belong to their subsystems.
     // 14
     if (!m_gui.getOptions()->windowPositionStored || m_fullscreen)

@@ -4,6 +4,7 @@
 // modes the mouse cursor depends on, the combatants and the creature pointers
 // that must be forgotten when a creature leaves its list; everything else of
 // the battle state joins it here.
+#include "rules/spell_name_groups.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -82,6 +83,8 @@ public:
     {
         if (index >= 0 && index < kAnimationDelayCount) m_animationDelays[index] = frames;
     }
+    // The whole row, as the combat-speed options write it.
+    int32_t* getAnimationDelays() { return m_animationDelays; }
     int32_t getAnimationDelay(int index) const
     {
         return (index >= 0 && index < kAnimationDelayCount) ? m_animationDelays[index] : 0;
@@ -102,9 +105,12 @@ public:
     // Spell-name tests of the healing and wounding spells. The name is compared
     // whole; with cutSuffix it is first cut before its first "(". They read
     // nothing of the battle state.
-    bool isSingleTargetHealingSpell(const std::string& spellName, bool cutSuffix) const;
-    bool isInflictSpell(const std::string& spellName, bool cutSuffix) const;
-    bool isCureSpell(const std::string& spellName, bool cutSuffix) const;
+    bool isSingleTargetHealingSpell(const std::string& spellName, bool cutSuffix) const
+    {
+        return isSingleTargetHealingSpellName(spellName, cutSuffix);
+    }
+    bool isInflictSpell(const std::string& spellName, bool cutSuffix) const { return isInflictSpellName(spellName, cutSuffix); }
+    bool isCureSpell(const std::string& spellName, bool cutSuffix) const { return isCureSpellName(spellName, cutSuffix); }
 
     // ---- combat flags and modes -------------------------------------------
     // The in-combat flag (set while a battle is under way).

@@ -3,17 +3,17 @@
 #pragma once
 
 class cModule;
-namespace myMain {
-class cMyApp;
+namespace cp {
+class cpContext;
 }
 
 namespace editorGUI {
 
 class classModuleEditor {
 public:
-    void build(myMain::cMyApp* app)
+    void build(cp::cpContext* context)
     {
-        m_app = app;
+        m_context = context;
         m_built = true;
     }
     bool isBuilt() const { return m_built; }
@@ -28,7 +28,7 @@ public:
     cModule* getModule() const { return nullptr; }
 
 private:
-    myMain::cMyApp* m_app = nullptr;
+    cp::cpContext* m_context = nullptr;
     bool m_built = false;
     bool m_shown = false;
     int m_width = 0;

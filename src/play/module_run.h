@@ -3,17 +3,17 @@
 #pragma once
 
 class cModule;
-namespace myMain {
-class cMyApp;
+namespace cp {
+class cpContext;
 }
 
 namespace namespace_ModuleRun {
 
 class cModuleRun {
 public:
-    void initialise(myMain::cMyApp* app, void* parent)
+    void initialise(cp::cpContext* context, void* parent)
     {
-        m_app = app;
+        m_context = context;
         (void)parent;
     }
     void setShown(bool shown) { m_shown = shown; }
@@ -27,7 +27,7 @@ public:
     cModule* getModuleData() const { return nullptr; }
 
 private:
-    myMain::cMyApp* m_app = nullptr;
+    cp::cpContext* m_context = nullptr;
     bool m_shown = false;
     int m_width = 0;
     int m_height = 0;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "ui/list_box.h"
 
 namespace {
 
@@ -140,15 +139,4 @@ std::vector<cSpecialAbilityRow> specialAbilityRows(const std::string& name,
     for (int i = 0; i < shown; ++i)
         rows.push_back({entry->labels[i], static_cast<int>(dataBytes[static_cast<std::size_t>(i)])});
     return rows;
-}
-
-void specialAbilityListRow(const std::string& name, const std::vector<std::int8_t>& dataBytes,
-                           cp::cpListBox& listBox)
-{
-    cp::cListBoxDataCellHandle work;
-    for (const cSpecialAbilityRow& row : specialAbilityRows(name, dataBytes)) {
-        cp::cListBoxDataCellHandle label = cp::cpListBox::setTextCell(work, row.label);
-        cp::cListBoxDataCellHandle value = cp::cpListBox::setNumberCell(work, row.value);
-        cp::listBoxAddRow(listBox, label, value);
-    }
 }

@@ -1,13 +1,9 @@
 #pragma once
 // What each data byte of a creature's special ability means, by the ability's
-// name, and the rows that show those bytes in a details list.
+// name, and the rows that show those bytes.
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace cp {
-class cpListBox;
-}
 
 // The labelled parameters of one special ability: parameter i is data byte i.
 struct cSpecialAbilityParameters
@@ -37,10 +33,3 @@ struct cSpecialAbilityRow
 // (and an editor writing back through row i always reaches) data byte i.
 std::vector<cSpecialAbilityRow> specialAbilityRows(const std::string& name,
                                                    const std::vector<std::int8_t>& dataBytes);
-
-// Appends the ability's rows to a details list box: the label in a text cell,
-// the data byte in a number cell, ten empty cells (the box keeps as many as it
-// has columns). Neither clears the box nor re-lays it out: callers clear the
-// rows first and update the box afterwards.
-void specialAbilityListRow(const std::string& name, const std::vector<std::int8_t>& dataBytes,
-                           cp::cpListBox& listBox);

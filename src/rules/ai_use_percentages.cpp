@@ -1,6 +1,6 @@
 #include "rules/ai_use_percentages.h"
 
-#include "app/application.h"
+#include "rules/game_services.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 #include "rules/passive_powers.h"
@@ -12,14 +12,14 @@
 
 namespace {
 
-const cRulesData* rulesOf(myMain::cMyApp* app)
+const cRulesData* rulesOf(cGameServices* game)
 {
-    return app ? app->getGuiContext()->getRulesData() : nullptr;
+    return game ? &game->getRulesData() : nullptr;
 }
 
-void recomputeForAi(cCreature& creature, myMain::cMyApp* app)
+void recomputeForAi(cCreature& creature, cGameServices* game)
 {
-    creature.recompute(app, false, false, false, false, true, true);
+    creature.recompute(game, false, false, false, false, true, true);
 }
 
 bool hasAbility(cCreature& creature, const std::string& name)
@@ -36,10 +36,10 @@ struct cManoeuvre
 
 }  // namespace
 
-void setAIBehaviourFromProfile(cCreature& creature, myMain::cMyApp* app, const cRulesData* rules,
+void setAIBehaviourFromProfile(cCreature& creature, cGameServices* game, const cRulesData* rules,
                                bool wieldsTwoHandedWeapon)
 {
-    if (!rules) rules = rulesOf(app);
+    if (!rules) rules = rulesOf(game);
     const cClassDescription* description = rules ? rules->findClassEntry(creature.getClassName()) : nullptr;
     const std::string role = description ? description->getRole() : std::string();
     const std::string& className = creature.getClassName();
@@ -80,13 +80,13 @@ void setAIBehaviourFromProfile(cCreature& creature, myMain::cMyApp* app, const c
             raiseProperty(creature, "Cast offensive spell %", 80);
     }
     setGrapplePercentsFromRole(creature, role);
-    setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon, nullptr, app);
+    setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon, nullptr, game);
 }
 
 void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, const cSpellList* spells,
-                             myMain::cMyApp* app)
+                             cGameServices* game)
 {
-    recomputeForAi(creature, app);
+    recomputeForAi(creature, game);
 
     if (creature.hasFeat("[All] Metamagic Maximise") || creature.hasFeat("[All] Metamagic Empower") ||
         creature.hasFeat("[All] Metamagic Widen"))
@@ -155,7 +155,7 @@ void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, co
              className == "Psychic Healer" || className == "Warlock")
         raiseProperty(creature, "Ready to counterspell %", 8);
 
-    recomputeForAi(creature, app);
+    recomputeForAi(creature, game);
 
     const int concentration = creature.getConcentrationBonusTotal();
     if (isSpellcaster(creature)) {
@@ -175,5 +175,5 @@ void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, co
     }
 
     setReadyVersusSpellPercent(creature);
-    setGrapplePercents(creature, app);
+    setGrapplePercents(creature, game);
 }

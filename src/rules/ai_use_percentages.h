@@ -12,7 +12,7 @@ class cSpellList;
 // Caster") and the class name, then setAIBehaviourFromFeats. The role is taken
 // from rules (or, when null, from the application's rules database); a class
 // without a description counts as having no role.
-void setAIBehaviourFromProfile(cCreature& creature, myMain::cMyApp* app, const cRulesData* rules = nullptr,
+void setAIBehaviourFromProfile(cCreature& creature, cGameServices* game, const cRulesData* rules = nullptr,
                                bool wieldsTwoHandedWeapon = false);
 
 // From feats, special abilities, size, Strength and Intelligence.
@@ -20,4 +20,4 @@ void setAIBehaviourFromProfile(cCreature& creature, myMain::cMyApp* app, const c
 // category "Two-handed weapon"; spells is the current module's spell list (may
 // be null: then no spell-like ability makes the creature a melee caster).
 void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, const cSpellList* spells,
-                             myMain::cMyApp* app);
+                             cGameServices* game);

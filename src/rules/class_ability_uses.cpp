@@ -15,9 +15,9 @@
 
 namespace {
 
-void recomputeOwner(cSpecialAbilityList& list, myMain::cMyApp* app)
+void recomputeOwner(cSpecialAbilityList& list, cGameServices* game)
 {
-    if (list.owner) list.owner->recompute(app, false, false, false, false, true, true);
+    if (list.owner) list.owner->recompute(game, false, false, false, false, true, true);
 }
 
 cSpecialAbility* findEntry(cSpecialAbilityList& list, const std::string& name)
@@ -50,10 +50,10 @@ bool isPerUseKind(const std::string& kind)
 
 }  // namespace
 
-void refreshBardSongs(cSpecialAbilityList& list, myMain::cMyApp* app, bool refill)
+void refreshBardSongs(cSpecialAbilityList& list, cGameServices* game, bool refill)
 {
     if (!findEntry(list, "Bard Songs")) return;
-    recomputeOwner(list, app);
+    recomputeOwner(list, game);
     if (!refill) return;
     if (cSpecialAbility* songs = findEntry(list, "Bard Songs")) {
         ensureBytes(*songs, 2);
@@ -61,7 +61,7 @@ void refreshBardSongs(cSpecialAbilityList& list, myMain::cMyApp* app, bool refil
     }
 }
 
-void setRageUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, bool refill)
+void setRageUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, bool refill)
 {
     if (cSpecialAbility* rage = findEntry(list, "Rage")) {
         ensureBytes(*rage, 4);
@@ -70,11 +70,11 @@ void setRageUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, b
         const auto n = static_cast<std::int8_t>(baseUses);
         list.abilities.push_back(cSpecialAbility{"Rage", "Normal", {n, n, 4, n}});
     }
-    recomputeOwner(list, app);
+    recomputeOwner(list, game);
     if (refill) refillFromEffectiveMaximum(list, "Rage");
 }
 
-void setDeathKnightLifeDrain(cSpecialAbilityList& list, myMain::cMyApp* app, bool refill)
+void setDeathKnightLifeDrain(cSpecialAbilityList& list, cGameServices* game, bool refill)
 {
     cCreature* owner = list.owner;
     if (!owner) return;
@@ -86,11 +86,11 @@ void setDeathKnightLifeDrain(cSpecialAbilityList& list, myMain::cMyApp* app, boo
     addSpellLikeAbility(list, "Life Drain (Death Knight)", uses, uses, owner->classLevel().base,
                         swift ? "Free" : "Standard", true, refill, true);
     raiseProperty(*owner, "Use spell-like ability %", 40);
-    recomputeOwner(list, app);
+    recomputeOwner(list, game);
     if (refill) refillLifeDrain(list);
 }
 
-void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, bool refill, bool resetAtEndOfCombat,
+void setSmiteUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, bool refill, bool resetAtEndOfCombat,
                   bool evilOnly)
 {
     if (cSpecialAbility* smite = findEntry(list, "Smite")) {
@@ -101,19 +101,19 @@ void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, 
         list.abilities.push_back(
             cSpecialAbility{"Smite", evilOnly ? "Evil" : "All", {n, n, static_cast<std::int8_t>(resetAtEndOfCombat ? 1 : 0), n}});
     }
-    if (app) recomputeOwner(list, app);
+    if (game) recomputeOwner(list, game);
     if (refill) refillFromEffectiveMaximum(list, "Smite");
 }
 
-void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAiPercentages, cWeaponTable* weapons,
+void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAiPercentages, cWeaponTable* weapons,
                            cItemTable* items, const cSpellList* spells)
 {
     cSpecialAbilityList& abilities = creature.specialAbilities();
     if (creature.hasFeat("[Class] Path to Lichdom")) removeConditionByName(creature, "Dead");
     if (!keepAiPercentages)
-        setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon(creature.equipment(), weapons), spells, app);
+        setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon(creature.equipment(), weapons), spells, game);
     removeShortEffects(creature);
-    creature.recompute(app, false, false, false, false, false, true);
+    creature.recompute(game, false, false, false, false, false, true);
 
     // Spirit-animal uses are sized by the barbarian rules; here they are refilled.
     for (cSpecialAbility& ability : abilities.abilities) {
@@ -135,7 +135,7 @@ void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAi
     for (cSpellSlotPair& slot : creature.spellSlots()) slot.remaining = slot.perDay;
     creature.setCurrentPowerPoints(creature.powerPoints().current);
     healOrHarm(creature, creature.maxHitPoints().current, true);
-    creature.recompute(app, false, false, false, false, true, true);
+    creature.recompute(game, false, false, false, false, true, true);
 
     // The uses of carried things: the largest number among the per-day and
     // per-battle effects of the weapon or item, or its own charges when it has

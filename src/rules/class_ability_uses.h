@@ -17,18 +17,18 @@ class cWeaponTable;
 
 // Recomputes the owner; with refill, remaining bard songs := maximum. Nothing
 // without a "Bard Songs" entry.
-void refreshBardSongs(cSpecialAbilityList& list, myMain::cMyApp* app, bool refill);
+void refreshBardSongs(cSpecialAbilityList& list, cGameServices* game, bool refill);
 // Base rage uses (a new entry is {n, n, 4, n} with detail "Normal"); recomputes
 // the owner; with refill, remaining := effective maximum.
-void setRageUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, bool refill);
+void setRageUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, bool refill);
 // The Death Knight's "Life Drain (Death Knight)" spell-like ability: max(1,
 // Charisma / 2 - 5) castings, + 2 "Extra Life Drain", + 1 "Improved Life
 // Drain", + 1 "Swift Life Drain" (which also makes it a free action).
-void setDeathKnightLifeDrain(cSpecialAbilityList& list, myMain::cMyApp* app, bool refill);
+void setDeathKnightLifeDrain(cSpecialAbilityList& list, cGameServices* game, bool refill);
 // Base smite uses (a new entry is {n, n, reset flag, n} with detail "Evil" or
 // "All"); with an application the owner is recomputed; with refill, remaining
 // := effective maximum.
-void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, bool refill, bool resetAtEndOfCombat,
+void setSmiteUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, bool refill, bool resetAtEndOfCombat,
                   bool evilOnly);
 
 // Brings a creature back to full strength: short effects end, every per-day
@@ -38,7 +38,7 @@ void setSmiteUses(cSpecialAbilityList& list, myMain::cMyApp* app, int baseUses, 
 // spells are the current module's (each may be null: the uses of what only a
 // missing table holds are then left alone, without weapons no weapon counts as
 // two-handed, and without spells no spell-like ability makes a melee caster).
-void applyClassAbilityUses(cCreature& creature, myMain::cMyApp* app, bool keepAiPercentages,
+void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAiPercentages,
                            cWeaponTable* weapons = nullptr, cItemTable* items = nullptr,
                            const cSpellList* spells = nullptr);
 

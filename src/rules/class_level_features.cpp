@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/gui_context.h"
+#include "rules/game_services.h"
 #include "rules/class_ability_uses.h"
 #include "rules/class_choices.h"
 #include "rules/creature.h"
@@ -14,11 +14,6 @@
 #include "rules/spell_list.h"
 
 namespace {
-
-myMain::cMyApp* appOf(const cRulesData* rules)
-{
-    return rules && rules->getContext() ? rules->getContext()->getApp() : nullptr;
-}
 
 void setImmunity(cCreature& creature, const char* name)
 {
@@ -89,7 +84,7 @@ void monkUnarmedDiceForLevel(int level, int& dice, int& dieType)
 void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row, const cSpellList* spells,
                              const cRulesData* rules)
 {
-    myMain::cMyApp* app = appOf(rules);
+    cGameServices* game = c.getApplication();
     cSpecialAbilityList& sa = c.specialAbilities();
     const int level = c.classLevel().base;
     const auto has = [&row](int code) { return std::find(row.begin(), row.end(), code) != row.end(); };
@@ -109,7 +104,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     {
         const int codes[] = {9, 12, 16, 20, 23, 31, 32};
         for (int k = 0; k < 7; ++k)
-            if (has(codes[k])) setRageUses(sa, app, k + 1, false);
+            if (has(codes[k])) setRageUses(sa, game, k + 1, false);
     }
     if (has(10)) feat("[Class] Uncanny Dodge");
     if (has(11)) {
@@ -135,7 +130,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     }
     if (has(36)) {
         setBardSongUses(sa, 1, false);
-        refreshBardSongs(sa, app, false);
+        refreshBardSongs(sa, game, false);
         if (spells) c.learnBardSpells(*spells);
     }
     if (has(39)) setBardSongBonus(sa, 2);
@@ -147,7 +142,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         const int codes[] = {48, 53, 57, 61, 65};
         for (int k = 0; k < 5; ++k) {
             if (!has(codes[k])) continue;
-            setSmiteUses(sa, app, k + 1, false, true, false);
+            setSmiteUses(sa, game, k + 1, false, true, false);
             setPropertyOverwrite(c, "Use smite %", "100");
         }
     }
@@ -160,7 +155,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         grantAura(c, "Penalty To AC And Saving Throws Of Enemies", 1, 10, "Aura Of Terror", 2, 15);
     if (has(58))
         grantAura(c, "Penalty To AC And Saving Throws Of Enemies", 2, 10, "Aura Of Terror", 3, 15);
-    if (has(51)) setDeathKnightLifeDrain(sa, app, false);
+    if (has(51)) setDeathKnightLifeDrain(sa, game, false);
     if (has(52)) {
         feat("[Class] Conviction");
         c.fortitude().bytePairAddToFirst(1);
@@ -246,7 +241,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         const int codes[] = {116, 120, 121, 123, 124};
         for (int k = 0; k < 5; ++k) {
             if (!has(codes[k])) continue;
-            setSmiteUses(sa, app, k + 1, false, true, true);
+            setSmiteUses(sa, game, k + 1, false, true, true);
             setPropertyOverwrite(c, "Use smite %", "100");
         }
     }
@@ -316,21 +311,20 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(166)) setSpellResistanceOfWizard(sa);
 }
 
-void applyLevelUpClassFeatures(cCreature& creature, cp::cpContext* context, std::int32_t* bonusFeatPicks,
+void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::int32_t* bonusFeatPicks,
                                std::uint8_t* domainChoice, std::uint8_t* spiritAnimalChoice, const cRulesData* rules)
 {
-    if (!rules && context) rules = context->getRulesData();
+    if (!rules && game) rules = &game->getRulesData();
     if (!rules || !rules->isClassName(creature.getClassName())) return;
-    myMain::cMyApp* app = context ? context->getApp() : appOf(rules);
     cSpecialAbilityList& sa = creature.specialAbilities();
     const std::string& className = creature.getClassName();
     const int level = creature.classLevel().base;
 
     if (className == "Cleric" || className == "Bishop") setTurnUndeadUses(sa, turningUses(creature, true, 0, false), false);
     if (className == "Monk") refreshMonkWay(sa, false);
-    if (className == "Bard") refreshBardSongs(sa, app, false);
+    if (className == "Bard") refreshBardSongs(sa, game, false);
     if (className == "Death Knight" && findSpellLikeAbility(sa, "Life Drain (Death Knight)"))
-        setDeathKnightLifeDrain(sa, app, false);
+        setDeathKnightLifeDrain(sa, game, false);
     if (className == "Monk" && sa.find("Spell Resistance")) setMonkSpellResistance(sa);
     if (className == "Wizard" && sa.find("Spell Resistance")) setSpellResistanceOfWizard(sa);
 

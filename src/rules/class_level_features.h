@@ -14,22 +14,20 @@
 
 class cRulesData;
 class cSpellList;
-namespace cp {
-class cpContext;
-}
 
 // Grants the codes of one level's row. spells is the current module's spell
-// list (bard spells are learnt from it; may be null). rules gives the
-// application (for the recomputations of some setters) and the size steps of
-// monk unarmed damage (may be null).
+// list (bard spells are learnt from it; may be null). rules gives the size
+// steps of monk unarmed damage (may be null). The recomputations some setters
+// run use the game the creature was last recomputed with.
 void applyClassLevelFeatures(cCreature& creature, const std::vector<std::int32_t>& row, const cSpellList* spells,
                              const cRulesData* rules);
 
 // The level-up step: re-sizes the class's use counts, then applies the row of
 // the creature's class level and reports the choices it brings (bonus feat
 // picks added, domain and spirit-animal choice flags set; each may be null).
-// Nothing for a class that is not in the rules database.
-void applyLevelUpClassFeatures(cCreature& creature, cp::cpContext* context, std::int32_t* bonusFeatPicks,
+// The rules database is the game's unless one is given. Nothing for a class
+// that is not in the rules database.
+void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::int32_t* bonusFeatPicks,
                                std::uint8_t* domainChoice, std::uint8_t* spiritAnimalChoice,
                                const cRulesData* rules = nullptr);
 

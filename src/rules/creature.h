@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/conditional_string.h"
-#include "app/small_records.h"
+#include "base/conditional_string.h"
+#include "base/small_records.h"
 #include "rules/creature_condition_flags.h"
 #include "rules/creature_fwd.h"
 #include "rules/creature_records.h"
@@ -343,8 +343,9 @@ public:
     void setLevelUpRollDone(int value) { levelUpRollDone_ = static_cast<std::uint8_t>(value); }
     std::int32_t getLevelUpHitPointRoll() const { return levelUpHitPointRoll_; }
     void setLevelUpHitPointRoll(std::int32_t value) { levelUpHitPointRoll_ = value; }
-    myMain::cMyApp* getApplication() const { return application_; }
-    void setApplication(myMain::cMyApp* value) { application_ = value; }
+    // The game the creature was last recomputed with (null outside a game).
+    cGameServices* getApplication() const { return application_; }
+    void setApplication(cGameServices* value) { application_ = value; }
     cNameIndex& featIndex() { return featIndex_; }
     const cNameIndex& featIndex() const { return featIndex_; }
     cNameIndex& featIndexShort() { return featIndexShort_; }
@@ -803,9 +804,9 @@ public:
     bool isUnconsciousDyingOrBleeding() const;
     bool hasBreakEnchantmentCondition() const;
     bool hasContingencyBreakEnchantmentCondition() const;
-    // By name, through the flag tables; nothing without an application pointer.
+    // By name, through the flag tables.
     void setConditionFlagByName(const std::string& name, int value);
-    // All flags to 0, then 1 for every "Condition" effect (with an application pointer).
+    // All flags to 0, then 1 for every "Condition" effect.
     void rebuildConditionFlags();
     // The flag when the name has one, else whether a "Condition" effect of that name exists.
     int hasConditionByName(const std::string& name) const;
@@ -864,9 +865,9 @@ public:
     // Whether what the creature can activate now holds an entry shown under
     // that name that still has a use (an entry without uses per day always
     // has). The application is not used.
-    bool hasUsableActivable(myMain::cMyApp* app, const cActivableList& activables, const std::string& name) const;
+    bool hasUsableActivable(cGameServices* game, const cActivableList& activables, const std::string& name) const;
     // The same, for an entry of a carried weapon's power held in "Right hand".
-    bool hasUsableActivableFlagged(myMain::cMyApp* app, const cActivableList& activables,
+    bool hasUsableActivableFlagged(cGameServices* game, const cActivableList& activables,
                                    const std::string& name) const;
 
     // ------------------------------------------------------------------ spells known
@@ -899,7 +900,7 @@ public:
     // 1 when the feat was held and is removed, undoing its side effects when asked.
     int removeFeat(const std::string& name, bool undoSideEffects);
     // Recomputes the derived values from the base values and stores the application.
-    void recompute(myMain::cMyApp* app, bool flag1 = false, bool flag2 = false, bool flag3 = false,
+    void recompute(cGameServices* game, bool flag1 = false, bool flag2 = false, bool flag3 = false,
                    bool flag4 = false, bool automaticCasting = true, bool last = true);
 
 private:
@@ -1057,7 +1058,7 @@ private:
     std::int32_t placementIndex_ = 0;
     std::uint8_t levelUpRollDone_ = 0;
     std::int32_t levelUpHitPointRoll_ = 0;
-    myMain::cMyApp* application_ = nullptr;
+    cGameServices* application_ = nullptr;
     cNameIndex featIndex_;
     cNameIndex featIndexShort_;
     cNameIndex spellIndex_;

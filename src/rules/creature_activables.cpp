@@ -1,5 +1,5 @@
 // Tests on what a creature can activate now.
-#include "app/activable_entry.h"
+#include "rules/activable_entry.h"
 #include "rules/creature.h"
 
 namespace {
@@ -19,12 +19,12 @@ bool hasMatchingEntry(const cActivableList& activables, const std::string& name,
 
 }  // namespace
 
-bool cCreature::hasUsableActivable(myMain::cMyApp*, const cActivableList& activables, const std::string& name) const
+bool cCreature::hasUsableActivable(cGameServices*, const cActivableList& activables, const std::string& name) const
 {
     return hasMatchingEntry(activables, name, false);
 }
 
-bool cCreature::hasUsableActivableFlagged(myMain::cMyApp*, const cActivableList& activables,
+bool cCreature::hasUsableActivableFlagged(cGameServices*, const cActivableList& activables,
                                           const std::string& name) const
 {
     return hasMatchingEntry(activables, name, true);

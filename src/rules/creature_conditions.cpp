@@ -1,11 +1,9 @@
 // Condition flags by name. The flags mirror the creature's "Condition"
-// effects; these operations keep them in step through the flag tables. A
-// creature without an application pointer reaches neither table.
+// effects; these operations keep them in step through the flag tables.
 #include "rules/creature.h"
 
 void cCreature::setConditionFlagByName(const std::string& name, int value)
 {
-    if (application_ == nullptr) return;
     const cCreatureFlagSetterTable& table = creatureFlagSetterTable();
     const auto found = table.find(name);
     if (found != table.end()) found->second(*this, value);
@@ -14,7 +12,6 @@ void cCreature::setConditionFlagByName(const std::string& name, int value)
 void cCreature::rebuildConditionFlags()
 {
     clearConditionFlags();
-    if (application_ == nullptr) return;
     const cCreatureFlagSetterTable& table = creatureFlagSetterTable();
     for (const cMagicEffect& effect : effects_)
     {
@@ -27,12 +24,9 @@ void cCreature::rebuildConditionFlags()
 int cCreature::hasConditionByName(const std::string& name) const
 {
     if (effects_.empty() || name.empty()) return 0;
-    if (application_ != nullptr)
-    {
-        const cCreatureFlagGetterTable& table = creatureFlagGetterTable();
-        const auto found = table.find(name);
-        if (found != table.end()) return found->second(*this);
-    }
+    const cCreatureFlagGetterTable& table = creatureFlagGetterTable();
+    const auto found = table.find(name);
+    if (found != table.end()) return found->second(*this);
     for (const cMagicEffect& effect : effects_)
         if (effect.type == "Condition" && effect.name == name) return 1;
     return 0;

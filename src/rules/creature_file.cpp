@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/application.h"
-#include "app/binary_file.h"
+#include "rules/game_services.h"
+#include "base/binary_file.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 #include "rules/creature_section_loaders.h"
@@ -619,12 +619,12 @@ bool writeCreatureSections(cCreature& creature, std::FILE* file)
 // ===========================================================================
 // Records and lists
 
-eRecordEnd readCreatureRecordSections(cCreature& creature, myMain::cMyApp* app, std::FILE* file,
+eRecordEnd readCreatureRecordSections(cCreature& creature, cGameServices* game, std::FILE* file,
                                       const cCreatureSectionLoaders& loaders, std::string& pendingMarker)
 {
     creature.scriptedMove().creature = &creature;
     creature.scriptedMove().file = file;
-    creature.immunities().application = app;
+    creature.immunities().application = game;
     cCreatureFileContext context;
     context.fileContext = &creature.scriptedMove();
     context.pendingMarker = &pendingMarker;
@@ -644,12 +644,12 @@ eRecordEnd readCreatureRecordSections(cCreature& creature, myMain::cMyApp* app, 
     }
 }
 
-bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::string& path)
+bool loadCreatureListFile(cCreatureList& list, cGameServices* game, const std::string& path)
 {
-    return loadCreatureListFile(list, app, path, defaultCreatureSectionLoaders());
+    return loadCreatureListFile(list, game, path, defaultCreatureSectionLoaders());
 }
 
-bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::string& path,
+bool loadCreatureListFile(cCreatureList& list, cGameServices* game, const std::string& path,
                           const cCreatureSectionLoaders& loaders)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -665,7 +665,7 @@ bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::s
         read.creatures().resize(static_cast<std::size_t>(count));
         std::string pendingMarker;
         for (cCreature& creature : read.creatures()) {
-            if (readCreatureRecordSections(creature, app, file, loaders, pendingMarker) != eRecordEnd::kNormal ||
+            if (readCreatureRecordSections(creature, game, file, loaders, pendingMarker) != eRecordEnd::kNormal ||
                 streamFailed(file)) {
                 good = false;
                 break;
@@ -675,8 +675,10 @@ bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::s
     std::fclose(file);
     if (!good) return false;
 
-    if (app && creatureListHooks().endBattle) creatureListHooks().endBattle(app);
-    if (app) app->setCreatureListLoading(true);
+    if (game) {
+        game->endBattleForListRead();
+        game->setCreatureListLoading(true);
+    }
     list.creatures().swap(read.creatures());
     read.clear();
     for (cCreature& creature : list.creatures()) creature.setOwnerList(&list);
@@ -685,10 +687,10 @@ bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::s
     for (cCreature& creature : list.creatures()) {
         creature.rebuildFeatIndex();
         creature.rebuildSpellIndexes();
-        creature.setApplication(app);
+        creature.setApplication(game);
         creature.rebuildConditionFlags();
-        creature.recompute(app, false, false, false, false, true, true);
+        creature.recompute(game, false, false, false, false, true, true);
     }
-    if (app) app->setCreatureListLoading(false);
+    if (game) game->setCreatureListLoading(false);
     return true;
 }

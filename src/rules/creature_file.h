@@ -24,9 +24,9 @@ class cCreatureSectionLoaders;
 // the list), the creature-list loading flag is raised while the creatures are
 // recomputed, and the application's loader holder is used. Returns false, and
 // leaves the list and the battle untouched, when the file cannot be read whole.
-bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::string& path);
+bool loadCreatureListFile(cCreatureList& list, cGameServices* game, const std::string& path);
 // The same with a given loader holder.
-bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::string& path,
+bool loadCreatureListFile(cCreatureList& list, cGameServices* game, const std::string& path,
                           const cCreatureSectionLoaders& loaders);
 
 // ---- one record ----------------------------------------------------------------
@@ -39,7 +39,7 @@ enum class eRecordEnd
 
 // Reads one creature record from an open file into the creature. pendingMarker
 // holds a marker that a list reader met and handed back (it is consumed first).
-eRecordEnd readCreatureRecordSections(cCreature& creature, myMain::cMyApp* app, std::FILE* file,
+eRecordEnd readCreatureRecordSections(cCreature& creature, cGameServices* game, std::FILE* file,
                                       const cCreatureSectionLoaders& loaders, std::string& pendingMarker);
 
 // Writes one creature record (the twelve sections, newest versions) to an open

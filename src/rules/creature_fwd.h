@@ -18,6 +18,4 @@ struct cAttackEntry;
 struct cAttackList;
 struct cEffectGroup;
 
-namespace myMain {
-class cMyApp;
-}
+class cGameServices;

@@ -3,8 +3,9 @@
 #include <cassert>
 #include <cstdio>
 
-#include "app/binary_file.h"
+#include "base/binary_file.h"
 #include "rules/creature_file.h"
+#include "rules/game_services.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ void cCreatureList::assign(const cCreatureList& source)
 }
 
 void cCreatureList::relinkReferences(const cCreature& source, const std::string* mapWindowTitle, bool rebuild,
-                                     myMain::cMyApp* app, std::int32_t tagSearchStart)
+                                     cGameServices* game, std::int32_t tagSearchStart)
 {
     // A deque never moves its elements on push_back, so source stays valid even
     // when it lies in this list, and so does every outside pointer into it.
@@ -248,7 +249,7 @@ void cCreatureList::relinkReferences(const cCreature& source, const std::string*
     if (rebuild) rebuildIndex();
 
     for (cCreature& creature : m_creatures) repairOwnPointers(creature);
-    if (app && creatureListHooks().appendedWhilePlaying) creatureListHooks().appendedWhilePlaying(app, this);
+    if (game) game->creatureAppendedWhilePlaying(*this);
 }
 
 void cCreatureList::appendList(const cCreatureList& other)
@@ -338,11 +339,10 @@ void cCreatureList::duplicateAt(std::int32_t position)
     if (source) relinkReferences(*source, nullptr, false, nullptr, 0);
 }
 
-void cCreatureList::removeAt(std::int32_t position, myMain::cMyApp* app)
+void cCreatureList::removeAt(std::int32_t position, cGameServices* game)
 {
     if (position < 0 || position >= size()) return;
-    if (app && creatureListHooks().forgetCreature)
-        creatureListHooks().forgetCreature(app, &m_creatures[static_cast<std::size_t>(position)]);
+    if (game) game->forgetCreature(m_creatures[static_cast<std::size_t>(position)]);
     const std::size_t count = m_creatures.size();
     for (std::size_t i = static_cast<std::size_t>(position); i + 1 < count; ++i) m_creatures[i] = m_creatures[i + 1];
     m_creatures.pop_back();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/small_records.h"
+#include "base/small_records.h"
 #include "rules/creature.h"
 
 // What a creature list needs of the game around it (battle state, map tokens,
@@ -21,17 +21,8 @@
 // nothing.
 struct cCreatureListHooks
 {
-    // Ends the application's battle and drops its combatants (they point into
-    // the list a file is being read into).
-    void (*endBattle)(myMain::cMyApp* app) = nullptr;
-    // Clears every pointer of the application's battle state that designates
-    // the creature (it is about to be removed from its list).
-    void (*forgetCreature)(myMain::cMyApp* app, const cCreature* creature) = nullptr;
     // Points a map token at the creature that now holds it.
     void (*setTokenCreature)(cCreatureToken* token, cCreature* creature) = nullptr;
-    // A creature was appended to the list while a game runs: the party is
-    // rebuilt from the list when it is the current module's creature list.
-    void (*appendedWhilePlaying)(myMain::cMyApp* app, cCreatureList* list) = nullptr;
 };
 
 cCreatureListHooks& creatureListHooks();
@@ -111,10 +102,10 @@ public:
     // when given, names the map the creature stands on (a last "*" is dropped
     // and ".map" appended). The tag is made unique from tagSearchStart. With
     // rebuild the index is rebuilt. Appending never moves the creatures already
-    // in the list, so every outside pointer to them stays valid. With app (a
+    // in the list, so every outside pointer to them stays valid. With game (a
     // creature joining while a game runs) the party is told afterwards.
     void relinkReferences(const cCreature& source, const std::string* mapWindowTitle, bool rebuild,
-                          myMain::cMyApp* app, std::int32_t tagSearchStart);
+                          cGameServices* game, std::int32_t tagSearchStart);
     void appendList(const cCreatureList& other);
     void appendListKeepingTags(const cCreatureList& other);
     void appendListUnique(const cCreatureList& other);
@@ -123,9 +114,9 @@ public:
     void overwriteAt(cCreature& target, const cCreature& source, bool rebuild);
     void duplicateAt(std::int32_t position);
     // Removes the creature at the position (which must lie inside the list).
-    // With app, the battle state first forgets the creature. Creatures behind
+    // With game, the battle state first forgets the creature. Creatures behind
     // it move one place forward.
-    void removeAt(std::int32_t position, myMain::cMyApp* app);
+    void removeAt(std::int32_t position, cGameServices* game);
     void removeByTags(const std::vector<std::string>& tags);
     void removeMatching(const cCreatureList& other);
     void swapCreatures(std::int32_t a, std::int32_t b);

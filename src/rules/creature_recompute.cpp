@@ -3,7 +3,7 @@
 // the values the later steps compare against are remembered.
 #include "rules/creature.h"
 
-void cCreature::recompute(myMain::cMyApp* app, bool flag1, bool flag2, bool flag3, bool flag4, bool automaticCasting,
+void cCreature::recompute(cGameServices* game, bool flag1, bool flag2, bool flag3, bool flag4, bool automaticCasting,
                           bool last)
 {
     (void)flag1;
@@ -12,7 +12,7 @@ void cCreature::recompute(myMain::cMyApp* app, bool flag1, bool flag2, bool flag
     (void)flag4;
     (void)automaticCasting;
     (void)last;
-    application_ = app;
+    application_ = game;
 
     previousSpeed_ = speed_.current;
     previousMaxHitPoints_ = maxHitPoints_.current;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/modifier_list.h"
+#include "base/modifier_list.h"
 #include "rules/creature_fwd.h"
 
 class cWeapon;
@@ -223,7 +223,7 @@ struct cImmunities
 {
     // Set by the creature-file reader so the immunity reader can hand a section
     // marker it met back to the application.
-    myMain::cMyApp* application = nullptr;
+    cGameServices* application = nullptr;
     std::vector<cNamedBytePair> namedEntries;
     cBytePair slots[kImmunitySlotCount];
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/binary_file.h"
+#include "base/binary_file.h"
 
 namespace {
 

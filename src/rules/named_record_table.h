@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/binary_file.h"
-#include "app/small_records.h"
+#include "base/binary_file.h"
+#include "base/small_records.h"
 #include "rules/item_effect.h"
 
 // An effect list section: a count, then per effect kind, data, bonus type and

@@ -101,9 +101,9 @@ void removeConditionByName(cCreature& creature, const std::string& condition)
     if (removed) creature.rebuildConditionFlags();
 }
 
-void setGrapplePercents(cCreature& creature, myMain::cMyApp* app)
+void setGrapplePercents(cCreature& creature, cGameServices* game)
 {
-    creature.recompute(app, false, false, false, false, true, true);
+    creature.recompute(game, false, false, false, false, true, true);
     cSpecialAbilityList& abilities = creature.specialAbilities();
     if (abilities.find("Swallow Whole"))
         raiseProperty(creature, "Attempt grapple %", abilities.find("Rake") || abilities.find("Constrict") ? 80 : 50);

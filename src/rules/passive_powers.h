@@ -34,4 +34,4 @@ void removeConditionByName(cCreature& creature, const std::string& condition);
 // The grapple percentages after a recompute: a creature with a "Swallow Whole"
 // entry raises "Attempt grapple %" to 80 when it also has "Rake" or
 // "Constrict", else to 50.
-void setGrapplePercents(cCreature& creature, myMain::cMyApp* app);
+void setGrapplePercents(cCreature& creature, cGameServices* game);

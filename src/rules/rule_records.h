@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/small_records.h"
+#include "base/small_records.h"
 
 typedef std::vector<std::int32_t> tFeatureCodeList;
 

@@ -79,10 +79,10 @@ void cRulesData::clearLists()
     areaTemplateWidth = 0;
 }
 
-void cRulesData::fillTables(cp::cpContext* ctx)
+void cRulesData::fillTables(ImageManager* pictureManager)
 {
     freeBaseWeapons();
-    context = ctx;
+    pictures = pictureManager;
     combatOverlaySprites.clear();
 
     // The lists filled here, in their fixed order.

@@ -2,21 +2,22 @@
 // The rules database: every fixed reference table of the rules (vocabularies
 // offered by the editors, class and race descriptions, the magic-effect and
 // enchantment tables, feat names and help pages, area templates, combat
-// overlay pictures), filled once at start-up by the GUI context and only read
+// overlay pictures), filled once at start-up by the game and only read
 // afterwards. The base weapons are read from their file on first request.
 //
 // The fill needs no window: the combat overlay pictures are only named here
-// and turned into sprites on first use when a GUI context is there.
+// and turned into sprites on first use when a picture manager is given.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/sized_dice.h"
+#include "base/dice.h"
+#include "base/sized_dice.h"
 #include "rules/rule_records.h"
 
-namespace cp { class cpContext; }
+class ImageManager;
 namespace sf { class Sprite; }
 class cItem;
 class cSpell;
@@ -44,13 +45,12 @@ public:
     cRulesData& operator=(const cRulesData&) = delete;
 
     // Fills every table, in a fixed order. Frees a base-weapon table read
-    // before and stores the context (which may be null: then no picture is
+    // before and keeps the picture manager (which may be null: then no picture is
     // looked up).
-    void fillTables(cp::cpContext* context);
+    void fillTables(ImageManager* pictures = nullptr);
     // Frees everything the database holds; the destructor runs it.
     void destroy();
 
-    cp::cpContext* getContext() const { return context; }
 
     // ---- Fillers (each empties its lists first) ----
     void fillClassNames();
@@ -315,9 +315,9 @@ public:
 
     // ---- Random draws: one roll of a die with as many sides as the list has
     // entries; "" from an empty list ----
-    std::string randomWeaponType() const;
-    std::string randomMaleName() const;
-    std::string randomFemaleName() const;
+    std::string randomWeaponType(tRandomGenerator& random) const;
+    std::string randomMaleName(tRandomGenerator& random) const;
+    std::string randomFemaleName(tRandomGenerator& random) const;
 
     // ---- Spells ----
     // The combat-only rule on what a spell record holds: whether it has
@@ -327,9 +327,8 @@ public:
     static bool combatOnlySpellRule(bool hasEffects, const std::string& firstDuration,
                                     const std::string& shortName, const std::string& aiType,
                                     bool healingOrHarmingSpell);
-    // The rule on a spell record (not null). Its short name is worked out with
-    // the application of the GUI context, and the battle state's healing,
-    // wounding and cure name tests are asked when there is one.
+    // The rule on a spell record (not null), with the short name the
+    // display-name rule gives and the healing, wounding and cure name groups.
     bool isCombatOnlySpell(cSpell* spell) const;
 
     // ---- Items ----
@@ -341,7 +340,7 @@ public:
 private:
     void clearLists();
 
-    cp::cpContext* context = nullptr;
+    ImageManager* pictures = nullptr;
     tStringList maleNames;
     tStringList femaleNames;
     tStringList raceNames;

@@ -2,9 +2,7 @@
 // record: counted uses and the combat-only spell rule applied to a spell.
 #include "rules/rules_data.h"
 
-#include "app/application.h"
-#include "app/gui_context.h"
-#include "battle/battle_state.h"
+#include "rules/spell_name_groups.h"
 #include "rules/item.h"
 #include "rules/spell.h"
 #include "rules/weapon.h"
@@ -49,12 +47,9 @@ bool cRulesData::isCombatOnlySpell(cSpell* spell) const
 {
     if (spell->getEffects().empty())
         return false;
-    myMain::cMyApp* app = context ? context->getApp() : nullptr;
-    const std::string shortName = spell->getDisplayName(true, app);
-    bool healingOrHarming = false;
-    if (cBattleState* battle = app ? app->getBattleState() : nullptr)
-        healingOrHarming = battle->isSingleTargetHealingSpell(shortName, false) ||
-                           battle->isInflictSpell(shortName, false) || battle->isCureSpell(shortName, false);
+    const std::string shortName = spell->getDisplayName(true);
+    const bool healingOrHarming = isSingleTargetHealingSpellName(shortName, false) ||
+                                  isInflictSpellName(shortName, false) || isCureSpellName(shortName, false);
     return combatOnlySpellRule(true, spell->getEffect(0).getDuration(), shortName, spell->getAiType(),
                                healingOrHarming);
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/dice.h"
+#include "base/dice.h"
 #include "rules/rules_data_lists.h"
 
 namespace {
@@ -441,28 +441,28 @@ std::pair<std::int32_t, std::int32_t> directionOffset(std::int32_t code)
 // ---- Random draws ----
 
 namespace {
-std::string randomEntry(cp::cpContext* context, const tStringList& list)
+std::string randomEntry(tRandomGenerator& random, const tStringList& list)
 {
     if (list.empty())
         return std::string();
-    const std::int32_t roll = rollDice(context, static_cast<std::int32_t>(list.size()), 1);
+    const std::int32_t roll = rollDice(random, static_cast<std::int32_t>(list.size()), 1);
     if (roll < 1 || static_cast<std::size_t>(roll) > list.size())
         return std::string();
     return list[static_cast<std::size_t>(roll - 1)];
 }
 }  // namespace
 
-std::string cRulesData::randomWeaponType() const
+std::string cRulesData::randomWeaponType(tRandomGenerator& random) const
 {
-    return randomEntry(context, allWeaponNames);
+    return randomEntry(random, allWeaponNames);
 }
 
-std::string cRulesData::randomMaleName() const
+std::string cRulesData::randomMaleName(tRandomGenerator& random) const
 {
-    return randomEntry(context, maleNames);
+    return randomEntry(random, maleNames);
 }
 
-std::string cRulesData::randomFemaleName() const
+std::string cRulesData::randomFemaleName(tRandomGenerator& random) const
 {
-    return randomEntry(context, femaleNames);
+    return randomEntry(random, femaleNames);
 }

@@ -1,13 +1,12 @@
 // The combat overlay pictures: a white square, movement arrows in four
 // colours and eight directions, and crossed swords. The fill only names
-// them; the sprites come from the GUI context's picture manager on first use,
+// them; the sprites come from the picture manager given to the fill on first use,
 // so the rules database fills without a window.
 #include "rules/rules_data.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 
-#include "app/gui_context.h"
-#include "app/image_manager.h"
+#include "media/image_manager.h"
 
 void cRulesData::fillCombatOverlays()
 {
@@ -33,12 +32,11 @@ const sf::Sprite& cRulesData::combatOverlay(std::int32_t i) const
         return kEmpty;
     if (combatOverlaySprites.empty())
     {
-        if (context == nullptr)
+        if (pictures == nullptr)
             return kEmpty;
-        ImageManager& pictures = context->getImageManager();
         combatOverlaySprites.reserve(combatOverlayNames.size());
         for (const std::string& name : combatOverlayNames)
-            combatOverlaySprites.push_back(pictures.getSprite(name));
+            combatOverlaySprites.push_back(pictures->getSprite(name));
     }
     return combatOverlaySprites[static_cast<std::size_t>(i)];
 }

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 
-namespace myMain { class cMyApp; }
 
 class cSpellEffect {
 public:
@@ -99,14 +98,13 @@ public:
     // The full name as stored.
     std::string getFullName() const { return name; }
     void setShortName(const std::string& v) { shortName = v; }
-    // With shortForm: the short name kept in the record; when none is kept yet
-    // and an application is given, the full name cut before its first "(" with
-    // one blank before the cut dropped, which is then kept. Otherwise the full
-    // name.
-    std::string getDisplayName(bool shortForm, myMain::cMyApp* app)
+    // With shortForm: the short name kept in the record; when none is kept yet,
+    // the full name cut before its first "(" with one blank before the cut
+    // dropped, which is then kept. Otherwise the full name.
+    std::string getDisplayName(bool shortForm)
     {
         if (shortForm && !shortName.empty()) return shortName;
-        if (shortForm && app) {
+        if (shortForm) {
             shortName = stripParenthesisSuffix(name, true);
             return shortName;
         }

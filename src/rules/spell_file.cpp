@@ -2,7 +2,7 @@
 // sections closed by "SPELL DATA END".
 #include <cstdio>
 
-#include "app/binary_file.h"
+#include "base/binary_file.h"
 #include "rules/spell_list.h"
 
 namespace {
@@ -143,7 +143,7 @@ bool writeSpell(FILE* f, const cSpell& s)
 
 }  // namespace
 
-bool readSpellFile(cSpellList& list, const std::string& path, myMain::cMyApp* app)
+bool readSpellFile(cSpellList& list, const std::string& path)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
@@ -174,7 +174,7 @@ bool readSpellFile(cSpellList& list, const std::string& path, myMain::cMyApp* ap
     if (!ok) return false;
     list.clear();
     list.getSpells().swap(loaded);
-    list.rebuildIndexes(app);
+    list.rebuildIndexes();
     return true;
 }
 

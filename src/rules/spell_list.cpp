@@ -16,7 +16,7 @@ void cSpellList::clear()
     shortNameIndex.clear();
 }
 
-void cSpellList::rebuildIndexes(myMain::cMyApp* app)
+void cSpellList::rebuildIndexes()
 {
     names.clear();
     shortNames.clear();
@@ -24,7 +24,7 @@ void cSpellList::rebuildIndexes(myMain::cMyApp* app)
     shortNameIndex.clear();
     for (cSpell& spell : spells) {
         names.push_back(spell.getFullName());
-        shortNames.push_back(spell.getDisplayName(true, app));
+        shortNames.push_back(spell.getDisplayName(true));
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         nameIndex.emplace(names[i], static_cast<std::int32_t>(i));

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/small_records.h"
+#include "base/small_records.h"
 #include "rules/spell.h"
 
-namespace myMain { class cMyApp; }
 
 class cSpellList
 {
@@ -23,10 +22,9 @@ public:
     void clear();
 
     // Refills the name lists and both indexes from the spells (the lowest
-    // position wins a shared name). With an application every spell's short
-    // name is worked out and kept; without one a spell whose short name was
-    // never worked out is indexed under its full name.
-    void rebuildIndexes(myMain::cMyApp* app);
+    // position wins a shared name). Every spell's short name is worked out
+    // and kept.
+    void rebuildIndexes();
 
     // Position of the spell of that full (or short) name; unset when the name
     // is empty or not indexed. Positions are checked against the spells.
@@ -60,9 +58,9 @@ const cSpell* findSpellByName(const cSpellList& list, const std::string& name, s
                               bool alsoShortName = false);
 
 // Replaces the list with the spells of a spell list file (.sml) and rebuilds
-// its indexes with the application (may be null). Returns false, leaving the
+// its indexes. Returns false, leaving the
 // list as it was, when the file cannot be opened or is truncated or damaged.
-bool readSpellFile(cSpellList& list, const std::string& path, myMain::cMyApp* app);
+bool readSpellFile(cSpellList& list, const std::string& path);
 // Writes every spell in the newest format. The file is replaced only when the
 // new one is complete; false on any failure.
 bool writeSpellFile(const cSpellList& list, const std::string& path);

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "rules/class_ability_uses.h"
 #include "rules/creature.h"
 #include "rules/spell.h"
@@ -113,10 +113,10 @@ std::string getSpellRangeCategory(const cSpell& spell, cCreature* caster, cItemT
 {
     std::string category = spell.getStoredRange();
     if (!caster) return category;
-    // The short name as the display-name rule gives it with the caster's application.
+    // The short name as the display-name rule gives it.
     std::string shortName = spell.getName();
     if (shortName.empty())
-        shortName = caster->getApplication() ? stripParenthesisSuffix(spell.getFullName(), true) : spell.getFullName();
+        shortName = stripParenthesisSuffix(spell.getFullName(), true);
     for (const cRangeRow& row : kRangeRows) {
         if (!namesSpell(row, shortName) || !conditionHolds(row, *caster, items)) continue;
         category = row.category ? std::string(row.category) : stepUp(category);

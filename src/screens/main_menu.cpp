@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "app/application.h"
-#include "app/gui_context.h"
-#include "app/music.h"
+#include "ui/gui_context.h"
+#include "media/music.h"
 
 namespace mainMenu {
 
@@ -12,18 +11,17 @@ void classGameMenu::show(bool shown, bool second, bool music)
 {
     (void)second;
     m_shown = shown;
-    if (shown && music && m_app) {
+    if (shown && music && m_context) {
         std::string title = "Music/01 The Quorvane Theme.ogg";
-        m_app->getGuiContext()->getMusicManager().playMusic(title, true, true, m_app, 100.f);
+        m_context->getMusicManager().playMusic(title, true, true, 100.f);
     }
 }
 
 void classGameMenu::showAtStartup()
 {
     m_shown = true;
-    if (m_app)
-        m_app->getGuiContext()->setBackgroundColours(sf::Color(57, 38, 20, 255),
-                                                     sf::Color(14, 8, 2, 255));
+    if (m_context)
+        m_context->setBackgroundColours(sf::Color(57, 38, 20, 255), sf::Color(14, 8, 2, 255));
 }
 
 }  // namespace mainMenu

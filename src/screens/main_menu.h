@@ -2,15 +2,15 @@
 // object needs to own, show and hide them.
 #pragma once
 
-namespace myMain {
-class cMyApp;
+namespace cp {
+class cpContext;
 }
 
 namespace mainMenu {
 
 class classGameMenu {
 public:
-    void build(myMain::cMyApp* app) { m_app = app; }
+    void build(cp::cpContext* context) { m_context = context; }
     // Shows or hides the menu; shown with the music flag, it plays the title
     // music (looping, fading in).
     void show(bool shown, bool second, bool music);
@@ -18,16 +18,15 @@ public:
     // context takes the menu's background colours.
     void showAtStartup();
     bool isShown() const { return m_shown; }
-    myMain::cMyApp* getApp() const { return m_app; }
 
 private:
-    myMain::cMyApp* m_app = nullptr;
+    cp::cpContext* m_context = nullptr;
     bool m_shown = false;
 };
 
 class cMyCredits {
 public:
-    void build(myMain::cMyApp* app) { m_app = app; }
+    void build(cp::cpContext* context) { m_context = context; }
     void show(bool shown, bool second)
     {
         (void)second;
@@ -36,7 +35,7 @@ public:
     bool isShown() const { return m_shown; }
 
 private:
-    myMain::cMyApp* m_app = nullptr;
+    cp::cpContext* m_context = nullptr;
     bool m_shown = false;
 };
 

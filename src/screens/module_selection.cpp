@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "app/application.h"
-#include "app/gui_context.h"
-#include "app/music.h"
+#include "ui/gui_context.h"
+#include "media/music.h"
 
 namespace namespace_SelectAModuleToEdit {
 
@@ -12,9 +11,9 @@ void cSelectAModuleToLaunch::show(bool shown, bool second, bool refresh)
 {
     (void)second;
     m_shown = shown;
-    if (shown && refresh && m_app) {
+    if (shown && refresh && m_context) {
         std::string music = "Music/50 The Dragon's Hidden Lair Exploration.ogg";
-        m_app->getGuiContext()->getMusicManager().playMusic(music, true, true, m_app, 100.f);
+        m_context->getMusicManager().playMusic(music, true, true, 100.f);
     }
 }
 

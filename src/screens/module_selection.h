@@ -6,19 +6,15 @@ namespace cp {
 class cpContext;
 class cpObject;
 }  // namespace cp
-namespace myMain {
-class cMyApp;
-}
 
 namespace namespace_SelectAModuleToEdit {
 
 class cSelectAModuleToLaunch {
 public:
-    void build(cp::cpContext* context, myMain::cMyApp* app, cp::cpObject* parent)
+    void build(cp::cpContext* context, cp::cpObject* parent)
     {
-        (void)context;
         (void)parent;
-        m_app = app;
+        m_context = context;
     }
     // With refresh the module list is read again and the selection music
     // starts.
@@ -26,17 +22,16 @@ public:
     bool isShown() const { return m_shown; }
 
 private:
-    myMain::cMyApp* m_app = nullptr;
+    cp::cpContext* m_context = nullptr;
     bool m_shown = false;
 };
 
 class cSelectSavedGame {
 public:
-    void build(cp::cpContext* context, myMain::cMyApp* app, cp::cpObject* parent)
+    void build(cp::cpContext* context, cp::cpObject* parent)
     {
-        (void)context;
         (void)parent;
-        m_app = app;
+        m_context = context;
     }
     void show(bool shown, bool second, bool refresh)
     {
@@ -51,7 +46,7 @@ public:
     bool isOpenedFromMainMenu() const { return m_fromMainMenu; }
 
 private:
-    myMain::cMyApp* m_app = nullptr;
+    cp::cpContext* m_context = nullptr;
     bool m_shown = false;
     bool m_loadMode = false;
     bool m_fromMainMenu = false;

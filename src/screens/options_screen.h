@@ -2,22 +2,22 @@
 // show and hide it.
 #pragma once
 
-namespace myMain {
-class cMyApp;
+namespace cp {
+class cpContext;
 }
 
 namespace optionsHelpAndCredits {
 
 class cOptionsScreen {
 public:
-    void build(myMain::cMyApp* app) { m_app = app; }
+    void build(cp::cpContext* context) { m_context = context; }
     void setShown(bool shown) { m_shown = shown; }
     bool isShown() const { return m_shown; }
     // Shows the screen with its controls set from the options record.
     void showAndRefresh() { m_shown = true; }
 
 private:
-    myMain::cMyApp* m_app = nullptr;
+    cp::cpContext* m_context = nullptr;
     bool m_shown = false;
 };
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/binary_file.h"
+#include "base/binary_file.h"
 #include "platform/paths.h"
 
 namespace namespace_ScriptEditor {

@@ -4,14 +4,13 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/application.h"
-#include "app/big_image.h"
-#include "app/gui_context.h"
-#include "app/big_image_manager.h"
-#include "app/game_options.h"
-#include "app/image_manager.h"
-#include "app/sound_effects.h"
-#include "app/text_fitting.h"
+#include "media/big_image.h"
+#include "ui/gui_context.h"
+#include "media/big_image_manager.h"
+#include "base/game_options.h"
+#include "media/image_manager.h"
+#include "media/sound_effects.h"
+#include "ui/text_fitting.h"
 #include "platform/byte_text.h"
 
 namespace cp {
@@ -77,9 +76,9 @@ void setWindowMoving(cpContext* c, bool on, cpLabelledWindow* w)
 }
 void noteServedWindow(cpContext* c, cpLabelledWindow* w)
 {
-    if (c && c->getApp()) c->getApp()->getWindowsServedThisFrame()->push_back(w);
+    if (c) c->getHost().getWindowsServedThisFrame().push_back(w);
 }
-bool startupComplete(cpContext* c) { return c && c->getApp() && c->getApp()->isStartupDone(); }
+bool startupComplete(cpContext* c) { return c && c->getHost().isStartupDone(); }
 double clockSeconds(cpContext* c) { return c ? c->getClockSeconds() : 0.0; }
 
 sf::RenderWindow* window(cpContext* c) { return c ? c->getWindow() : nullptr; }
@@ -133,7 +132,7 @@ void playSound(cpContext* c, const std::string& path, const std::string& volumeN
 {
     if (!c) return;
     c->getSoundManager().playSound(path, false, true, false, false, 1.0f,
-                                   c->getDefaultSoundVolume(volumeName), nullptr);
+                                   c->getDefaultSoundVolume(volumeName));
 }
 
 ByteText fitWithEllipsis(const ByteText& text, bool keepStart, bool bisect, float maxWidth)
@@ -152,7 +151,7 @@ void showTooltip(cpContext* c, const std::string& text, bool sticky, float w, fl
 }
 bool tooltipEmpty(cpContext* c) { return !c || c->isTooltipEmpty(); }
 
-bool inEditor(cpContext* c) { return c && c->getApp() && c->getApp()->getModeName() == "Editor"; }
+bool inEditor(cpContext* c) { return c && c->getHost().getModeName() == "Editor"; }
 bool editorButtonGraphics(cpContext* c)
 {
     return !c || !c->getOptions() || c->getOptions()->displayEditorButtonGraphics != 0;

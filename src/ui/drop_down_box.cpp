@@ -5,8 +5,8 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/sort_list.h"
-#include "app/text_helpers.h"
+#include "base/sort_list.h"
+#include "base/text_helpers.h"
 #include "platform/live_input.h"
 #include "ui/context_access.h"
 

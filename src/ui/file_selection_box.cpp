@@ -9,12 +9,11 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/gui_context.h"
-#include "app/progress_scroll.h"
-#include "app/text_helpers.h"
+#include "ui/gui_context.h"
+#include "ui/progress_scroll.h"
+#include "base/text_helpers.h"
 #include "platform/live_input.h"
 #include "platform/paths.h"
-#include "script/script.h"
 #include "ui/context_access.h"
 
 namespace fs = boost::filesystem;
@@ -44,12 +43,6 @@ bool pathExists(const fs::path& p)
 std::string lastFour(const std::string& s) { return s.size() > 4 ? s.substr(s.size() - 4) : std::string(); }
 
 std::string fileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
-
-std::string underscoresToSpaces(std::string s)
-{
-    std::replace(s.begin(), s.end(), '_', ' ');
-    return s;
-}
 
 }  // namespace
 
@@ -718,20 +711,7 @@ void cpFileSelectionBox::searchInScripts()
         // Only scripts are searched; other rows stay listed.
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".mls") != 0)
             return true;
-        namespace_ScriptEditor::cScript script;
-        script.load(currentFolder + "/" + name);
-        for (int32_t i = 0; i < script.getLineCount(); ++i) {
-            const namespace_ScriptEditor::cScriptLine& line = script.getLine(i);
-            if (stringContains(toLowerCopy(line.getCommand()), text))
-                return true;
-            for (int32_t k = 0; k < line.getEntryCount(); ++k) {
-                const namespace_ScriptEditor::cScriptEntry& e = line.getEntry(k);
-                if (stringContains(underscoresToSpaces(toLowerCopy(e.getText())), text) ||
-                    stringContains(std::to_string(e.getLength()), text))
-                    return true;
-            }
-        }
-        return false;
+        return scriptMatcher && scriptMatcher(currentFolder + "/" + name, text);
     });
 }
 

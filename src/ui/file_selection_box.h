@@ -125,6 +125,11 @@ public:
     void replaceDropTarget();
     void searchFileName();
     void searchInScripts();
+    // What the script search asks of a script file: whether it holds the
+    // (lower-case) text. The editor installs the script reader's test; with
+    // none, no script matches.
+    using ScriptMatcher = std::function<bool(const std::string& path, const std::string& loweredText)>;
+    void setScriptMatcher(ScriptMatcher matcher) { scriptMatcher = std::move(matcher); }
     void putFoldersFirst();
 
     // ---- state ----
@@ -229,6 +234,7 @@ protected:
     cpTextInputBox searchFilenameField;
     cpTextBox searchInScriptsLabel;
     cpTextInputBox searchInScriptsField;
+    ScriptMatcher scriptMatcher;
     std::vector<cListBoxRow> fullListing;
     bool showProgressFlag = true;
 };

@@ -10,7 +10,7 @@
 
 #include <SFML/Graphics/Color.hpp>
 
-#include "app/big_image.h"
+#include "media/big_image.h"
 #include "platform/byte_text.h"
 
 namespace cp {

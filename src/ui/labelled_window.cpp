@@ -5,7 +5,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "platform/live_input.h"
 #include "ui/context_access.h"
 #include "ui/drop_down_box.h"

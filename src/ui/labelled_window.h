@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/big_image.h"
-#include "app/small_records.h"
+#include "media/big_image.h"
+#include "base/small_records.h"
 #include "ui/button.h"
 #include "ui/frame.h"
 #include "ui/shape_button.h"

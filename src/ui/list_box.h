@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/small_records.h"
+#include "base/small_records.h"
 #include "ui/button.h"
 #include "ui/labelled_window.h"
 #include "ui/list_box_cells.h"

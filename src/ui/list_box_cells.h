@@ -19,7 +19,7 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
-#include "app/big_image.h"
+#include "media/big_image.h"
 #include "platform/byte_text.h"
 
 namespace cp {

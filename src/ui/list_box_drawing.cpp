@@ -8,9 +8,9 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-#include "app/gui_context.h"
-#include "app/text_fitting.h"
-#include "app/text_helpers.h"
+#include "ui/gui_context.h"
+#include "ui/text_fitting.h"
+#include "base/text_helpers.h"
 #include "ui/context_access.h"
 #include "ui/list_box.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "platform/live_input.h"
 #include "ui/context_access.h"
 #include "ui/list_box.h"

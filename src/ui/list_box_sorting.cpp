@@ -2,7 +2,7 @@
 // value to the top, and the sort-mode button (by name or by date).
 #include <algorithm>
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "ui/context_access.h"
 #include "ui/list_box.h"
 

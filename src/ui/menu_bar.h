@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/conditional_string.h"
+#include "base/conditional_string.h"
 #include "ui/button.h"
 #include "ui/selection_box.h"
 

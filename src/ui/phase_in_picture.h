@@ -5,7 +5,7 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
-#include "app/big_image.h"
+#include "media/big_image.h"
 #include "ui/object.h"
 
 namespace cp {

@@ -9,8 +9,8 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Mouse.hpp>
 
-#include "app/gui_context.h"
-#include "app/image_manager.h"
+#include "ui/gui_context.h"
+#include "media/image_manager.h"
 #include "platform/live_input.h"
 #include "platform/scissor.h"
 #include "ui/context_access.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/big_image.h"
-#include "app/small_records.h"
+#include "media/big_image.h"
+#include "base/small_records.h"
 #include "platform/gradient_polygon.h"
 #include "ui/button.h"
 #include "ui/labelled_window.h"

@@ -5,8 +5,8 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/gui_context.h"
-#include "app/tooltip.h"
+#include "ui/gui_context.h"
+#include "ui/tooltip.h"
 #include "platform/byte_text.h"
 #include "platform/live_input.h"
 #include "ui/context_access.h"

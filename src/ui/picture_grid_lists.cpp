@@ -7,9 +7,9 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
-#include "app/big_image_manager.h"
-#include "app/gui_context.h"
-#include "app/text_helpers.h"
+#include "media/big_image_manager.h"
+#include "ui/gui_context.h"
+#include "base/text_helpers.h"
 #include "platform/live_input.h"
 #include "platform/paths.h"
 #include "ui/context_access.h"

@@ -4,7 +4,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/gui_context.h"
+#include "ui/gui_context.h"
 #include "platform/scissor.h"
 #include "ui/context_access.h"
 #include "ui/outlined_text.h"

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "app/enum_names.h"
-#include "app/text_helpers.h"
+#include "base/enum_names.h"
+#include "base/text_helpers.h"
 
 namespace cp {
 

@@ -8,7 +8,7 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
-#include "app/big_image.h"
+#include "media/big_image.h"
 #include "ui/button.h"
 
 namespace cp {

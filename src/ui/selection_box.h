@@ -12,7 +12,7 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
-#include "app/small_records.h"
+#include "base/small_records.h"
 #include "ui/frame.h"
 #include "ui/object.h"
 #include "ui/scroll_bar.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/small_records.h"
+#include "base/small_records.h"
 #include "ui/labelled_window.h"
 
 namespace cp {

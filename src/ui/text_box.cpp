@@ -5,12 +5,11 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/enum_names.h"
-#include "app/gui_context.h"
-#include "app/text_fitting.h"
+#include "base/enum_names.h"
+#include "ui/gui_context.h"
+#include "ui/text_fitting.h"
 #include "platform/live_input.h"
-#include "rules/spell.h"
-#include "screens/help_database.h"
+#include "ui/help_database.h"
 #include "ui/context_access.h"
 #include "ui/rich_text_layout.h"
 

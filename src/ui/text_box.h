@@ -14,8 +14,8 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
-#include "app/conditional_string.h"
-#include "app/small_records.h"
+#include "base/conditional_string.h"
+#include "base/small_records.h"
 #include "ui/labelled_window.h"
 #include "ui/rich_text.h"
 #include "ui/scroll_bar.h"

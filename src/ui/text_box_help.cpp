@@ -3,9 +3,9 @@
 // of every visited page kept.
 #include <algorithm>
 
-#include "app/enum_names.h"
+#include "base/enum_names.h"
 #include "platform/live_input.h"
-#include "screens/help_database.h"
+#include "ui/help_database.h"
 #include "ui/context_access.h"
 #include "ui/text_box.h"
 

@@ -14,12 +14,12 @@
 #include <boost/filesystem.hpp>
 
 #include "app/application.h"
-#include "app/game_options.h"
-#include "app/help_screen.h"
-#include "app/sound_effects.h"
-#include "app/gui_context.h"
-#include "app/screenshot.h"
-#include "app/startup_pictures.h"
+#include "base/game_options.h"
+#include "screens/help_screen.h"
+#include "media/sound_effects.h"
+#include "ui/gui_context.h"
+#include "ui/screenshot.h"
+#include "screens/startup_pictures.h"
 #include "platform/live_input.h"
 #include "platform/paths.h"
 #include "screens/main_menu.h"
@@ -463,15 +463,15 @@ TEST_F(ApplicationTest, ModuleSoundsComeBeforeTheProgramOnes)
     soundManager::SoundBufferManager& sounds = app->getGuiContext()->getSoundManager();
     std::string name = "Interface 4";
     // No mode yet: no current module, the program's folder.
-    EXPECT_EQ(sounds.resolveSoundPath(name, app.get()), "Sounds/Interface 4.wav");
+    EXPECT_EQ(sounds.resolveSoundPath(name), "Sounds/Interface 4.wav");
     app->setCurrentModuleFolder(module.string());
     app->setModeName("Game");
     name = "Interface 4.wav";
-    EXPECT_EQ(sounds.resolveSoundPath(name, app.get()), (module / "Sounds" / "Interface 4.wav").string());
+    EXPECT_EQ(sounds.resolveSoundPath(name), (module / "Sounds" / "Interface 4.wav").string());
     std::string explicitPath = "Sounds/Interface 4.wav";
-    EXPECT_EQ(sounds.resolveSoundPath(explicitPath, app.get()), "Sounds/Interface 4.wav");
+    EXPECT_EQ(sounds.resolveSoundPath(explicitPath), "Sounds/Interface 4.wav");
     name = "Drop coin";  // not in the module: the program's
-    EXPECT_EQ(sounds.resolveSoundPath(name, app.get()), "Sounds/Drop coin.wav");
+    EXPECT_EQ(sounds.resolveSoundPath(name), "Sounds/Drop coin.wav");
     app->setCurrentModuleFolder("");
     boost::system::error_code ec;
     fs::remove_all(module, ec);

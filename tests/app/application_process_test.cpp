@@ -19,7 +19,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include "app/application.h"
-#include "app/game_options.h"
+#include "base/game_options.h"
 #include "platform/live_input.h"
 #include "support/test_paths.h"
 

@@ -14,7 +14,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include "app/application.h"
-#include "app/gui_context.h"
+#include "ui/gui_context.h"
 #include "battle/battle_state.h"
 #include "rules/creature.h"
 #include "rules/creature_file.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/creature.h"
+#include "support/fake_game_services.h"
 
 TEST(CreatureAccessors, AbilityModifiersTruncateTowardZero)
 {
@@ -231,9 +232,8 @@ TEST(CreatureRecompute, StartsFromTheBaseValues)
     c.immunities().slots[kImmFire] = {1, 0};
     c.setAttackBonusTotal(5);
     c.setAttacksOfOpportunity(2);
-    int anything = 0;
-    auto* app = reinterpret_cast<myMain::cMyApp*>(&anything);
-    c.recompute(app);
+    testsupport::FakeGameServices game;
+    c.recompute(&game);
     EXPECT_EQ(14, c.strength().bytePairSecond());
     EXPECT_EQ(30, c.speed().intPairSecond());
     EXPECT_EQ(15, c.getPreviousSpeed());
@@ -242,5 +242,5 @@ TEST(CreatureRecompute, StartsFromTheBaseValues)
     EXPECT_EQ(-10, c.getDeathThreshold());
     EXPECT_FLOAT_EQ(154.0f, c.getCarryingCapacity());
     EXPECT_EQ(2, c.getAttacksOfOpportunityLeft());
-    EXPECT_EQ(app, c.getApplication());
+    EXPECT_EQ(&game, c.getApplication());
 }

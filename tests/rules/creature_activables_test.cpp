@@ -1,7 +1,7 @@
 // Whether a creature can activate a thing of a given name now.
 #include <gtest/gtest.h>
 
-#include "app/activable_entry.h"
+#include "rules/activable_entry.h"
 #include "rules/creature.h"
 
 namespace {

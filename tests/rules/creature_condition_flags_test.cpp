@@ -6,12 +6,6 @@
 
 namespace {
 
-myMain::cMyApp* someApp()
-{
-    static int anything = 0;
-    return reinterpret_cast<myMain::cMyApp*>(&anything);
-}
-
 void setFlag(cCreature& c, const std::string& name)
 {
     creatureFlagSetterTable().at(name)(c, 1);
@@ -121,13 +115,11 @@ TEST(CreatureConditionFlags, CombinedTests)
     EXPECT_TRUE(b.isUnconsciousDyingOrBleeding());
 }
 
-TEST(CreatureConditionFlags, ByNameOperationsNeedTheApplication)
+TEST(CreatureConditionFlags, ByNameOperationsKeepFlagsAndEffectsInStep)
 {
     cCreature c;
     c.addEffect("Condition", "Prone", 0, "None", 4, 0, 0, "Condition", "", "", 0, 0, 0, "", 0, 0);
-    EXPECT_EQ(0, c.isProne()); // no application: the flag is not written
-    EXPECT_EQ(1, c.hasConditionByName("Prone")); // answered from the effects
-    c.setApplication(someApp());
+    EXPECT_EQ(1, c.hasConditionByName("Prone"));
     c.rebuildConditionFlags();
     EXPECT_EQ(1, c.isProne());
     c.addEffect("Condition", "Surrounded", 0, "None", 4, 0, 0, "Condition", "", "", 0, 0, 0, "", 0, 0);
@@ -141,7 +133,6 @@ TEST(CreatureConditionFlags, ByNameOperationsNeedTheApplication)
     EXPECT_EQ(1, c.isProne());
     EXPECT_EQ(0, c.hasConditionByName(""));
     cCreature empty;
-    empty.setApplication(someApp());
     EXPECT_EQ(0, empty.hasConditionByName("Prone"));
 }
 

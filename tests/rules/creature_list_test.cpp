@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_game_services.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 
@@ -243,20 +244,15 @@ TEST(CreatureListTest, RenameEquipmentGoesOneContainerDeep)
 }
 
 namespace {
-std::vector<std::string> g_forgotten;
 std::vector<std::pair<cCreatureToken*, cCreature*>> g_tokenOwners;
-int g_appendedWhilePlaying = 0;
 }  // namespace
 
 TEST(CreatureListTest, GameHooksHearOfRemovalsSwapsAndAppendsInPlay)
 {
     cCreatureListHooks saved = creatureListHooks();
-    creatureListHooks().forgetCreature = [](myMain::cMyApp*, const cCreature* c) { g_forgotten.push_back(c->getTag()); };
     creatureListHooks().setTokenCreature = [](cCreatureToken* t, cCreature* c) { g_tokenOwners.emplace_back(t, c); };
-    creatureListHooks().appendedWhilePlaying = [](myMain::cMyApp*, cCreatureList*) { ++g_appendedWhilePlaying; };
-    int appStandIn = 0;
+    testsupport::FakeGameServices game;
     int tokenStandIn = 0;
-    auto* app = reinterpret_cast<myMain::cMyApp*>(&appStandIn);
     auto* token = reinterpret_cast<cCreatureToken*>(&tokenStandIn);
 
     cCreatureList list = listOf({"A", "B", "C"});
@@ -267,12 +263,12 @@ TEST(CreatureListTest, GameHooksHearOfRemovalsSwapsAndAppendsInPlay)
     EXPECT_EQ(g_tokenOwners[0].second, list.at(2));  // "A" and its token now live at position 2
 
     list.removeAt(1, nullptr);
-    list.removeAt(0, app);
-    EXPECT_EQ(g_forgotten, std::vector<std::string>{"C"});
+    list.removeAt(0, &game);
+    EXPECT_EQ(game.forgotten, std::vector<std::string>{"C"});
     EXPECT_EQ(tagsOf(list), std::vector<std::string>{"A"});
 
     list.relinkReferences(creatureTagged("Companion"), nullptr, true, nullptr, 0);
-    list.relinkReferences(creatureTagged("Companion"), nullptr, true, app, 0);
-    EXPECT_EQ(g_appendedWhilePlaying, 1);
+    list.relinkReferences(creatureTagged("Companion"), nullptr, true, &game, 0);
+    EXPECT_EQ(game.appendedWhilePlaying, 1);
     creatureListHooks() = saved;
 }

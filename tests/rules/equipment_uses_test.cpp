@@ -152,7 +152,7 @@ TEST(EquipmentUsesTest, FullRestoreDerivesTheMeleeCasterFromTheSpellList)
     touch.setRange("Touch");
     touch.setAiType("Single target damage");
     spells.getSpells() = {touch};
-    spells.rebuildIndexes(nullptr);
+    spells.rebuildIndexes();
 
     for (bool keep : {false, true}) {
         cCreature ghoul;

@@ -10,7 +10,7 @@
 
 #include <boost/filesystem.hpp>
 
-#include "app/binary_file.h"
+#include "base/binary_file.h"
 #include "battle/battle_state.h"
 #include "rules/item.h"
 #include "rules/item_table.h"
@@ -346,21 +346,20 @@ TEST(SpellNames, DisplayNameKeepsTheShortForm)
 {
     cSpell spell;
     spell.setName("Cure Light Wounds (Cleric)");
-    EXPECT_EQ("Cure Light Wounds (Cleric)", spell.getDisplayName(true, nullptr));
+    EXPECT_EQ("Cure Light Wounds (Cleric)", spell.getDisplayName(false));
     EXPECT_EQ("", spell.getName());
-    // Any application pointer works the short form out; it is not used further.
-    auto* app = reinterpret_cast<myMain::cMyApp*>(&spell);
-    EXPECT_EQ("Cure Light Wounds", spell.getDisplayName(true, app));
+    // The short form is worked out once and kept.
+    EXPECT_EQ("Cure Light Wounds", spell.getDisplayName(true));
     EXPECT_EQ("Cure Light Wounds", spell.getName());
     spell.setName("Heal");
-    EXPECT_EQ("Cure Light Wounds", spell.getDisplayName(true, nullptr));
-    EXPECT_EQ("Heal", spell.getDisplayName(false, app));
+    EXPECT_EQ("Cure Light Wounds", spell.getDisplayName(true));
+    EXPECT_EQ("Heal", spell.getDisplayName(false));
 
     for (const char* own : {"(Odd) Spell", "Fireball"})
     {
         cSpell s;
         s.setName(own);
-        EXPECT_EQ(own, s.getDisplayName(true, app));
+        EXPECT_EQ(own, s.getDisplayName(true));
     }
 }
 

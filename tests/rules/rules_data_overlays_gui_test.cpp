@@ -8,7 +8,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-#include "app/gui_context.h"
+#include "media/image_manager.h"
 #include "rules/rules_data.h"
 #include "support/gui_fixture.h"
 
@@ -47,10 +47,9 @@ TEST_F(CombatOverlaysGuiTest, SpritesShowTheirOwnPictureAndAMissingOneStaysEmpty
     makePicture("Graphics/Combat/RedArrowBottomRight.png", 32);
     makePicture("Graphics/Combat/CrossedSwords.png", 48);
 
-    cp::cpContext context;
+    ImageManager pictures;
     cRulesData rules;
-    rules.fillTables(&context);
-    EXPECT_EQ(&context, rules.getContext());
+    rules.fillTables(&pictures);
 
     ASSERT_NE(nullptr, rules.combatOverlay(0).getTexture());
     EXPECT_EQ(64u, rules.combatOverlay(0).getTexture()->getSize().x);

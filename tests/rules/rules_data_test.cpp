@@ -156,7 +156,6 @@ TEST_F(RulesDataTest, ClassesAndRacesParallelTheirNameLists)
 TEST(RulesDataLifecycle, EmptyWhenBuiltFilledOnceAndRefillsToTheSameCounts)
 {
     cRulesData rules;
-    EXPECT_EQ(nullptr, rules.getContext());
     EXPECT_TRUE(rules.getSquareKindNames().empty());
     EXPECT_TRUE(rules.getFeatHelpTopics().empty());
     EXPECT_EQ(0, rules.conditionTable().count());
@@ -409,13 +408,14 @@ namespace {
 TEST(RulesDataRandom, WeaponTypesComeFromTheWeaponListOnly)
 {
     cRulesData rules;
-    EXPECT_EQ("", rules.randomWeaponType());
-    EXPECT_EQ("", rules.randomMaleName());
+    tRandomGenerator random(5);
+    EXPECT_EQ("", rules.randomWeaponType(random));
+    EXPECT_EQ("", rules.randomMaleName(random));
     rules.fillTables(nullptr);
     std::set<std::string> seen;
     for (int i = 0; i < 2000; ++i)
     {
-        const std::string type = rules.randomWeaponType();
+        const std::string type = rules.randomWeaponType(random);
         ASSERT_TRUE(std::find(rules.getAllWeaponNames().begin(), rules.getAllWeaponNames().end(), type) !=
                     rules.getAllWeaponNames().end())
             << type;

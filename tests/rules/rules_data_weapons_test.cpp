@@ -10,7 +10,7 @@
 
 #include <boost/filesystem.hpp>
 
-#include "app/binary_file.h"
+#include "base/binary_file.h"
 #include "rules/rules_data.h"
 #include "rules/weapon_table.h"
 

@@ -9,7 +9,7 @@
 
 #include <boost/filesystem.hpp>
 
-#include "app/binary_file.h"
+#include "base/binary_file.h"
 #include "rules/spell_list.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST_F(SpellFileTest, RoundTripKeepsEveryField)
     ASSERT_TRUE(writeSpellFile(list, path("Spells.sml")));
 
     cSpellList back;
-    ASSERT_TRUE(readSpellFile(back, path("Spells.sml"), nullptr));
+    ASSERT_TRUE(readSpellFile(back, path("Spells.sml")));
     ASSERT_EQ(3, back.getCount());
     const cSpell& a = spellListGet(back, 0);
     const cSpell& want = spellListGet(list, 0);
@@ -136,7 +136,7 @@ TEST_F(SpellFileTest, RoundTripKeepsEveryField)
 
     ASSERT_TRUE(writeSpellFile(back, path("Again.sml")));
     const std::string again = bytesOf(path("Again.sml"));
-    ASSERT_TRUE(readSpellFile(back, path("Again.sml"), nullptr));
+    ASSERT_TRUE(readSpellFile(back, path("Again.sml")));
     ASSERT_TRUE(writeSpellFile(back, path("Third.sml")));
     EXPECT_EQ(again, bytesOf(path("Third.sml")));
 }
@@ -178,7 +178,7 @@ TEST_F(SpellFileTest, OlderVersionAndOldConditionNames)
     std::fclose(f);
 
     cSpellList list;
-    ASSERT_TRUE(readSpellFile(list, path("Old.sml"), nullptr));
+    ASSERT_TRUE(readSpellFile(list, path("Old.sml")));
     ASSERT_EQ(2, list.getCount());
     EXPECT_EQ("Old", spellListGet(list, 0).name);
     EXPECT_TRUE(spellListGet(list, 0).isAvailableAtLevelUp());
@@ -189,7 +189,7 @@ TEST_F(SpellFileTest, OlderVersionAndOldConditionNames)
     FILE* empty = std::fopen(path("Empty.sml").c_str(), "wb");
     writeInt32(0, empty);
     std::fclose(empty);
-    ASSERT_TRUE(readSpellFile(list, path("Empty.sml"), nullptr));
+    ASSERT_TRUE(readSpellFile(list, path("Empty.sml")));
     EXPECT_EQ(0, list.getCount());
     EXPECT_EQ(nullptr, findSpellByName(list, "Old"));
 }
@@ -202,26 +202,26 @@ TEST_F(SpellFileTest, DamagedFilesFailAndKeepTheList)
     const std::string good = bytesOf(path("Good.sml"));
 
     cSpellList list;
-    ASSERT_TRUE(readSpellFile(list, path("Good.sml"), nullptr));
+    ASSERT_TRUE(readSpellFile(list, path("Good.sml")));
     for (std::size_t cut = 0; cut < good.size(); cut += 11) {
         std::ofstream(path("Cut.sml"), std::ios::binary) << good.substr(0, cut);
-        EXPECT_FALSE(readSpellFile(list, path("Cut.sml"), nullptr)) << cut;
+        EXPECT_FALSE(readSpellFile(list, path("Cut.sml"))) << cut;
         ASSERT_EQ(2, list.getCount());
     }
     for (std::int32_t count : {-5, 100000}) {
         FILE* f = std::fopen(path("Count.sml").c_str(), "wb");
         writeInt32(count, f);
         std::fclose(f);
-        EXPECT_FALSE(readSpellFile(list, path("Count.sml"), nullptr));
+        EXPECT_FALSE(readSpellFile(list, path("Count.sml")));
         f = std::fopen(path("Effects.sml").c_str(), "wb");
         writeInt32(1, f);
         writeString("SPELL EFFECTS VERSION 1", f);
         writeInt32(count, f);
         writeString("SPELL DATA END", f);
         std::fclose(f);
-        EXPECT_FALSE(readSpellFile(list, path("Effects.sml"), nullptr));
+        EXPECT_FALSE(readSpellFile(list, path("Effects.sml")));
     }
-    EXPECT_FALSE(readSpellFile(list, path("Missing.sml"), nullptr));
+    EXPECT_FALSE(readSpellFile(list, path("Missing.sml")));
     EXPECT_EQ(2, list.getCount());
     EXPECT_NE(nullptr, findSpellByName(list, "Haste"));
     EXPECT_FALSE(writeSpellFile(list, path("NoFolder/Spells.sml")));

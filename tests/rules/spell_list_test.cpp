@@ -27,13 +27,6 @@ cSpell spellOf(const std::string& name, const std::string& casterClass = "Wizard
     return s;
 }
 
-// Stands in for the application where only its presence matters.
-myMain::cMyApp* someApp()
-{
-    static int token = 0;
-    return reinterpret_cast<myMain::cMyApp*>(&token);
-}
-
 }  // namespace
 
 TEST(SpellListTest, IndexesAndLookups)
@@ -42,17 +35,15 @@ TEST(SpellListTest, IndexesAndLookups)
     EXPECT_EQ(nullptr, findSpellByName(list, "Fireball"));
     list.getSpells() = {spellOf("Fireball"), spellOf("Cure Light Wounds (Cleric)", "Cleric"),
                         spellOf("Fireball", "Sorcerer"), spellOf("Cure Light Wounds (Druid)", "Druid")};
-    list.rebuildIndexes(nullptr);
+    list.rebuildIndexes();
     ASSERT_EQ(4, list.getCount());
 
     std::int32_t index = -1;
     ASSERT_NE(nullptr, findSpellByName(list, "Fireball", &index));
     EXPECT_EQ(0, index);   // the lower of two
     EXPECT_EQ("Wizard", findSpellByName(list, "Fireball")->getCasterClass());
-    EXPECT_EQ(nullptr, findSpellByName(list, "Cure Light Wounds", nullptr, true));   // no short names yet
     EXPECT_EQ(nullptr, findSpellByName(list, ""));
 
-    list.rebuildIndexes(someApp());
     index = -1;
     EXPECT_EQ(nullptr, findSpellByName(list, "Cure Light Wounds", &index));
     EXPECT_EQ(-1, index);   // untouched when nothing is found
@@ -102,7 +93,6 @@ TEST(SpellListTest, RangeForACaster)
     for (const Case& k : cases) {
         cCreature caster;
         caster.setClassName(k.cls);
-        caster.setApplication(someApp());
         for (const char* feat : k.feats) caster.addFeat(feat, false);
         if (k.bagpipes) {
             cEquipmentEntry worn;
@@ -122,7 +112,7 @@ TEST(SpellListTest, BardSpellsWithTheLevel)
     list.getSpells() = {spellOf("Sound Burst", "Bard", 2), spellOf("Lullaby", "Bard (Songs)", 1),
                         spellOf("Haste (Bard)", "Bard (Spells)", 3), spellOf("Fireball", "Wizard", 3),
                         spellOf("Dominate", "Bard", 4), spellOf("Shout", "Bard", 5)};
-    list.rebuildIndexes(nullptr);
+    list.rebuildIndexes();
 
     struct Case { int level; std::vector<std::int32_t> row; std::vector<std::string> known; };
     const Case cases[] = {
@@ -153,7 +143,7 @@ TEST(SpellListTest, TouchSpellLikeAbilityMakesAMeleeCaster)
                         spellOf("Vampiric Touch", "Wizard", 3, "Touch", "Single target damage"),
                         spellOf("Cure Light Wounds", "Cleric", 1, "Touch", "Single target cure"),
                         spellOf("Fireball", "Wizard", 3, "Long", "Group damage")};
-    list.rebuildIndexes(nullptr);
+    list.rebuildIndexes();
 
     struct Case { const char* ability; std::vector<const char*> feats; bool melee; };
     const Case cases[] = {

@@ -1,14 +1,14 @@
 // The editor display options as the widgets read them through the context:
-// the application's mode tells the editor, the options record the two options.
-#include "app/application.h"
-#include "app/game_options.h"
+// the host's mode tells the editor, the options record the two options.
+#include "ui/context_host.h"
+#include "base/game_options.h"
 #include "ui/context_access.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 TEST_F(WidgetTest, EditorButtonOptionsFollowTheModeAndTheOptionsRecord)
 {
-    myMain::cMyApp app(1000, 730, "Qirth 2 under test");
-    context->init(&window(), &app);
+    cp::cpStandaloneHost host;
+    context->init(&window(), &host);
     cGameOptions& options = *context->getOptions();
     EXPECT_EQ(1, options.displayEditorButtonGraphics);  // on by default
     EXPECT_EQ(1, options.displayEditorButtonHighlights);
@@ -19,7 +19,7 @@ TEST_F(WidgetTest, EditorButtonOptionsFollowTheModeAndTheOptionsRecord)
     };
     for (const Case& c : {Case{"Game", 0, 1}, Case{"Editor", 1, 1}, Case{"Editor", 0, 1}, Case{"Editor", 1, 0},
                           Case{"Editor", 0, 0}}) {
-        app.setModeName(c.mode);
+        host.setModeName(c.mode);
         options.displayEditorButtonGraphics = static_cast<uint8_t>(c.graphics);
         options.displayEditorButtonHighlights = static_cast<uint8_t>(c.highlights);
         EXPECT_EQ(std::string(c.mode) == "Editor", cp::ctx::inEditor(context.get())) << c.mode;

@@ -2,7 +2,7 @@
 // and text input boxes (typing, limits, editing keys).
 #include "ui/drop_down_box.h"
 #include "ui/text_input_box.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

@@ -2,15 +2,16 @@
 // extension filters), navigation, typed names for opening and saving (kept
 // inside the folder shown), new folder, rename, delete, moving files by
 // dropping them, and the two searches.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include <boost/filesystem.hpp>
 
-#include "app/binary_file.h"
+#include "base/binary_file.h"
 #include "platform/paths.h"
 #include "ui/file_selection_box.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 namespace fs = boost::filesystem;
 
@@ -440,6 +441,16 @@ TEST_F(FileSelectionTest, SearchesByFileNameAndInsideScripts)
     cp::cpFileSelectionBox& b = open(".mls", false, false, true);
     EXPECT_EQ(405.f + 80.f, b.getHeight());
     EXPECT_EQ(6u, b.listedNames().size());
+    // The box asks the installed matcher about each script (the editor
+    // installs the script reader's search); here, what the files were given.
+    std::vector<std::string> asked;
+    b.setScriptMatcher([&asked](const std::string& path, const std::string& text) {
+        asked.push_back(fs::path(path).filename().string());
+        const std::string name = asked.back();
+        if (name == "Guard_Talk.mls") return text == "hello there";
+        if (name == "Trap.mls") return text == "424" || text == "damage";
+        return false;
+    });
 
     b.getSearchFilenameField().setText("guard talk");
     b.searchFileName();
@@ -450,6 +461,9 @@ TEST_F(FileSelectionTest, SearchesByFileNameAndInsideScripts)
 
     b.getSearchInScriptsField().setText("HELLO THERE");
     b.searchInScripts();
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ((std::vector<std::string>{"Broken.mls", "Guard_Talk.mls", "Trap.mls"}), asked)
+        << "scripts only, by their full path, with the text in lower case";
     std::vector<std::string> kept = b.listedNames();
     EXPECT_EQ(4u, kept.size());  // three folders and the matching script
     EXPECT_GE(rowOf("Guard_Talk.mls"), 0);

@@ -9,7 +9,7 @@
 
 #include "ui/context_access.h"
 #include "ui/list_box.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

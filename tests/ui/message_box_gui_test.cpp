@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ui/message_box.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

@@ -6,7 +6,7 @@
 #include "ui/check_box.h"
 #include "ui/frame.h"
 #include "ui/labelled_window.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

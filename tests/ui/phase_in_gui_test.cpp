@@ -1,7 +1,7 @@
 // Phase-in pictures: fade counts, hold, fade-out, prompt blinking and skips,
 // stepped frame by frame.
 #include "ui/phase_in_picture.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

@@ -7,12 +7,12 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include "app/big_image_manager.h"
-#include "app/gui_context.h"
+#include "media/big_image_manager.h"
+#include "ui/gui_context.h"
 #include "ui/picture_grid.h"
 #include "ui/picture_grid_drop_down.h"
 #include "ui/picture_grid_shrunk.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 namespace fs = boost::filesystem;
 

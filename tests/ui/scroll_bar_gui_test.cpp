@@ -1,7 +1,7 @@
 // Scroll-bar arithmetic, thumb pictures, arrow repeat and paging.
 #include "ui/scroll_bar.h"
 #include "ui/selection_box.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

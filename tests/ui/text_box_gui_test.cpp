@@ -6,9 +6,9 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "rules/spell.h"
-#include "screens/help_database.h"
+#include "ui/help_database.h"
 #include "ui/text_box.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

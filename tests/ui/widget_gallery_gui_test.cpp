@@ -16,7 +16,7 @@
 #include "ui/selection_box.h"
 #include "ui/tab_list.h"
 #include "ui/text_input_box.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

@@ -7,7 +7,7 @@
 #include "ui/labelled_window.h"
 #include "ui/menu_bar.h"
 #include "ui/tab_list.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace cp;
 

@@ -1,0 +1,43 @@
+// Named groups of spells: single-target healing, inflicting and curing.
+#include "rules/spell_name_groups.h"
+
+#include <initializer_list>
+
+#include "base/text_helpers.h"
+
+namespace {
+
+bool nameIsOneOf(const std::string& spellName, bool cutSuffix, std::initializer_list<const char*> names)
+{
+    const std::string name = cutSuffix ? stripParenthesisSuffix(spellName, true) : spellName;
+    for (const char* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool isSingleTargetHealingSpellName(const std::string& spellName, bool cutSuffix)
+{
+    return nameIsOneOf(spellName, cutSuffix,
+                       {"Cell Division", "Lend Life", "Curing", "Rejuvenation", "Cure Light Wounds",
+                        "Cure Moderate Wounds", "Cure Serious Wounds", "Cure Critical Wounds", "Heal"});
+}
+
+bool isInflictSpellName(const std::string& spellName, bool cutSuffix)
+{
+    return nameIsOneOf(spellName, cutSuffix,
+                       {"Inflict Light Wounds", "Inflict Moderate Wounds", "Inflict Serious Wounds",
+                        "Inflict Critical Wounds", "Mass Inflict Light Wounds", "Mass Inflict Moderate Wounds",
+                        "Mass Inflict Serious Wounds", "Mass Inflict Critical Wounds", "Harm", "Mass Harm",
+                        "Wilting"});
+}
+
+bool isCureSpellName(const std::string& spellName, bool cutSuffix)
+{
+    return nameIsOneOf(spellName, cutSuffix,
+                       {"Cure Light Wounds", "Cure Moderate Wounds", "Cure Serious Wounds", "Cure Critical Wounds",
+                        "Mass Cure Light Wounds", "Mass Cure Moderate Wounds", "Mass Cure Serious Wounds",
+                        "Mass Cure Critical Wounds", "Heal", "Mass Heal", "Curing"});
+}

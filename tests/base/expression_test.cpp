@@ -1,0 +1,60 @@
+#include "base/expression.h"
+
+#include <gtest/gtest.h>
+
+TEST(Expression, PrecedenceParenthesesAndErrors)
+{
+    tRandomGenerator random(7);
+    struct Case {
+        const char* text;
+        float value;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"2+3*4", 14, 0},   {"(2+3)*4", 20, 0},  {"8-2-1", 5, 0},   {"8/2/2", 2, 0},
+        {"7%3", 1, 0},      {"-7%3", -1, 0},     {"7.9%3", 1, 0},   {"-(2+3)", -5, 0},
+        {"- (2+3)", 0, 2},  {" 2 * ( 3 + 4 ) ", 14, 0},             {"2+", 2, 2},
+        {"2*", 0, 2},       {"(2+3", 0, 1},      {"2+3)", 0, 1},    {"2 x", 0, 2},
+        {"", 0, 2},         {"5/0", 0, 3},       {"1+5/0", 1, 3},   {"1+5/0*2", 0, 2},
+        {"--4", 4, 0},      {"-+4", -4, 0},      {"5%0.5", 0, 3},   {"1e10%3", 1, 0},
+        {"-2147483648%-1", 0, 0},
+    };
+    for (const Case& c : cases) {
+        cExpressionStatus status;
+        const float value = evaluateExpression(status, c.text, random);
+        EXPECT_FLOAT_EQ(value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(status.error, c.error) << '"' << c.text << '"';
+        EXPECT_EQ(status.errorAt, nullptr);
+    }
+    cExpressionStatus status;
+    evaluateExpression(status, "2 x", random);
+    EXPECT_EQ(status.errorPosition, 2);
+}
+
+TEST(Expression, RollsAreReplacedByOneDieEach)
+{
+    tRandomGenerator random(7);
+    for (int i = 0; i < 200; ++i) {
+        const int32_t one = evaluateIntExpression("roll(6)", random);
+        EXPECT_GE(one, 1);
+        EXPECT_LE(one, 6);
+        const int32_t two = evaluateIntExpression("roll(6)+roll(6)+2", random);
+        EXPECT_GE(two, 4);
+        EXPECT_LE(two, 14);
+    }
+    EXPECT_EQ(replaceRolls("roll(1)*roll( 1)", random), "1*1");
+    EXPECT_EQ(replaceRolls("roll(x)", random), "0") << "no sides: the roller gives 0";
+
+    cExpressionStatus status;
+    EXPECT_FLOAT_EQ(evaluateExpression(status, "roll(6", random), 0.0f);
+    EXPECT_EQ(status.error, 2);
+}
+
+TEST(Expression, IntegerResultsTruncateTowardZero)
+{
+    tRandomGenerator random(7);
+    EXPECT_EQ(evaluateIntExpression("7/2", random), 3);
+    EXPECT_EQ(evaluateIntExpression("-7/2", random), -3);
+    EXPECT_EQ(evaluateIntExpression("1e30", random), 0) << "out of range does not overflow";
+    EXPECT_FLOAT_EQ(evaluateFloatExpression("1/4", random), 0.25f);
+}
