@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-std::function<void(cp::cpContext*)> cGameOptions::negativeLevelsChangedHook;
+std::function<void()> cGameOptions::negativeLevelsChangedHook;
 
 const char* const cGameOptions::spellExplosionNames[kSpellExplosionFlagCount] = {
     "Turn Undead",   "Breath Weapons",      "Gaze Attacks",  "Burning Hands",        "Colour Spray",
@@ -189,13 +189,13 @@ void cGameOptions::setUltraAcceleratedCombat(bool flag, int32_t* battleDelays)
 // ---------------------------------------------------------------------------
 // Difficulty.
 
-void cGameOptions::setNegativeLevelsOption(bool flag, cp::cpContext* context)
+void cGameOptions::setNegativeLevelsOption(bool flag, bool recomputeCreatures)
 {
     negativeLevels = flag ? 1 : 0;
-    if (context && negativeLevelsChangedHook) negativeLevelsChangedHook(context);
+    if (recomputeCreatures && negativeLevelsChangedHook) negativeLevelsChangedHook();
 }
 
-void cGameOptions::applyDifficultyPreset(cp::cpContext* context)
+void cGameOptions::applyDifficultyPreset(bool recomputeCreatures)
 {
     struct Preset {
         uint8_t reroll25, reroll50, reroll75, maxHp, noRacialTotal;
@@ -230,7 +230,7 @@ void cGameOptions::applyDifficultyPreset(cp::cpContext* context)
     enemyInitiativeMinus25 = p.init87;
     enemyInitiativeMinus50 = p.init88;
     enemyInitiativeMinus75 = p.init89;
-    setNegativeLevelsOption(p.negativeLevels != 0, context);
+    setNegativeLevelsOption(p.negativeLevels != 0, recomputeCreatures);
     additionalCampfires = p.campfires;
     concentrationBonusFour = p.concentration;
     progressiveDeathThreshold = p.deathThreshold;

@@ -13,9 +13,6 @@
 #include <utility>
 #include <vector>
 
-namespace cp {
-class cpContext;
-}
 
 class cGameOptions {
 public:
@@ -161,15 +158,16 @@ public:
     bool isVeryAcceleratedAI() const { return veryAcceleratedAI != 0; }
     bool getLimitQuickbarToSingleLine() const { return limitQuickbarToSingleLine != 0; }
 
-    // Stores the flag; with a context, the hook below runs so the creatures
-    // on the current map are recomputed at once.
-    void setNegativeLevelsOption(bool flag, cp::cpContext* context);
+    // Stores the flag; when asked (a game is running), the hook below runs so
+    // the creatures on the current map are recomputed at once.
+    void setNegativeLevelsOption(bool flag, bool recomputeCreatures);
     // Set by the module screen's owner: recomputes the creatures with a token on the
     // current map when the application is in "Game" mode.
-    static std::function<void(cp::cpContext*)> negativeLevelsChangedHook;
+    static std::function<void()> negativeLevelsChangedHook;
 
-    // Sets the difficulty fields from difficultyLevel (1 to 4; others change nothing).
-    void applyDifficultyPreset(cp::cpContext* context);
+    // Sets the difficulty fields from difficultyLevel (1 to 4; others change
+    // nothing); recomputeCreatures as for setNegativeLevelsOption.
+    void applyDifficultyPreset(bool recomputeCreatures);
 
     // The animated-sprites switch with the module's override: outside the editor
     // and with a module (moduleSetting given), 1 forces false and 2 true.

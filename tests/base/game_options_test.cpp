@@ -239,10 +239,13 @@ TEST(GameOptions, DifficultyPresets)
     o.combatExperienceChange = 10;
     o.difficultyLevel = 2;
     int hookCalls = 0;
-    cGameOptions::negativeLevelsChangedHook = [&](cp::cpContext*) { ++hookCalls; };
-    o.applyDifficultyPreset(nullptr);
+    cGameOptions::negativeLevelsChangedHook = [&]() { ++hookCalls; };
+    o.applyDifficultyPreset(false);
+    EXPECT_EQ(hookCalls, 0) << "no game: nothing to recompute";
+    o.applyDifficultyPreset(true);
+    EXPECT_EQ(hookCalls, 1);
+    o.applyDifficultyPreset(false);
     cGameOptions::negativeLevelsChangedHook = nullptr;
-    EXPECT_EQ(hookCalls, 0) << "no context: nothing to recompute";
     const uint8_t cGameOptions::*setFlags[] = {
         &cGameOptions::rerollHitPointsBelow50, &cGameOptions::featEveryLevel, &cGameOptions::abilityPointEveryTwoLevels,
         &cGameOptions::enemyInitiativeMinus25, &cGameOptions::noLevelUpGoldCost, &cGameOptions::negativeLevels,
@@ -256,14 +259,14 @@ TEST(GameOptions, DifficultyPresets)
     EXPECT_EQ(o.combatExperienceChange, 0);
 
     o.difficultyLevel = 1;
-    o.applyDifficultyPreset(nullptr);
+    o.applyDifficultyPreset(false);
     EXPECT_EQ(o.recoverHitPointsPercent, 50);
     EXPECT_EQ(o.twoFeatsEveryLevel, 1);
     EXPECT_EQ(o.enemyInitiativeMinus50, 1);
     EXPECT_EQ(o.enemyInitiativeMinus25, 0);
 
     o.difficultyLevel = 7;
-    o.applyDifficultyPreset(nullptr);
+    o.applyDifficultyPreset(false);
     EXPECT_EQ(o.recoverHitPointsPercent, 50) << "an unknown level changes nothing";
 }
 
