@@ -10,7 +10,9 @@
 #include "app/sound_effects.h"
 #include "app/startup_pictures.h"
 #include "battle/battle_state.h"
+#include "rules/base_spells.h"
 #include "rules/creature_list.h"
+#include "rules/spell_list.h"
 #include "screens/main_menu.h"
 
 namespace myMain {
@@ -69,7 +71,9 @@ bool cMyApp::init()
     // Steam off by default). A service that fails to start stays off.
     if (m_online)
         m_online->start(loadOnlineSettings(kOnlineSettingsFile));
-    // 2: the base spell list is read by the spell subsystem once it exists.
+    // 2: the base spell list (a missing file leaves it empty).
+    m_baseSpells = std::make_unique<cSpellList>();
+    loadBaseSpellList(*m_baseSpells);
     // 3
     m_battleState = std::make_unique<cBattleState>();
     creatureListHooks().endBattle = &endBattleForListRead;
