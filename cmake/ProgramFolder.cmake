@@ -72,3 +72,16 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/resgen/CMakeLists.txt)
   add_subdirectory(tools/resgen)
 endif()
 add_dependencies(qirth2 program_folder)
+
+# The base spell list, written by the program's own spell list writer from
+# the text table kept in resources/spells/.
+add_executable(qirth2_make_base_spells tools/base_spells/make_base_spells.cpp)
+target_link_libraries(qirth2_make_base_spells PRIVATE qirth2_rules)
+set(_base_spells_table ${CMAKE_SOURCE_DIR}/resources/spells/base_spells.tsv)
+add_custom_command(
+  OUTPUT ${QIRTH2_FOLDER}/Data/BaseSpells.sml
+  COMMAND qirth2_make_base_spells ${_base_spells_table} ${QIRTH2_FOLDER}/Data/BaseSpells.sml
+  DEPENDS qirth2_make_base_spells ${_base_spells_table}
+  COMMENT "Writing Data/BaseSpells.sml")
+add_custom_target(base_spells ALL DEPENDS ${QIRTH2_FOLDER}/Data/BaseSpells.sml)
+add_dependencies(program_folder base_spells)

@@ -26,6 +26,7 @@
 #include "editor/module_editor.h"
 #include "platform/live_input.h"
 #include "platform/platform_helpers.h"
+#include "rules/spell_list.h"
 #include "play/module_run.h"
 #include "screens/main_menu.h"
 #include "screens/module_selection.h"

@@ -25,6 +25,7 @@ class Clock;
 
 class LiveInput;
 class cBattleState;
+class cSpellList;
 class cOnlineServices;
 class cPlayerState;
 class cModule;
@@ -304,6 +305,8 @@ public:
     // The party state joins the application object with the module store.
     cPlayerState* getPlayerState() { return m_playerState; }
     cBattleState* getBattleState() const { return m_battleState.get(); }
+    // The base spell list read from Data/BaseSpells.sml at start-up.
+    cSpellList* getBaseSpells() const { return m_baseSpells.get(); }
     cHoldToWalkState* getHoldToWalkState() { return &m_holdToWalk; }
     cKeyboardMoveState* getKeyboardMoveState() { return &m_keyboardMove; }
     cMySplash* getSplash() { return m_splash.get(); }
@@ -350,6 +353,7 @@ private:
     std::unique_ptr<namespace_ModuleRun::cModuleRun> m_moduleRun;
     cPlayerState* m_playerState = nullptr;
     std::unique_ptr<cBattleState> m_battleState;
+    std::unique_ptr<cSpellList> m_baseSpells;
     cHoldToWalkState m_holdToWalk;
     cKeyboardMoveState m_keyboardMove;
     int32_t m_scriptRunning = 0;

@@ -10,7 +10,9 @@
 #include "media/sound_effects.h"
 #include "screens/startup_pictures.h"
 #include "battle/battle_state.h"
+#include "rules/base_spells.h"
 #include "rules/rules_data.h"
+#include "rules/spell_list.h"
 #include "screens/main_menu.h"
 
 namespace myMain {
@@ -54,7 +56,9 @@ bool cMyApp::init()
     // Steam off by default). A service that fails to start stays off.
     if (m_online)
         m_online->start(loadOnlineSettings(kOnlineSettingsFile));
-    // 2: the base spell list is read by the spell subsystem once it exists.
+    // 2: the base spell list (a missing file leaves it empty).
+    m_baseSpells = std::make_unique<cSpellList>();
+    loadBaseSpellList(*m_baseSpells);
     // 3
     m_battleState = std::make_unique<cBattleState>();
     // 4: the GUI context, with the game's rules database (filled here, with

@@ -2,8 +2,12 @@
 // sections closed by "SPELL DATA END".
 #include <cstdio>
 
+#include <new>
+
 #include "base/binary_file.h"
+#include "base/text_helpers.h"
 #include "rules/spell_list.h"
+#include "rules/spell_rules.h"
 
 namespace {
 
@@ -11,27 +15,6 @@ namespace {
 // a spell is at least its end marker, an effect seven empty texts and a flag.
 const long kMinSpellBytes = 4 + 1;
 const long kMinEffectBytes = 7 * (4 + 1) + 1;
-
-bool isPsionic(const cSpell& spell)
-{
-    const std::string& c = spell.casterClass;
-    return c == "Psionicist" || c == "Psion" || c == "Psychic Warrior";
-}
-
-// The descriptor kept for an effect, decided by what it does.
-std::string normalisedDescriptor(const cSpellEffect& effect)
-{
-    const std::string& data = effect.data;
-    if (data == "Condition prone") return "Tripping";
-    if (data == "Condition paralysed to creature [Held]" || data == "Condition paralysed to humanoid [Held]" ||
-        data == "Condition paralysed to animal [Held]")
-        return effect.descriptor.empty() ? "Paralysis" : effect.descriptor;
-    if (data == "Condition stunned") return "Stunning";
-    if (data == "Condition sickened" || data == "Condition nauseated") return "Disease";
-    if (data == "Condition sleeping and prone") return "Sleep";
-    if (data == "Condition slowed") return "Slowing";
-    return effect.descriptor;
-}
 
 // Condition names of older files.
 std::string currentConditionName(const std::string& data)
@@ -86,8 +69,11 @@ bool readEffects(FILE* f, cSpell& s, bool* ok)
 {
     const std::int32_t n = readInt32(f, ok);
     if (!*ok || n < 0 || n > bytesRemaining(f) / kMinEffectBytes) return false;
-    s.effects.assign(static_cast<std::size_t>(n), cSpellEffect());
-    for (cSpellEffect& e : s.effects) {
+    // Entries are appended as they are read, never made up front for a count.
+    s.effects.clear();
+    for (std::int32_t i = 0; *ok && i < n; ++i) {
+        s.effects.emplace_back();
+        cSpellEffect& e = s.effects.back();
         e.kind = readString(f, ok);
         e.data = currentConditionName(readString(f, ok));
         e.duration = readString(f, ok);
@@ -102,7 +88,6 @@ bool readEffects(FILE* f, cSpell& s, bool* ok)
 
 bool writeSpell(FILE* f, const cSpell& s)
 {
-    const bool psionic = isPsionic(s);
     bool ok = writeString("BASIC DATA VERSION 2", f);
     for (const std::string* text : {&s.name, &s.iconPath, &s.description}) ok = writeString(*text, f) && ok;
     ok = writeInt32(s.goldCost, f) && ok;
@@ -114,9 +99,9 @@ bool writeSpell(FILE* f, const cSpell& s)
         ok = writeByte(flag, f) && ok;
     for (const std::string* text : {&s.range, &s.castingTime, &s.school, &s.descriptor1, &s.descriptor2})
         ok = writeString(*text, f) && ok;
-    // A psionic power has no components.
-    ok = writeByte(psionic ? 0 : s.verbal, f) && ok;
-    ok = writeByte(psionic ? 0 : s.somatic, f) && ok;
+    // The components as the rules give them without caster: none for a psionic power.
+    ok = writeByte(spellHasVerbalComponent(&s, nullptr, "") ? 1 : 0, f) && ok;
+    ok = writeByte(spellHasSomaticComponent(&s, nullptr, "") ? 1 : 0, f) && ok;
     ok = writeByte(s.radiusOrLength, f) && ok;
     ok = writeByte(s.height, f) && ok;
     ok = writeString(s.timesRepeated, f) && ok;
@@ -136,42 +121,56 @@ bool writeSpell(FILE* f, const cSpell& s)
         for (const std::string* text : {&e.kind, &e.data, &e.duration, &e.quantity, &e.numberOfDice, &e.savingThrow})
             ok = writeString(*text, f) && ok;
         ok = writeByte(e.spellResistance, f) && ok;
-        ok = writeString(normalisedDescriptor(e), f) && ok;
+        ok = writeString(getSpellEffectDescriptor(e, "", "", nullptr), f) && ok;
     }
     return writeString("SPELL DATA END", f) && ok;
 }
 
 }  // namespace
 
-bool readSpellFile(cSpellList& list, const std::string& path)
+namespace {
+
+// Reads the spells into a list of their own; false, with nothing kept, for a
+// file that cannot be opened or is truncated or damaged.
+bool readSpells(const std::string& path, std::deque<cSpell>& loaded)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     bool ok = true;
-    std::vector<cSpell> loaded;
-    const std::int32_t count = readInt32(f, &ok);
-    if (!ok || count < 0 || count > bytesRemaining(f) / kMinSpellBytes)
-        ok = false;
-    else
-        loaded.resize(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; ok && i < loaded.size(); ++i) {
-        cSpell& spell = loaded[i];
-        for (;;) {
-            const std::string marker = readString(f, &ok);
-            if (!ok || marker.empty() || marker == "SPELL DATA END") break;
-            if (marker == "BASIC DATA VERSION 1") {
-                readBasicData(f, spell, &ok);
-            } else if (marker == "BASIC DATA VERSION 2") {
-                readBasicData(f, spell, &ok);
-                spell.availableAtLevelUp = readUnsignedByte(f, &ok) != 0 ? 1 : 0;
-            } else if (marker == "SPELL EFFECTS VERSION 1") {
-                ok = readEffects(f, spell, &ok);
+    try {
+        const std::int32_t count = readInt32(f, &ok);
+        if (!ok || count < 0 || count > bytesRemaining(f) / kMinSpellBytes) ok = false;
+        // Spells are appended as they are read, never made up front for a count.
+        for (std::int32_t i = 0; ok && i < count; ++i) {
+            loaded.emplace_back();
+            cSpell& spell = loaded.back();
+            for (;;) {
+                const std::string marker = readString(f, &ok);
+                if (!ok || marker.empty() || marker == "SPELL DATA END") break;
+                if (marker == "BASIC DATA VERSION 1") {
+                    readBasicData(f, spell, &ok);
+                } else if (marker == "BASIC DATA VERSION 2") {
+                    readBasicData(f, spell, &ok);
+                    spell.availableAtLevelUp = readUnsignedByte(f, &ok) != 0 ? 1 : 0;
+                } else if (marker == "SPELL EFFECTS VERSION 1") {
+                    ok = readEffects(f, spell, &ok);
+                }
+                // Any other marker is passed over by itself.
             }
-            // Any other marker is passed over by itself.
         }
+    } catch (const std::bad_alloc&) {
+        ok = false;
     }
     std::fclose(f);
-    if (!ok) return false;
+    return ok;
+}
+
+}  // namespace
+
+bool readSpellFile(cSpellList& list, const std::string& path)
+{
+    std::deque<cSpell> loaded;
+    if (!readSpells(path, loaded)) return false;
     list.clear();
     list.getSpells().swap(loaded);
     list.rebuildIndexes();

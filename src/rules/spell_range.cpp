@@ -1,104 +1,84 @@
+// The range category of a spell for a caster, its reach on the square grid
+// and whether it can serve as a readied attack.
 #include "rules/spell_range.h"
 
-#include <initializer_list>
-
-#include "base/text_helpers.h"
-#include "rules/class_ability_uses.h"
 #include "rules/creature.h"
 #include "rules/spell.h"
+#include "rules/spell_list.h"
+#include "rules/spell_rule_helpers.h"
+#include "rules/spell_rules.h"
+
+using namespace spellrules;
 
 namespace {
 
-enum eCondition { kFeat, kFeatAnyPrefix, kDomain, kSphere, kInstrument };
-
 struct cRangeRow
 {
-    std::initializer_list<const char*> spells;   // empty: every spell
-    eCondition condition;
-    const char* argument;
-    const char* category;                        // null: step up
+    tNames spells;         // empty: every spell
+    cCasterTest test;
+    const char* category;  // null: step up
 };
 
 // Walked from top to bottom; later rows overwrite earlier ones.
 const cRangeRow kRangeRows[] = {
-    {{"Blast of Force"}, kFeat, "[Mage Knight] Improved Blast Of Force", "Long"},
-    {{"SLA Minute Meteors"}, kFeatAnyPrefix, "Improved Range Minute Meteors", "Long"},
-    {{"Magic Missile"}, kFeatAnyPrefix, "Improved Range Magic Missile", "Long"},
-    {{"Chromatic Orb"}, kFeatAnyPrefix, "Improved Range Chromatic Orb", "Long"},
-    {{"Grease", "Resilient Grease"}, kFeatAnyPrefix, "Improved Range Grease", "Long"},
+    {{"Blast of Force"}, {eTest::feat, "[Mage Knight] Improved Blast Of Force"}, "Long"},
+    {{"SLA Minute Meteors"}, {eTest::featAnyPrefix, "Improved Range Minute Meteors"}, "Long"},
+    {{"Magic Missile"}, {eTest::featAnyPrefix, "Improved Range Magic Missile"}, "Long"},
+    {{"Chromatic Orb"}, {eTest::featAnyPrefix, "Improved Range Chromatic Orb"}, "Long"},
+    {{"Grease", "Resilient Grease"}, {eTest::featAnyPrefix, "Improved Range Grease"}, "Long"},
     {{"Summon Elemental", "Summon Large Elemental", "Summon Huge Elemental", "Summon Gargantuan Elemental"},
-     kFeatAnyPrefix, "White Wizard Improved Summon", "Long"},
-    {{"Glitterdust"}, kFeatAnyPrefix, "White Wizard Improved Glitterdust", "Long"},
-    {{"Shocking Grasp", "Greater Shocking Grasp"}, kFeatAnyPrefix, "Red Wizard Improved Reach", "Close"},
-    {{"Scorching Ray", "Flaming Sphere", "Acid Splash"}, kFeatAnyPrefix, "Red Wizard Improved Reach", "Long"},
-    {{"Ice Blast"}, kFeatAnyPrefix, "Red Wizard Improved Reach", "Medium"},
+     {eTest::featAnyPrefix, "White Wizard Improved Summon"}, "Long"},
+    {{"Glitterdust"}, {eTest::featAnyPrefix, "White Wizard Improved Glitterdust"}, "Long"},
+    {{"Shocking Grasp", "Greater Shocking Grasp"}, {eTest::featAnyPrefix, "Red Wizard Improved Reach"}, "Close"},
+    {{"Scorching Ray", "Flaming Sphere", "Acid Splash"}, {eTest::featAnyPrefix, "Red Wizard Improved Reach"}, "Long"},
+    {{"Ice Blast"}, {eTest::featAnyPrefix, "Red Wizard Improved Reach"}, "Medium"},
     {{"Enhance Weapon", "Protection from Energy", "Enhance Ability", "Darkvision", "Greater Enhance Weapon",
       "True Seeing", "Greater Protection from Energy"},
-     kFeatAnyPrefix, "Green Wizard Improved Reach", "Close"},
-    {{"Sleep", "Deep Slumber"}, kFeatAnyPrefix, "Blue Wizard Improved Sleep", "Long"},
-    {{"Heroism", "Greater Heroism", "Irresistible Dance"}, kFeatAnyPrefix, "Blue Wizard Improved Reach", "Close"},
-    {{"Ray of Enfeeblement", "Vampiric Ray"}, kFeatAnyPrefix, "Black Wizard Improved Range", "Long"},
-    {{"Cause Fear", "Ghoul Touch", "Bestow Curse"}, kFeatAnyPrefix, "Black Wizard Improved Reach", "Close"},
+     {eTest::featAnyPrefix, "Green Wizard Improved Reach"}, "Close"},
+    {{"Sleep", "Deep Slumber"}, {eTest::featAnyPrefix, "Blue Wizard Improved Sleep"}, "Long"},
+    {{"Heroism", "Greater Heroism", "Irresistible Dance"}, {eTest::featAnyPrefix, "Blue Wizard Improved Reach"}, "Close"},
+    {{"Ray of Enfeeblement", "Vampiric Ray"}, {eTest::featAnyPrefix, "Black Wizard Improved Range"}, "Long"},
+    {{"Cause Fear", "Ghoul Touch", "Bestow Curse"}, {eTest::featAnyPrefix, "Black Wizard Improved Reach"}, "Close"},
     {{"Heal", "Harm", "Cure Critical Wounds", "Inflict Critical Wounds", "Cure Serious Wounds",
       "Inflict Serious Wounds", "Cure Moderate Wounds", "Inflict Moderate Wounds", "Cure Light Wounds",
       "Inflict Light Wounds", "Wilting", "Curing"},
-     kDomain, "Flux", "Close"},
+     {eTest::domain, "Flux"}, "Close"},
     {{"Mass Inflict Light Wounds", "Mass Cure Light Wounds", "Mass Inflict Moderate Wounds",
       "Mass Cure Moderate Wounds", "Mass Inflict Serious Wounds", "Mass Cure Serious Wounds",
       "Mass Inflict Critical Wounds", "Mass Cure Critical Wounds"},
-     kDomain, "Flux", "Medium"},
-    {{"Mass Harm", "Mass Heal"}, kDomain, "Flux", "Long"},
-    {{"Poison"}, kDomain, "Weakness", "Close"},
-    {{"Flame Strike"}, kDomain, "Fire", "Long"},
-    {{"Searing Light"}, kDomain, "Sun", "Long"},
-    {{"Magic Stone"}, kDomain, "Magic", "Long"},
-    {{"Magic Stone"}, kSphere, "Earth", "Long"},
-    {{"Sound Burst"}, kDomain, "Reach", "Medium"},
-    {{"Holy Smite"}, kDomain, "Reach", "Long"},
-    {{"Rogue Fireball"}, kFeatAnyPrefix, "Improved Rogue Fireball", "Long"},
-    {{"Crystal Shard"}, kFeatAnyPrefix, "Crystal Range", "Medium"},
-    {{"Mind Thrust"}, kFeatAnyPrefix, "Improved Mind Thrust", "Medium"},
-    {{"Energy Ray"}, kFeatAnyPrefix, "Improved Energy Ray", "Medium"},
-    {{"Energy Stun"}, kFeatAnyPrefix, "Improved Energy Stun", "Medium"},
-    {{"Energy Missile"}, kFeatAnyPrefix, "Improved Energy Missile", "Long"},
-    {{"Mind Hammer"}, kFeatAnyPrefix, "Improved Mind Hammer", "Medium"},
-    {{"Mind Leech"}, kFeatAnyPrefix, "Improved Range Mind Leech", "Medium"},
-    {{"Ultrablast"}, kFeatAnyPrefix, "Improved Ultrablast", "Long"},
-    {{"Inflict Pain"}, kFeatAnyPrefix, "Improved Inflict Pain", "Medium"},
-    {{"Baleful Ray"}, kFeatAnyPrefix, "Improved Baleful Ray", "Long"},
-    {{"Control Body", "Dominate"}, kFeatAnyPrefix, "Improved Control And Dominate", "Medium"},
-    {{"Finger of Death"}, kFeatAnyPrefix, "Improved Finger Of Death", "Medium"},
-    {{"Control Person", "Control Monster"}, kFeatAnyPrefix, "Improved Domination", "Medium"},
-    {{"Dominate Person", "Dominate Monster"}, kFeatAnyPrefix, "Improved Domination", "Long"},
-    {{"Hail of Crystals"}, kFeatAnyPrefix, "Improved Hail Of Crystals", "Long"},
-    {{"Cell Division", "Purification"}, kFeatAnyPrefix, "Psychic Healing", "Touch"},
-    {{"Cell Division", "Purification"}, kFeatAnyPrefix, "Improved Psychic Healing", "Medium"},
-    {{"Pipes of Pain"}, kFeatAnyPrefix, "Sickening Pipes", "Medium"},
-    {{}, kInstrument, "Bagpipes", nullptr},
+     {eTest::domain, "Flux"}, "Medium"},
+    {{"Mass Harm", "Mass Heal"}, {eTest::domain, "Flux"}, "Long"},
+    {{"Poison"}, {eTest::domain, "Weakness"}, "Close"},
+    {{"Flame Strike"}, {eTest::domain, "Fire"}, "Long"},
+    {{"Searing Light"}, {eTest::domain, "Sun"}, "Long"},
+    {{"Magic Stone"}, {eTest::domain, "Magic"}, "Long"},
+    {{"Magic Stone"}, {eTest::sphere, "Earth"}, "Long"},
+    {{"Sound Burst"}, {eTest::domain, "Reach"}, "Medium"},
+    {{"Holy Smite"}, {eTest::domain, "Reach"}, "Long"},
+    {{"Rogue Fireball"}, {eTest::featAnyPrefix, "Improved Rogue Fireball"}, "Long"},
+    {{"Crystal Shard"}, {eTest::featAnyPrefix, "Crystal Range"}, "Medium"},
+    {{"Mind Thrust"}, {eTest::featAnyPrefix, "Improved Mind Thrust"}, "Medium"},
+    {{"Energy Ray"}, {eTest::featAnyPrefix, "Improved Energy Ray"}, "Medium"},
+    {{"Energy Stun"}, {eTest::featAnyPrefix, "Improved Energy Stun"}, "Medium"},
+    {{"Energy Missile"}, {eTest::featAnyPrefix, "Improved Energy Missile"}, "Long"},
+    {{"Mind Hammer"}, {eTest::featAnyPrefix, "Improved Mind Hammer"}, "Medium"},
+    {{"Mind Leech"}, {eTest::featAnyPrefix, "Improved Range Mind Leech"}, "Medium"},
+    {{"Ultrablast"}, {eTest::featAnyPrefix, "Improved Ultrablast"}, "Long"},
+    {{"Inflict Pain"}, {eTest::featAnyPrefix, "Improved Inflict Pain"}, "Medium"},
+    {{"Baleful Ray"}, {eTest::featAnyPrefix, "Improved Baleful Ray"}, "Long"},
+    {{"Control Body", "Dominate"}, {eTest::featAnyPrefix, "Improved Control And Dominate"}, "Medium"},
+    {{"Finger of Death"}, {eTest::featAnyPrefix, "Improved Finger Of Death"}, "Medium"},
+    {{"Control Person", "Control Monster"}, {eTest::featAnyPrefix, "Improved Domination"}, "Medium"},
+    {{"Dominate Person", "Dominate Monster"}, {eTest::featAnyPrefix, "Improved Domination"}, "Long"},
+    {{"Hail of Crystals"}, {eTest::featAnyPrefix, "Improved Hail Of Crystals"}, "Long"},
+    {{"Cell Division", "Purification"}, {eTest::featAnyPrefix, "Psychic Healing"}, "Touch"},
+    {{"Cell Division", "Purification"}, {eTest::featAnyPrefix, "Improved Psychic Healing"}, "Medium"},
+    {{"Pipes of Pain"}, {eTest::featAnyPrefix, "Sickening Pipes"}, "Medium"},
+    {{}, {eTest::instrument, "Bagpipes"}, nullptr},
     {{"Mass Cure Light Wounds", "Mass Cure Moderate Wounds", "Mass Cure Serious Wounds",
       "Mass Cure Critical Wounds"},
-     kSphere, "Water", nullptr},
+     {eTest::sphere, "Water"}, nullptr},
 };
-
-bool namesSpell(const cRangeRow& row, const std::string& shortName)
-{
-    if (row.spells.size() == 0) return true;
-    for (const char* name : row.spells)
-        if (shortName == name) return true;
-    return false;
-}
-
-bool conditionHolds(const cRangeRow& row, cCreature& caster, cItemTable* items)
-{
-    switch (row.condition) {
-    case kFeat: return caster.hasFeat(row.argument) != 0;
-    case kFeatAnyPrefix: return caster.hasFeat(row.argument, false, true) != 0;
-    case kDomain: return caster.hasDomainPower(row.argument);
-    case kSphere: return caster.elementalSphere() == row.argument;
-    case kInstrument: return hasBardicInstrument(caster.equipment(), items, row.argument);
-    }
-    return false;
-}
 
 std::string stepUp(const std::string& category)
 {
@@ -107,19 +87,78 @@ std::string stepUp(const std::string& category)
     return category;
 }
 
+// The first of the caster's range feats gives the bonus in squares.
+const struct {
+    const char* feat;
+    int bonus;
+} kRangeBonuses[] = {
+    {"[All] Epic Spell Range", 4},
+    {"[All] Extend Spell Range III", 3},
+    {"[All] Extend Spell Range II", 2},
+    {"[All] Extend Spell Range I", 1},
+};
+
+const tNames kReadiedAreaSpells = {"Stinking Cloud", "Energy Wall", "Incendiary Cloud", "Silence",
+                                   "Insect Plague", "Creeping Doom", "Acid Fog"};
+
 }  // namespace
 
 std::string getSpellRangeCategory(const cSpell& spell, cCreature* caster, cItemTable* items)
 {
     std::string category = spell.getStoredRange();
     if (!caster) return category;
-    // The short name as the display-name rule gives it.
-    std::string shortName = spell.getName();
-    if (shortName.empty())
-        shortName = stripParenthesisSuffix(spell.getFullName(), true);
+    const std::string name = spellRuleName(spell, caster);
     for (const cRangeRow& row : kRangeRows) {
-        if (!namesSpell(row, shortName) || !conditionHolds(row, *caster, items)) continue;
+        if (row.spells.size() != 0 && !isOneOf(name, row.spells)) continue;
+        if (!casterPasses(row.test, *caster, items)) continue;
         category = row.category ? std::string(row.category) : stepUp(category);
     }
     return category;
+}
+
+std::int32_t getSpellRangeDistance(const cSpell* spell, cCreature* caster, std::int32_t extraSquares,
+                                   cItemTable* items)
+{
+    if (!spell) return 0;
+    const std::string category = getSpellRangeCategory(*spell, caster, items);
+    int bonus = 0;
+    if (caster)
+        for (const auto& row : kRangeBonuses)
+            if (caster->hasFeat(row.feat)) {
+                bonus = row.bonus;
+                break;
+            }
+    if (getSpellTarget(spell, "", caster) == "Cone" && extraSquares != 0) return extraSquares * extraSquares;
+    auto squared = [](int n) { return n * n; };
+    if (category.empty() || category == "Personal") return 0;
+    if (category == "Touch") return 2;
+    if (category == "Close") return squared(extraSquares + bonus + 3);
+    if (category == "Medium") return squared(extraSquares + bonus + 7);
+    if (category == "Long") return squared(extraSquares + bonus + 12);
+    return -1;
+}
+
+bool spellSuitsReadiedAttack(const cSpellList& list, const std::string& name, const cSpecialAbility* ability,
+                             cCreature* caster, bool freeActionUsed, const std::string& castingTime)
+{
+    const cSpell* spell = findSpellByName(list, name, nullptr, true);
+    if (!spell) return false;
+    std::string action;
+    if (castingTime.empty() && !ability)
+        action = getSpellCastingTime(spell, caster, freeActionUsed);
+    else if (castingTime.empty())
+        action = ability->getDataByte(3) == 3 ? "Full-round action" : "";
+    else if (isOneOf(castingTime, {"Full Action", "Full action", "Full-round action", "Full-Round Action"}))
+        action = "Full-round action";
+    if (action == "Full-round action") return false;
+    if (isOneOf(getSpellRangeCategory(*spell, nullptr), {"Personal", "Touch", "Close"})) return false;
+    if (isOneOf(getSpellTarget(spell, "", nullptr), {"Cone", "Line"})) return false;
+    return isOneOf(spell->getAiType(), {"Single target damage", "Group damage"}) ||
+           isOneOf(spell->shortName, kReadiedAreaSpells);
+}
+
+void spellrules::collectRangeNames(std::vector<std::string>& into)
+{
+    for (const cRangeRow& row : kRangeRows) collect(into, row.spells);
+    collect(into, kReadiedAreaSpells);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_game_services.h"
 #include "rules/ai_use_percentages.h"
 #include "rules/class_level_features.h"
 #include "rules/creature.h"
@@ -90,8 +91,10 @@ TEST(SpellListTest, RangeForACaster)
         {"Sound Burst", "Touch", {}, "Bard", true, "Touch"},
         {"Heal", "Touch", {"[Class] Domain Power Flux"}, "Cleric", true, "Medium"},   // the step comes last
     };
+    testsupport::FakeGameServices game;   // the casters are in a game
     for (const Case& k : cases) {
         cCreature caster;
+        caster.setApplication(&game);
         caster.setClassName(k.cls);
         for (const char* feat : k.feats) caster.addFeat(feat, false);
         if (k.bagpipes) {
@@ -171,4 +174,57 @@ TEST(SpellListTest, TouchSpellLikeAbilityMakesAMeleeCaster)
         setAIBehaviourFromFeats(without, false, nullptr, nullptr);
         EXPECT_EQ(0, getPropertyInt(without, "Melee caster"));
     }
+}
+
+TEST(SpellListTest, NamesAreKeptUniqueAndNewSpellsNumbered)
+{
+    cSpellList list;
+    list.getSpells() = {spellOf("Fireball"), spellOf("Fireball"), spellOf("A, B"), spellOf("Wall_Fire"),
+                        spellOf("Wall_Fire"), spellOf("Fireball_0002")};
+    list.makeNameUnique(1);
+    EXPECT_EQ("Fireball_0003", spellListGet(list, 1).getFullName());   // _0002 is taken
+    list.makeNameUnique(2);
+    EXPECT_EQ("A B", spellListGet(list, 2).getFullName());
+    list.makeNameUnique(4);
+    EXPECT_EQ("Wall_0002", spellListGet(list, 4).getFullName());
+    list.getSpells().push_back(spellOf("Fireball_0002"));
+    list.makeNameUnique(6);
+    EXPECT_EQ("Fireball_0004", spellListGet(list, 6).getFullName());
+    EXPECT_TRUE(list.isNameTaken("Fireball", 6));
+    EXPECT_FALSE(list.isNameTaken("Fireball", 0));
+
+    cSpellList fresh;
+    fresh.getSpells() = {spellOf("NewSpell3"), spellOf("NewSpell10"), spellOf("NewSpellX"), spellOf("NewSpell99")};
+    fresh.giveNewSpellName(3);
+    EXPECT_EQ("NewSpell11", spellListGet(fresh, 3).getFullName());   // the spell being named is not counted
+    cSpell kept = spellOf("Old");
+    kept.setIconPath("Icon.png");
+    kept.getEffects().resize(2);
+    fresh.getSpells() = {spellOf("NewSpell"), kept};
+    fresh.setNewSpellDefaults(1);
+    const cSpell& made = spellListGet(fresh, 1);
+    EXPECT_EQ("NewSpell1", made.getFullName());
+    EXPECT_EQ("Icon.png", made.getIconPath());
+    EXPECT_EQ(2u, made.getEffects().size());
+    EXPECT_EQ(1, made.getStoredLevel());
+    EXPECT_TRUE(made.isStoredEnemiesOnly() && made.hasStoredVerbal() && made.hasStoredSomatic());
+    EXPECT_TRUE(made.isStoredMayBeMaximised() && made.isStoredMayBeStilled() && made.isStoredMayBeSilenced());
+    EXPECT_EQ("None", made.getNotAffectedSound());
+    EXPECT_EQ("1", made.getTimesRepeated());
+}
+
+TEST(SpellListTest, SpellsStayInPlaceWhileTheListGrows)
+{
+    cSpellList list;
+    list.getSpells().push_back(spellOf("First"));
+    const cSpell* first = &spellListGet(list, 0);
+    for (int i = 0; i < 3000; ++i) list.getSpells().push_back(spellOf("Spell" + std::to_string(i)));
+    EXPECT_EQ(first, &spellListGet(list, 0));
+    EXPECT_EQ("First", first->getFullName());
+    bool found = true;
+    EXPECT_EQ(0, findSpellIndex(list, "First", &found));
+    EXPECT_FALSE(found);   // not indexed until rebuilt
+    list.rebuildIndexes();
+    EXPECT_EQ(2001, findSpellIndex(list, "Spell2000", &found));
+    EXPECT_TRUE(found);
 }
