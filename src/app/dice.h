@@ -10,6 +10,9 @@ class cpContext;
 struct cpRandomState;
 }  // namespace cp
 
+// The generator that dice rolls draw from.
+using tRandomGenerator = cp::cpRandomState;
+
 // The reference MT19937: seeding fills the 624 words and regenerates them once,
 // so the next output is the first of the new block.
 void mersenneTwisterSeed(cp::cpRandomState& generator, uint32_t seed);

@@ -153,7 +153,11 @@ float parseExpressionText(cExpressionStatus& status, const char* text)
     return value;
 }
 
-std::string replaceRolls(std::string text, cp::cpContext* context)
+namespace {
+
+// Replaces every "roll(N)" by roll(N), the result of one N-sided die.
+template <class Roll>
+std::string replaceRollsWith(std::string text, Roll roll)
 {
     static const std::string opener = "roll(";
     for (;;) {
@@ -163,10 +167,21 @@ std::string replaceRolls(std::string text, cp::cpContext* context)
         if (close == std::string::npos) break;
         const size_t sidesAt = start + opener.size();
         const int32_t sides = stringToInt(close > sidesAt ? text.substr(sidesAt, close - sidesAt) : std::string());
-        const int32_t result = rollDice(context, sides, 1);
-        text.replace(start, close + 1 - start, toString(result));
+        text.replace(start, close + 1 - start, toString(roll(sides)));
     }
     return text;
+}
+
+}  // namespace
+
+std::string replaceRolls(std::string text, cp::cpContext* context)
+{
+    return replaceRollsWith(std::move(text), [context](int32_t sides) { return rollDice(context, sides, 1); });
+}
+
+std::string replaceRolls(std::string text, tRandomGenerator& random)
+{
+    return replaceRollsWith(std::move(text), [&random](int32_t sides) { return rollDice(random, sides, 1); });
 }
 
 float evaluateExpression(cExpressionStatus& status, std::string text, cp::cpContext* context)
@@ -192,4 +207,17 @@ float evaluateFloatExpression(const std::string& text, cp::cpContext* context)
 {
     cExpressionStatus status;
     return evaluateExpression(status, text, context);
+}
+
+float evaluateExpression(cExpressionStatus& status, std::string text, tRandomGenerator& random)
+{
+    text = replaceRolls(std::move(text), random);
+    return parseExpressionText(status, text.c_str());
+}
+
+int32_t evaluateExpressionTruncated(cExpressionStatus& status, const std::string& text, tRandomGenerator& random)
+{
+    int32_t out = 0;
+    truncateToInt(evaluateExpression(status, text, random), out);
+    return out;
 }

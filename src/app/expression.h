@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/dice.h"
+
 namespace cp {
 class cpContext;
 }
@@ -27,6 +29,9 @@ float evaluateExpression(cExpressionStatus& status, std::string text, cp::cpCont
 int32_t evaluateExpressionTruncated(cExpressionStatus& status, const std::string& text, cp::cpContext* context);
 int32_t evaluateIntExpression(const std::string& text, cp::cpContext* context);
 float evaluateFloatExpression(const std::string& text, cp::cpContext* context);
+// The same with the dice drawn from a given generator.
+float evaluateExpression(cExpressionStatus& status, std::string text, tRandomGenerator& random);
+int32_t evaluateExpressionTruncated(cExpressionStatus& status, const std::string& text, tRandomGenerator& random);
 
 // The parser over a zero-terminated text; each advances the cursor.
 float parsePrimary(cExpressionStatus& status, const char*& cursor);
@@ -37,3 +42,4 @@ float parseExpressionText(cExpressionStatus& status, const char* text);
 
 // Replaces every "roll(N)" by the result of one N-sided die; returns the new text.
 std::string replaceRolls(std::string text, cp::cpContext* context);
+std::string replaceRolls(std::string text, tRandomGenerator& random);
