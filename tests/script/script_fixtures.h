@@ -11,6 +11,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "script/command_catalogue.h"
 #include "script/script.h"
 
 namespace scripttest {
@@ -91,6 +92,23 @@ inline namespace_ScriptEditor::cScript makeScript(std::initializer_list<namespac
     for (const auto& l : lines)
         script.appendLine(l);
     return script;
+}
+
+// A command definition with entries of the given kinds (no ranges or options).
+inline namespace_ScriptEditor::cCommandDefinition command(const std::string& name, const std::string& templateText,
+                                                          std::initializer_list<int32_t> kinds = {})
+{
+    namespace_ScriptEditor::cCommandDefinition def;
+    def.setName(name);
+    def.setTemplate(templateText);
+    std::vector<namespace_ScriptEditor::cEntryDefinition> entries;
+    for (int32_t kind : kinds) {
+        namespace_ScriptEditor::cEntryDefinition e;
+        e.setKind(kind);
+        entries.push_back(e);
+    }
+    def.setEntryDefinitions(entries);
+    return def;
 }
 
 }  // namespace scripttest
