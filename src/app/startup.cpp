@@ -11,6 +11,7 @@
 #include "app/startup_pictures.h"
 #include "battle/battle_state.h"
 #include "rules/creature_list.h"
+#include "script/command_catalogue.h"
 #include "screens/main_menu.h"
 
 namespace myMain {
@@ -102,7 +103,9 @@ bool cMyApp::init()
     // 12
     std::string title = kTitleMusicPath;
     m_gui.getMusicManager().playMusic(title, true, false, this, 100.f);
-    // 13: the script and creature tables belong to their subsystems.
+    // 13: the command catalogue; the script and creature tables belong to
+    // their subsystems.
+    namespace_ScriptEditor::loadCommandCatalogueAtStartup();
     // 14
     if (!m_gui.getOptions()->windowPositionStored || m_fullscreen)
         centreWindow();
