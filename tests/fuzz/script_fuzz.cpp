@@ -1,0 +1,69 @@
+// Fuzz harness of the script file reader (".mls").
+// A failed read leaves the loaded script as it was. A successful read,
+// written back and read again, gives the same script, and writing that one
+// gives the same bytes. (The input's own bytes need not come back: markers
+// the reader passes over, a lines section that a later one replaces, bytes
+// after the end marker and text after a zero byte in a name are not kept.)
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include "script/script.h"
+
+namespace {
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace_ScriptEditor::cScript loadedBefore()
+{
+    namespace_ScriptEditor::cScriptLine line;
+    line.setCommand("Comment");
+    line.setEntryCount(2);
+    line.entryAt(0)->setType(namespace_ScriptEditor::kEntryText);
+    line.entryAt(0)->setText("kept");
+    line.entryAt(1)->setType(namespace_ScriptEditor::kEntryMapPositionX);
+    line.entryAt(1)->setLength(3);
+    namespace_ScriptEditor::cScript script;
+    script.appendLine(line);
+    return script;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::string base = "/tmp/qirth2-script-fuzz-" + std::to_string(::getpid());
+    const std::string input = base + ".mls";
+    const std::string first = base + "-1.mls";
+    const std::string second = base + "-2.mls";
+    {
+        FILE* f = std::fopen(input.c_str(), "wb");
+        if (!f) return 0;
+        if (size > 0 && std::fwrite(data, 1, size, f) != size) {
+            std::fclose(f);
+            return 0;
+        }
+        std::fclose(f);
+    }
+
+    const namespace_ScriptEditor::cScript before = loadedBefore();
+    namespace_ScriptEditor::cScript script = before;
+    if (!script.load(input)) {
+        if (script != before) __builtin_trap();
+        return 0;
+    }
+    if (!script.save(first)) __builtin_trap();
+    namespace_ScriptEditor::cScript again;
+    if (!again.load(first) || again != script) __builtin_trap();
+    if (!again.save(second) || fileBytes(first) != fileBytes(second)) __builtin_trap();
+    return 0;
+}
