@@ -49,18 +49,30 @@ void addChoice(std::vector<std::string>& choices, const std::string& text)
     if (!text.empty() && !contains(choices, text)) choices.push_back(text);
 }
 
-// Runs collect over every script file of the folder, adding up the counts.
-template <class Collect>
-void searchFolder(const std::string& scriptsFolder, std::vector<std::string>& names, const std::string& filter,
-                  int32_t* counter, Collect collect)
+using tCollector = void (*)(std::vector<std::string>&, const cScript&, const std::string&, int32_t*);
+
+// The choices after the first ones: the names of the edited script, then on
+// a search those of every script file of the folder (adding up the counts),
+// else the names last gathered.
+std::vector<std::string> nameChoices(std::vector<std::string> choices, const cScript* script,
+                                     const std::vector<std::string>& gathered, const std::string& scriptsFolder,
+                                     const std::string& filter, int32_t* counter, tCollector collect)
 {
-    for (const std::string& file : listModuleScripts(scriptsFolder)) {
-        cScript script;
-        if (!script.load(scriptsFolder + "/" + file)) continue;
-        int32_t found = 0;
-        collect(names, script, filter, &found);
-        if (counter) *counter += found;
+    int32_t found = 0;
+    if (script) collect(choices, *script, filter, &found);
+    if (counter) *counter = found;
+    if (counter || !filter.empty()) {
+        for (const std::string& file : listModuleScripts(scriptsFolder)) {
+            cScript other;
+            if (!other.load(scriptsFolder + "/" + file)) continue;
+            collect(choices, other, filter, &found);
+            if (counter) *counter += found;
+        }
+    } else {
+        for (const std::string& name : gathered)
+            addChoice(choices, name);
     }
+    return choices;
 }
 
 }  // namespace
@@ -141,41 +153,16 @@ std::vector<std::string> questChoices(const cScript* script, const cModuleScript
                                       const std::string& scriptsFolder, const std::string& filter,
                                       int32_t* counter)
 {
-    std::vector<std::string> choices{"None"};
-    int32_t found = 0;
-    if (script) collectQuestNames(choices, *script, filter, &found);
-    if (counter) *counter = found;
-    if (counter || !filter.empty()) {
-        searchFolder(scriptsFolder, choices, filter, counter,
-                     [](std::vector<std::string>& n, const cScript& s, const std::string& f, int32_t* c) {
-                         collectQuestNames(n, s, f, c);
-                     });
-    } else {
-        for (const std::string& name : gathered.questNames)
-            addChoice(choices, name);
-    }
-    return choices;
+    return nameChoices({"None"}, script, gathered.questNames, scriptsFolder, filter, counter, &collectQuestNames);
 }
 
 std::vector<std::string> variableChoices(const cScript* script, const std::string& recentVariableName,
                                          const cModuleScriptNames& gathered, const std::string& scriptsFolder,
                                          const std::string& filter, int32_t* counter)
 {
-    std::vector<std::string> choices{"None"};
-    if (recentVariableName != "None") addChoice(choices, recentVariableName);
-    int32_t found = 0;
-    if (script) collectVariableNames(choices, *script, filter, &found);
-    if (counter) *counter = found;
-    if (counter || !filter.empty()) {
-        searchFolder(scriptsFolder, choices, filter, counter,
-                     [](std::vector<std::string>& n, const cScript& s, const std::string& f, int32_t* c) {
-                         collectVariableNames(n, s, f, c);
-                     });
-    } else {
-        for (const std::string& name : gathered.variableNames)
-            addChoice(choices, name);
-    }
-    return choices;
+    std::vector<std::string> first{"None"};
+    if (recentVariableName != "None") addChoice(first, recentVariableName);
+    return nameChoices(first, script, gathered.variableNames, scriptsFolder, filter, counter, &collectVariableNames);
 }
 
 std::vector<std::string> variableValueChoices(const cScript* script, const std::string& variable,

@@ -6,22 +6,12 @@
 // empty name are dropped, and numbers are written in their plain form.)
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include <unistd.h>
-
+#include "fuzz_files.h"
 #include "script/command_catalogue.h"
 
 namespace {
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 namespace_ScriptEditor::cCommandCatalogue loadedBefore()
 {
@@ -38,19 +28,10 @@ namespace_ScriptEditor::cCommandCatalogue loadedBefore()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string base = "/tmp/qirth2-catalogue-fuzz-" + std::to_string(::getpid());
-    const std::string input = base + ".mla";
-    const std::string first = base + "-1.mla";
-    const std::string second = base + "-2.mla";
-    {
-        FILE* f = std::fopen(input.c_str(), "wb");
-        if (!f) return 0;
-        if (size > 0 && std::fwrite(data, 1, size, f) != size) {
-            std::fclose(f);
-            return 0;
-        }
-        std::fclose(f);
-    }
+    static const std::string input = fuzzfiles::processPath("catalogue-fuzz", ".mla");
+    static const std::string first = fuzzfiles::processPath("catalogue-fuzz", "-1.mla");
+    static const std::string second = fuzzfiles::processPath("catalogue-fuzz", "-2.mla");
+    if (!fuzzfiles::writeInput(input, data, size)) return 0;
 
     const namespace_ScriptEditor::cCommandCatalogue before = loadedBefore();
     namespace_ScriptEditor::cCommandCatalogue catalogue = before;
@@ -68,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!namespace_ScriptEditor::writeCommandDefinitions(catalogue, first)) __builtin_trap();
     namespace_ScriptEditor::cCommandCatalogue again;
     if (!namespace_ScriptEditor::readCommandDefinitions(again, first) || again != catalogue) __builtin_trap();
-    if (!namespace_ScriptEditor::writeCommandDefinitions(again, second) || fileBytes(first) != fileBytes(second))
+    if (!namespace_ScriptEditor::writeCommandDefinitions(again, second) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(second))
         __builtin_trap();
     return 0;
 }

@@ -6,22 +6,12 @@
 // after the end marker and text after a zero byte in a name are not kept.)
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include <unistd.h>
-
+#include "fuzz_files.h"
 #include "script/script.h"
 
 namespace {
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 namespace_ScriptEditor::cScript loadedBefore()
 {
@@ -41,19 +31,10 @@ namespace_ScriptEditor::cScript loadedBefore()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string base = "/tmp/qirth2-script-fuzz-" + std::to_string(::getpid());
-    const std::string input = base + ".mls";
-    const std::string first = base + "-1.mls";
-    const std::string second = base + "-2.mls";
-    {
-        FILE* f = std::fopen(input.c_str(), "wb");
-        if (!f) return 0;
-        if (size > 0 && std::fwrite(data, 1, size, f) != size) {
-            std::fclose(f);
-            return 0;
-        }
-        std::fclose(f);
-    }
+    static const std::string input = fuzzfiles::processPath("script-fuzz", ".mls");
+    static const std::string first = fuzzfiles::processPath("script-fuzz", "-1.mls");
+    static const std::string second = fuzzfiles::processPath("script-fuzz", "-2.mls");
+    if (!fuzzfiles::writeInput(input, data, size)) return 0;
 
     const namespace_ScriptEditor::cScript before = loadedBefore();
     namespace_ScriptEditor::cScript script = before;
@@ -64,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!script.save(first)) __builtin_trap();
     namespace_ScriptEditor::cScript again;
     if (!again.load(first) || again != script) __builtin_trap();
-    if (!again.save(second) || fileBytes(first) != fileBytes(second)) __builtin_trap();
+    if (!again.save(second) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(second)) __builtin_trap();
     return 0;
 }
