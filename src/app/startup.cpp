@@ -13,6 +13,7 @@
 #include "rules/base_spells.h"
 #include "rules/rules_data.h"
 #include "rules/spell_list.h"
+#include "script/command_catalogue.h"
 #include "screens/main_menu.h"
 
 namespace myMain {
@@ -95,7 +96,9 @@ bool cMyApp::init()
     // 12
     std::string title = kTitleMusicPath;
     m_gui.getMusicManager().playMusic(title, true, false, 100.f);
-    // 13: the script and creature tables belong to their subsystems.
+    // 13: the command catalogue; the script and creature tables belong to
+    // their subsystems.
+    namespace_ScriptEditor::loadCommandCatalogueAtStartup();
     // 14
     if (!m_gui.getOptions()->windowPositionStored || m_fullscreen)
         centreWindow();

@@ -177,10 +177,9 @@ std::string readString(FILE* stream, bool* ok)
 
 bool binaryStreamFailed(FILE* stream) { return !stream || std::ferror(stream) != 0 || std::feof(stream) != 0; }
 
-bool writeFileReplacing(const std::string& path, const std::function<bool(FILE*)>& writer)
+bool writeCompleteFile(const std::string& temporary, const std::function<bool(FILE*)>& writer)
 {
-    if (path.empty() || !writer) return false;
-    const std::string temporary = path + ".tmp";
+    if (temporary.empty() || !writer) return false;
     FILE* f = std::fopen(temporary.c_str(), "wb");
     if (!f) return false;
     bool good = writer(f);
@@ -188,7 +187,16 @@ bool writeFileReplacing(const std::string& path, const std::function<bool(FILE*)
     good = good && std::fflush(f) == 0;
     good = good && ::fsync(fileno(f)) == 0;
     good = (std::fclose(f) == 0) && good;
-    if (good && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (!good) std::remove(temporary.c_str());
+    return good;
+}
+
+bool writeFileReplacing(const std::string& path, const std::function<bool(FILE*)>& writer)
+{
+    if (path.empty() || !writer) return false;
+    const std::string temporary = path + ".tmp";
+    if (!writeCompleteFile(temporary, writer)) return false;
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     std::remove(temporary.c_str());
     return false;
 }

@@ -48,3 +48,7 @@ long long bytesRemaining(FILE* stream);
 // close succeeded renames it over path. Otherwise the temporary file is removed
 // and path is left as it was. Returns true when path now holds the new file.
 bool writeFileReplacing(const std::string& path, const std::function<bool(FILE*)>& writer);
+// The first half of it, for callers that replace several files together:
+// writes temporary (created or truncated) with writer and flushes it to disk.
+// True when it is complete; otherwise it is removed.
+bool writeCompleteFile(const std::string& temporary, const std::function<bool(FILE*)>& writer);
