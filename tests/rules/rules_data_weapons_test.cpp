@@ -133,7 +133,7 @@ protected:
 TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)
 {
     const std::string path = makeFile("Weapons.wml", [](FILE* f) {
-        writeInt32(3, f);
+        writeInt32(4, f);
         writeBasic(f, 4, "Moon Blade");
         writeEffects(f);
         writeString("WEAPON DATA END", f);
@@ -142,10 +142,12 @@ TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)
         writeString("WEAPON DATA END", f);
         writeBasic(f, 3, "Moon Blade");          // a second record of the same name
         writeString("WEAPON DATA END", f);
+        writeBasic(f, 2, "Second Blade");
+        writeString("", f);                      // an empty marker closes a record too
     });
     cWeaponTable table;
     ASSERT_TRUE(table.read(path));
-    ASSERT_EQ(3, table.getCount());
+    ASSERT_EQ(4, table.getCount());
 
     cWeapon* w = table.findByName("Moon Blade");
     ASSERT_EQ(&table.getWeapon(0), w);
@@ -156,7 +158,7 @@ TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)
     EXPECT_EQ("Silver", w->getMaterial());
     EXPECT_EQ(-3, w->getCharges());
     EXPECT_EQ(1, w->getDamageDiceOrMaxDex());
-    EXPECT_EQ(8, w->getStoredDieSizeOrArmourBonus());
+    EXPECT_EQ(8, w->getDieSizeOrArmourBonus());
     EXPECT_EQ(19, w->getCritMinOrCheckPenalty());
     EXPECT_EQ(2, w->getCritMultiplierOrSpellFailure());
     EXPECT_EQ("OnPickUp", w->getScriptOnPickUp());
@@ -173,6 +175,14 @@ TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)
     EXPECT_EQ("", old->getBaseWeaponName());
     EXPECT_EQ("Longsword", table.getWeapon(2).getBaseWeaponName());
     EXPECT_EQ("", table.getWeapon(2).getSprite1());
+    const cWeapon& second = table.getWeapon(3);
+    EXPECT_EQ("OnPickUp", second.getScriptOnPickUp());
+    EXPECT_EQ("", second.getBaseWeaponName());
+    EXPECT_EQ("", second.getSprite1());
+    EXPECT_EQ(1, second.getDamageDiceOrMaxDex());
+    EXPECT_EQ(8, second.getDieSizeOrArmourBonus());
+    EXPECT_FALSE(second.isSpriteStylesKnown());
+    EXPECT_FALSE(second.isGoblinSpriteKnown());
 
     EXPECT_EQ(nullptr, table.findByName(""));
     EXPECT_EQ(nullptr, table.findByName("moon blade"));
@@ -222,6 +232,9 @@ TEST_F(WeaponFileTest, DamagedFilesFailAndKeepWhatWasRead)
     EXPECT_TRUE(table.read(zero));
     EXPECT_EQ(0, table.getCount());
     EXPECT_EQ(nullptr, table.findByName("Keeper"));
+    table.getRecords().resize(1);
+    table.getWeapon(0).setName("Newcomer");
+    EXPECT_EQ(nullptr, table.findByName("Keeper"));   // no index left from the table read before
 }
 
 TEST_F(WeaponFileTest, BaseWeaponsAreReadOnFirstRequestAndRetriedWhileMissing)
