@@ -6,16 +6,6 @@
 #include "rules/item.h"
 #include "rules/weapon.h"
 
-namespace {
-
-bool holdsSpell(const cWeapon* weapon)
-{
-    return weapon != nullptr && weapon->getType() == "Wand" && !weapon->getStoredSpell().empty() &&
-           weapon->getStoredSpell() != "None";
-}
-
-}  // namespace
-
 std::int32_t averageCharisma(const std::vector<const cCreature*>& membersInAction)
 {
     if (membersInAction.empty())
@@ -65,7 +55,7 @@ std::int32_t buyPrice(const cItem* item, const cWeapon* weapon, const std::strin
     }
     else
     {
-        if (holdsSpell(weapon))
+        if (weapon != nullptr && weapon->holdsSpell())
             base = base - weapon->getFullChargesValue(spells) + weapon->getChargesValue(spells, quantity);
         price = markedUpPrice(base, charismaModifier);
     }
@@ -93,7 +83,7 @@ std::int32_t sellPrice(const cItem* item, const cWeapon* weapon, std::int32_t qu
         name = item->getName();
         quest = item->isQuestItem();
     }
-    if (holdsSpell(weapon))
+    if (weapon != nullptr && weapon->holdsSpell())
         price = std::max<std::int64_t>(price - weapon->getFullChargesValue(spells), 1) +
                 weapon->getChargesValue(spells, quantity);
     if (name == "Arrows" || name == "Crossbow Bolts" || quest)

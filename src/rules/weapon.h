@@ -118,6 +118,8 @@ public:
     bool isShieldOrArmour() const;
     // An effect usable so many times a day or a battle.
     bool hasLimitedUseEffect() const;
+    // A wand that holds a spell.
+    bool holdsSpell() const { return type == "Wand" && !storedSpell.empty() && storedSpell != "None"; }
     // Whether the record works in the named equipment slot, by its slot kind.
     bool worksInSlot(const std::string& slotName) const;
     // Whether an effect has exactly that kind and data.

@@ -49,6 +49,17 @@ float scaledWeight(float weight, float percent)
     return scaled < 1.0f ? 1.0f : scaled;
 }
 
+// Makes the record of the material and adds its surcharge; false, changing
+// nothing, when it already is of it.
+bool takeMaterial(cWeapon& w, const char* material)
+{
+    if (w.getMaterial() == material)
+        return false;
+    w.setMaterial(material);
+    w.setPrice(w.getPrice() + w.materialSurcharge());
+    return true;
+}
+
 std::int64_t enhancementValue(std::int64_t n)
 {
     return n >= 1 && n <= 10 ? 2000 * n * n : 0;
@@ -122,10 +133,8 @@ void cWeapon::makeMasterwork()
 
 void cWeapon::makeMithral()
 {
-    if (category != "Armour" || material == "Mithral")
+    if (category != "Armour" || !takeMaterial(*this, "Mithral"))
         return;
-    material = "Mithral";
-    price += materialSurcharge();
     weight = scaledWeight(weight, 80);
     if (isArmourGroup(group))
         damageDiceOrMaxDex = static_cast<std::int8_t>(damageDiceOrMaxDex + 2);
@@ -133,18 +142,13 @@ void cWeapon::makeMithral()
 
 void cWeapon::makeColdIron()
 {
-    if (material == "Cold Iron")
-        return;
-    material = "Cold Iron";
-    price += materialSurcharge();
+    takeMaterial(*this, "Cold Iron");
 }
 
 void cWeapon::makeAdamantine()
 {
-    if (material == "Adamantine")
+    if (!takeMaterial(*this, "Adamantine"))
         return;
-    material = "Adamantine";
-    price += materialSurcharge();
     weight = scaledWeight(weight, 110);
     if (category == "Armour")
         if (const cAdamantineArmour* row = adamantineArmour(type))
@@ -153,29 +157,23 @@ void cWeapon::makeAdamantine()
 
 void cWeapon::makeSilver()
 {
-    if (material == "Silver")
+    if (!takeMaterial(*this, "Silver"))
         return;
-    material = "Silver";
-    price += materialSurcharge();
     effects.push_back(cItemEffect("Weapon attribute", "Penalty to damage rolls", "Generic", 1));
 }
 
 void cWeapon::makeCrystal()
 {
-    if (material == "Crystal")
+    if (!takeMaterial(*this, "Crystal"))
         return;
-    material = "Crystal";
-    price += materialSurcharge();
     weight = scaledWeight(weight, 75);
     effects.push_back(cItemEffect("Weapon attribute", "Bonus to attack rolls", "Generic", 1));
 }
 
 void cWeapon::makeEternium()
 {
-    if (material == "Eternium")
+    if (!takeMaterial(*this, "Eternium"))
         return;
-    material = "Eternium";
-    price += materialSurcharge();
     if (category == "Armour")
         dieSizeOrArmourBonus = static_cast<std::int8_t>(dieSizeOrArmourBonus + 1);
     else

@@ -3,8 +3,6 @@
 // shield type and every item that crafting, trade and treasure name.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -13,17 +11,12 @@
 #include "rules/item_table.h"
 #include "rules/rules_data.h"
 #include "rules/weapon_table.h"
+#include "support/temp_folder.h"
 #include "support/test_paths.h"
 
 namespace {
 
 namespace fs = boost::filesystem;
-
-std::string bytesOf(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class BaseData : public ::testing::Test
 {
@@ -52,8 +45,8 @@ TEST_F(BaseData, WriteBackByteForByte)
     fs::create_directories(out);
     ASSERT_TRUE(weapons.write((out / "BaseWeapons.wml").string(), true));
     ASSERT_TRUE(items.write((out / "BaseItems.iml").string()));
-    EXPECT_EQ(bytesOf(folder() + "/Data/BaseWeapons.wml"), bytesOf((out / "BaseWeapons.wml").string()));
-    EXPECT_EQ(bytesOf(folder() + "/Data/BaseItems.iml"), bytesOf((out / "BaseItems.iml").string()));
+    EXPECT_EQ(testsupport::fileBytes(folder() + "/Data/BaseWeapons.wml"), testsupport::fileBytes((out / "BaseWeapons.wml").string()));
+    EXPECT_EQ(testsupport::fileBytes(folder() + "/Data/BaseItems.iml"), testsupport::fileBytes((out / "BaseItems.iml").string()));
     fs::remove_all(out);
 
     std::set<std::string> names;
@@ -90,8 +83,7 @@ TEST_F(BaseData, EveryTypeHasItsBaseRecord)
             EXPECT_LE(w->getCritMinOrCheckPenalty(), 0) << type;
         }
         // Every type but the bows and the sling has its sheets.
-        if (!w->isRangedWeapon())
-            EXPECT_FALSE(w->getSprite1().empty() && w->getSprite2().empty()) << type;
+        EXPECT_TRUE(w->isRangedWeapon() || !(w->getSprite1().empty() && w->getSprite2().empty())) << type;
         EXPECT_EQ("", w->getGlowFromIcon()) << type;
         EXPECT_TRUE(fs::exists(folder() + "/" + w->getIconPath())) << w->getIconPath();
         bool worksSomewhere = false;

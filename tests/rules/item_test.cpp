@@ -6,10 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-
-#include <boost/filesystem.hpp>
 
 #include "app/binary_file.h"
 #include "battle/battle_state.h"
@@ -18,12 +15,11 @@
 #include "rules/rules_data.h"
 #include "rules/spell.h"
 #include "rules/spell_list.h"
-#include "rules/weapon_table.h"
 #include "rules/weapon.h"
+#include "rules/weapon_table.h"
+#include "support/temp_folder.h"
 
 namespace {
-
-namespace fs = boost::filesystem;
 
 cItem makeItem(const std::string& name, const std::string& kind = "Potion", const std::string& charges = "")
 {
@@ -34,18 +30,9 @@ cItem makeItem(const std::string& name, const std::string& kind = "Potion", cons
     return item;
 }
 
-class ItemFileTest : public ::testing::Test
+class ItemFileTest : public TempFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / fs::unique_path("iml-%%%%-%%%%");
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string path(const char* name) const { return (folder / name).string(); }
-
     void writeRaw(const std::string& file, const std::function<void(FILE*)>& fill) const
     {
         FILE* f = std::fopen(file.c_str(), "wb");
@@ -53,14 +40,6 @@ protected:
         fill(f);
         std::fclose(f);
     }
-
-    static std::string bytesOf(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    fs::path folder;
 };
 
 // ---- The record ----

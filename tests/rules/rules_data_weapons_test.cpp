@@ -13,6 +13,7 @@
 #include "app/binary_file.h"
 #include "rules/rules_data.h"
 #include "rules/weapon_table.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -61,26 +62,16 @@ TEST(DamageDiceBySize, StepsBetweenSizes)
 // ---- Weapon list files ----
 
 // Builds a file with the binary primitives; returns its path.
-class WeaponFileTest : public ::testing::Test
+class WeaponFileTest : public TempFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        folder = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("wml-%%%%-%%%%");
-        boost::filesystem::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        boost::system::error_code ec;
-        boost::filesystem::remove_all(folder, ec);
-    }
     std::string makeFile(const std::string& name, const std::function<void(FILE*)>& write)
     {
-        const std::string path = (folder / name).string();
-        FILE* f = std::fopen(path.c_str(), "wb");
+        const std::string file = path(name);
+        FILE* f = std::fopen(file.c_str(), "wb");
         write(f);
         std::fclose(f);
-        return path;
+        return file;
     }
     static void writeBasic(FILE* f, int version, const std::string& name)
     {
@@ -127,7 +118,6 @@ protected:
             writeInt32(0, f);
         }
     }
-    boost::filesystem::path folder;
 };
 
 TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)

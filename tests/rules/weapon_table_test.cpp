@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <boost/filesystem.hpp>
@@ -12,6 +11,7 @@
 #include "rules/item_table.h"
 #include "rules/rules_data.h"
 #include "rules/weapon_table.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -57,23 +57,7 @@ cWeapon fullWeapon(const std::string& name)
     return w;
 }
 
-class WeaponListTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / fs::unique_path("wml-%%%%-%%%%");
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    std::string path(const char* name) const { return (folder / name).string(); }
-    static std::string bytesOf(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    fs::path folder;
-};
+using WeaponListTest = TempFolderTest;
 
 TEST(WeaponTable, UniqueNames)
 {
