@@ -2,19 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/creature.h"
 #include "rules/item.h"
 #include "rules/weapon.h"
-
-std::int32_t averageCharisma(const std::vector<const cCreature*>& membersInAction)
-{
-    if (membersInAction.empty())
-        return 0;
-    std::int32_t sum = 0;
-    for (const cCreature* member : membersInAction)
-        sum += member->charisma().current;
-    return sum / static_cast<std::int32_t>(membersInAction.size());
-}
 
 std::int32_t partyCharismaModifier(std::int32_t average)
 {

@@ -3,9 +3,7 @@
 // party's Charisma, and the texts of the trade that show them.
 #include <cstdint>
 #include <string>
-#include <vector>
 
-class cCreature;
 class cItem;
 class cSpellList;
 class cWeapon;
@@ -14,11 +12,9 @@ class cWeapon;
 // selling takes as much off.
 constexpr std::int32_t tradeMarkupPercent = 10;
 
-// The integer mean of the current Charisma of the party members in action
-// (the caller leaves out those out of action); 0 for none.
-std::int32_t averageCharisma(const std::vector<const cCreature*>& membersInAction);
-// The party Charisma modifier: average / 2 - 5. Each point is 5 percent in
-// the party's favour.
+// The party Charisma modifier from the party's average Charisma (kept by the
+// party state): average / 2 - 5. Each point is 5 percent in the party's
+// favour.
 std::int32_t partyCharismaModifier(std::int32_t averageCharisma);
 
 // A base price with the markup, less the Charisma discount; never below 1.

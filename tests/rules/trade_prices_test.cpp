@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "rules/creature.h"
 #include "rules/item.h"
 #include "rules/spell_list.h"
 #include "rules/trade_prices.h"
@@ -42,16 +40,8 @@ protected:
     cWeapon wand;
 };
 
-TEST_F(TradePrices, PartyCharisma)
+TEST(TradeCharisma, ModifierAndMarkup)
 {
-    std::vector<cCreature> members(3);
-    const int scores[] = {10, 18, 15};
-    for (std::size_t i = 0; i < members.size(); ++i)
-        members[i].charisma().current = static_cast<std::int8_t>(scores[i]);
-    EXPECT_EQ(14, averageCharisma({&members[0], &members[1], &members[2]}));
-    EXPECT_EQ(18, averageCharisma({&members[1]}));
-    EXPECT_EQ(0, averageCharisma({}));
-
     const struct { int average, modifier, price; } cases[] = {
         {10, 0, 16}, {11, 0, 16}, {18, 4, 13}, {3, -4, 19}, {0, -5, 20}, {60, 25, 1}, {127, 58, 1},
     };
