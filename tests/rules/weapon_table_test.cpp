@@ -197,6 +197,16 @@ TEST_F(WeaponListTest, RoundTripAndWeaponsMadeInPlay)
     ASSERT_TRUE(back.write(path("Flag.wml"), false));
     EXPECT_EQ(bytesOf(path("Module.wml")), bytesOf(path("Flag.wml")));
 
+    // Every truncation of a good file fails and keeps the table read before.
+    const std::string whole = bytesOf(path("All.wml"));
+    for (std::size_t cut = 0; cut < whole.size(); cut += 5)
+    {
+        std::ofstream(path("Cut.wml"), std::ios::binary) << whole.substr(0, cut);
+        ASSERT_FALSE(back.read(path("Cut.wml"))) << cut;
+        ASSERT_EQ(2, back.getCount()) << cut;
+        ASSERT_NE(nullptr, back.findByName("Plain")) << cut;
+    }
+
     // A file that cannot be written is reported, and nothing is left behind.
     EXPECT_FALSE(table.write(path("NoFolder/Weapons.wml"), true));
     EXPECT_FALSE(table.writeSaveWeapons(path("NoFolder/SaveWeapon.wml")));
