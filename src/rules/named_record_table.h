@@ -154,28 +154,26 @@ protected:
     std::vector<Record> records;
 
 private:
-    // The position the index gives for the name when that record bears it.
-    std::int32_t verifiedPosition(const std::string& name) const
+    // Whether an index entry names the record at its position.
+    bool holds(std::map<std::string, std::int32_t>::const_iterator it) const
     {
-        auto it = nameIndex.find(name);
-        if (it == nameIndex.end() || it->second < 0 || static_cast<std::size_t>(it->second) >= records.size() ||
-            records[static_cast<std::size_t>(it->second)].getName() != name)
-            return -1;
-        return it->second;
+        return it != nameIndex.end() && it->second >= 0 && static_cast<std::size_t>(it->second) < records.size() &&
+               records[static_cast<std::size_t>(it->second)].getName() == it->first;
     }
 
     std::int32_t lookUp(const std::string& name)
     {
         if (records.empty() || name.empty())
             return -1;
-        std::int32_t i = verifiedPosition(name);
-        if (i >= 0)
-            return i;
+        auto it = nameIndex.find(name);
+        if (holds(it))
+            return it->second;
         // A miss on an index in step with the records is a miss; otherwise
         // (fewer or more entries than records, or an entry gone stale) rebuild.
-        if (nameIndex.size() == records.size() && nameIndex.find(name) == nameIndex.end())
+        if (it == nameIndex.end() && nameIndex.size() == records.size())
             return -1;
         rebuildIndex();
-        return verifiedPosition(name);
+        it = nameIndex.find(name);
+        return holds(it) ? it->second : -1;
     }
 };
