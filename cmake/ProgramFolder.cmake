@@ -1,5 +1,5 @@
 # Lays the program folder beside the built program: data files copied from
-# data/, the fonts from Debian's ttf-bitstream-vera, and the stand-in pictures
+# data/, the base weapon and item lists built from data-src/, the fonts from Debian's ttf-bitstream-vera, and the stand-in pictures
 # and sounds generated from resources/manifest/*.tsv.
 
 set(QIRTH2_FONT_DIR "/usr/share/fonts/truetype/ttf-bitstream-vera" CACHE PATH
@@ -64,6 +64,19 @@ foreach(f ${_data_files})
     DEPENDS ${CMAKE_SOURCE_DIR}/data/${f})
   list(APPEND _data_outputs ${QIRTH2_FOLDER}/${f})
 endforeach()
+
+# The base weapon and item lists, written by the program's own writers from
+# the tables in data-src/ (see tools/basedata).
+add_executable(qirth2_basedata ${CMAKE_SOURCE_DIR}/tools/basedata/basedata.cpp)
+target_link_libraries(qirth2_basedata PRIVATE qirth2_rules)
+add_custom_command(
+  OUTPUT ${QIRTH2_FOLDER}/Data/BaseWeapons.wml ${QIRTH2_FOLDER}/Data/BaseItems.iml
+  COMMAND qirth2_basedata --weapons ${CMAKE_SOURCE_DIR}/data-src/base_weapons.tsv
+          --items ${CMAKE_SOURCE_DIR}/data-src/base_items.tsv --out ${QIRTH2_FOLDER}/Data
+  DEPENDS qirth2_basedata ${CMAKE_SOURCE_DIR}/data-src/base_weapons.tsv ${CMAKE_SOURCE_DIR}/data-src/base_items.tsv
+  COMMENT "Laying the base weapons and items"
+  VERBATIM)
+list(APPEND _data_outputs ${QIRTH2_FOLDER}/Data/BaseWeapons.wml ${QIRTH2_FOLDER}/Data/BaseItems.iml)
 
 add_custom_target(program_folder ALL DEPENDS ${_font_outputs} ${_data_outputs})
 

@@ -114,6 +114,29 @@ bool findStringInVector(const std::string& text, const std::vector<std::string>&
     return false;
 }
 
+namespace {
+
+template <class Names>
+bool textIsOneOfNames(const std::string& text, const Names& names)
+{
+    for (const char* name : names)
+        if (text == name)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool textIsOneOf(const std::string& text, std::initializer_list<const char*> names)
+{
+    return textIsOneOfNames(text, names);
+}
+
+bool textIsOneOf(const std::string& text, const std::vector<const char*>& names)
+{
+    return textIsOneOfNames(text, names);
+}
+
 void splitString(const std::string& text, std::vector<std::string>& out, char delimiter)
 {
     if (text.empty()) return;

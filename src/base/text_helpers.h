@@ -3,6 +3,7 @@
 // character); every helper returns a new text and leaves its arguments alone.
 // Case changes touch only A-Z and a-z.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ std::string toLowerCopy(const std::string& text);
 std::string toUpperCopy(const std::string& text);
 std::string toLowerFrom(const std::string& text, size_t start);
 bool stringContains(const std::string& text, const std::string& part);
+// Whether the text equals one of the names exactly.
+bool textIsOneOf(const std::string& text, std::initializer_list<const char*> names);
+bool textIsOneOf(const std::string& text, const std::vector<const char*>& names);
 bool findStringInVector(const std::string& text, const std::vector<std::string>& list, int32_t* index = nullptr);
 // An empty text leaves out as it was; otherwise out gets the pieces (no empty last piece).
 void splitString(const std::string& text, std::vector<std::string>& out, char delimiter);

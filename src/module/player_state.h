@@ -1,6 +1,7 @@
-// The party state of a game in play: the party leader and the map memory
-// (which squares of each visited map the party has explored). Only what the
-// map displays read so far.
+// The party state of a game in play: the party leader, the map memory
+// (which squares of each visited map the party has explored) and the party's
+// average Charisma that trade prices follow. Only what the map displays and
+// the trade read so far.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,13 @@ public:
     std::vector<cMapMemory>& getMapMemory() { return mapMemory; }
     const std::vector<cMapMemory>& getMapMemory() const { return mapMemory; }
 
+    // Stores the integer mean of the current Charisma of the party members
+    // that are not out of action (the caller gives those), 0 for none.
+    void updateAverageCharisma(const std::vector<const cCreature*>& membersInAction);
+    int32_t getAverageCharisma() const { return averageCharisma; }
+
 private:
     cCreature* partyLeader = nullptr;
     std::vector<cMapMemory> mapMemory;
+    int32_t averageCharisma = 0;
 };

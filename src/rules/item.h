@@ -9,6 +9,8 @@
 
 #include "rules/item_effect.h"
 
+class cSpellList;
+
 class cItem
 {
 public:
@@ -39,6 +41,7 @@ public:
     void setSlot(const std::string& v) { slot = v; }
     std::string getIconPath() const { return iconPath; }
     void setIconPath(const std::string& v) { iconPath = v; }
+    // Script names; empty or "None" launch nothing.
     std::string getScriptOnUse() const { return scriptOnUse; }
     void setScriptOnUse(const std::string& v) { scriptOnUse = v; }
     std::string getScriptOnPickUp() const { return scriptOnPickUp; }
@@ -56,8 +59,26 @@ public:
     // Kinds that come in stacks: arrows, bolts, bullets, consumables, gold,
     // scrolls, potions, precious stones and ingots.
     bool isStackable() const;
-    // Whether the item may lie in the named equipment slot, by its slot kind.
-    bool fitsSlot(const std::string& slotName) const;
+    // Whether the item works in the named equipment slot, by its slot kind.
+    bool worksInSlot(const std::string& slotName) const;
+    // Whether an effect has exactly that kind and data.
+    bool hasEffect(const std::string& kind, const std::string& data) const;
+    // An effect the item is used for: a spell cast, an ability raised, a
+    // restoration.
+    bool isUsable() const;
+    // An effect usable so many times a day or a battle.
+    bool hasLimitedUseEffect() const;
+    bool hasLimitedUsesAndIsNotStackable() const { return hasLimitedUseEffect() && !isStackable(); }
+    // Ammunition that puts its target to sleep.
+    bool isSleepArrow() const;
+    // Ammunition that slays a kind of creature; target (when given) receives
+    // the kind with capital words ("Magical Beast", "All").
+    bool isSlayingArrow(std::string* target = nullptr) const;
+    // Every field the same, the effects position by position.
+    bool equals(const cItem& other) const;
+    // What a scroll, a potion or an ability-raising wearable item is worth by
+    // its spell or its increases; 0 for other kinds.
+    std::int32_t computeBasePrice(const cSpellList& spells) const;
 
 private:
     std::string name;
@@ -75,6 +96,26 @@ private:
 };
 
 // Whether a record of the given slot kind ("Finger item (Rings)", "Weapon
-// light" ...) may lie in the named equipment slot ("Left finger", "Right hand
+// light" ...) works in the named equipment slot ("Left finger", "Right hand
 // 2" ...). Item and weapon records follow the same rule.
-bool slotKindFitsSlot(const std::string& slotKind, const std::string& slotName);
+bool slotKindWorksInSlot(const std::string& slotKind, const std::string& slotName);
+
+// Whether effects of these kinds cast a spell, are used up on use, or are
+// limited to so many uses a day or a battle.
+bool isCastSpellEffectKind(const std::string& kind);
+bool isUsableEffectKind(const std::string& kind);
+bool isLimitedUseEffectKind(const std::string& kind);
+// The spell of the first spell-casting effect, "" when there is none.
+std::string castSpellOfEffects(const std::vector<cItemEffect>& effects);
+bool hasCastSpellEffect(const std::vector<cItemEffect>& effects);
+
+// The shown form of a record name: the part before the first "_"
+// ("Longsword_0002" is shown as "Longsword").
+std::string textBeforeUnderscore(const std::string& text);
+
+
+// The level, gold cost and experience cost (for no particular caster) of the
+// spell of that name in the list; false, leaving them alone, when the list
+// holds no such spell.
+bool findSpellCosts(const cSpellList& spells, const std::string& spellName, std::int32_t* level,
+                    std::int32_t* goldCost, std::int32_t* xpCost);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/binary_file.h"
+#include "rules/weapon_table.h"
 
 namespace {
 
@@ -38,23 +39,29 @@ bool writeItem(FILE* f, const cItem& item)
     ok = writeString(item.getScriptOnUse(), f) && ok;
     ok = writeString(item.getScriptOnPickUp(), f) && ok;
     ok = writeString("ITEM EFFECTS VERSION 1", f) && ok;
-    ok = writeInt32(item.getEffectCount(), f) && ok;
-    for (const cItemEffect& e : item.getEffects())
-    {
-        ok = writeString(e.getKind(), f) && ok;
-        ok = writeString(e.getData(), f) && ok;
-        ok = writeString(e.getBonusType(), f) && ok;
-        ok = writeInt32(e.getAmount(), f) && ok;
-    }
+    ok = writeItemEffects(f, item.getEffects()) && ok;
     return writeString("ITEM DATA END", f) && ok;
 }
 
 }  // namespace
 
-void cItemTable::clear()
+void cItemTable::makeNameUnique(std::int32_t i, cWeaponTable* weapons, bool rebuild)
 {
-    records.clear();
-    nameIndex.clear();
+    cNamedRecordTable<cItem>::makeNameUnique(i, weapons, rebuild);
+}
+
+void cItemTable::appendUnique(const cItem& item, bool rebuild)
+{
+    records.push_back(item);
+    cNamedRecordTable<cItem>::makeNameUnique(getCount() - 1, static_cast<cItemTable*>(nullptr), rebuild);
+}
+
+bool cItemTable::containsEqualItem(const cItem& item) const
+{
+    for (const cItem& own : records)
+        if (own.equals(item))
+            return true;
+    return false;
 }
 
 bool cItemTable::read(const std::string& path)

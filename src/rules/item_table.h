@@ -7,6 +7,8 @@
 #include "rules/item.h"
 #include "rules/named_record_table.h"
 
+class cWeaponTable;
+
 class cItemTable : public cNamedRecordTable<cItem>
 {
 public:
@@ -16,8 +18,14 @@ public:
     cItem& getItem(std::int32_t i) { return records[static_cast<std::size_t>(i)]; }
     const cItem& getItem(std::int32_t i) const { return records[static_cast<std::size_t>(i)]; }
 
-    // Destroys every record and empties the index.
-    void clear();
+    // Gives item i a name that no other item and no weapon of `weapons` (the
+    // weapon table of the same module store, when given) bears.
+    void makeNameUnique(std::int32_t i, cWeaponTable* weapons, bool rebuild);
+    // Appends a copy of the item under a name unique in this table; the given
+    // item keeps its name.
+    void appendUnique(const cItem& item, bool rebuild);
+    // Whether some item of the table equals the given one in every field.
+    bool containsEqualItem(const cItem& item) const;
 
     // Replaces the records with those of an item list file and rebuilds the
     // index. Returns false, keeping the records held before, when the file

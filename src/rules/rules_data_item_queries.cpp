@@ -7,39 +7,20 @@
 #include "rules/spell.h"
 #include "rules/weapon.h"
 
-namespace {
-
-bool isPerUseKind(const std::string& kind)
-{
-    return kind == "Cast spell upon per-day use" || kind == "Restore upon per-day use" ||
-           kind == "Cast spell upon per-battle use" || kind == "Restore upon per-battle use";
-}
-
-bool holdsPerUseEffect(const std::vector<cItemEffect>& effects)
-{
-    for (const cItemEffect& e : effects)
-        if (isPerUseKind(e.getKind()))
-            return true;
-    return false;
-}
-
-}  // namespace
-
 bool cRulesData::hasLimitedUses(const cWeapon* weapon, const cItem* item) const
 {
     if (item && item->isStackable())
         return true;
-    if (weapon && weapon->getType() == "Wand" && !weapon->getStoredSpell().empty() &&
-        weapon->getStoredSpell() != "None")
+    if (weapon && weapon->holdsSpell())
         return true;
     if (weapon && weapon->getCharges() > 0)
         return true;
     if (item && item->getCharges() > 0)
         return true;
     if (weapon)
-        return holdsPerUseEffect(weapon->getEffects());
+        return weapon->hasLimitedUseEffect();
     if (item)
-        return holdsPerUseEffect(item->getEffects());
+        return item->hasLimitedUseEffect();
     return false;
 }
 

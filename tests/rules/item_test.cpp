@@ -2,13 +2,11 @@
 // counted-uses and combat-only spell questions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-
-#include <boost/filesystem.hpp>
 
 #include "base/binary_file.h"
 #include "battle/battle_state.h"
@@ -16,11 +14,12 @@
 #include "rules/item_table.h"
 #include "rules/rules_data.h"
 #include "rules/spell.h"
+#include "rules/spell_list.h"
 #include "rules/weapon.h"
+#include "rules/weapon_table.h"
+#include "support/temp_folder.h"
 
 namespace {
-
-namespace fs = boost::filesystem;
 
 cItem makeItem(const std::string& name, const std::string& kind = "Potion", const std::string& charges = "")
 {
@@ -31,18 +30,9 @@ cItem makeItem(const std::string& name, const std::string& kind = "Potion", cons
     return item;
 }
 
-class ItemFileTest : public ::testing::Test
+class ItemFileTest : public TempFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / fs::unique_path("iml-%%%%-%%%%");
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string path(const char* name) const { return (folder / name).string(); }
-
     void writeRaw(const std::string& file, const std::function<void(FILE*)>& fill) const
     {
         FILE* f = std::fopen(file.c_str(), "wb");
@@ -50,14 +40,6 @@ protected:
         fill(f);
         std::fclose(f);
     }
-
-    static std::string bytesOf(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    fs::path folder;
 };
 
 // ---- The record ----
@@ -103,25 +85,147 @@ TEST(ItemRecord, StackableKindsAndInstrument)
     EXPECT_EQ("Lute", makeItem("Lute of Ages", "Lute").getInstrument());
 }
 
-TEST(ItemRecord, SlotKindsFitTheirSlots)
+TEST(ItemRecord, SlotKindsWorkInTheirSlots)
 {
-    const struct { const char* kind; const char* slot; bool fits; } cases[] = {
+    const struct { const char* kind; const char* slot; bool works; } cases[] = {
         {"Backpack-only item", "Head", true},        {"Backpack-only item", "Backpack", true},
-        {"Ammunition item", "Ammunition", true},     {"Arms item (Bardic)", "Arms", true},
-        {"Arms item (Bracers)", "Arms", true},       {"Finger item (Rings)", "Left finger", true},
-        {"Finger item (Rings)", "Right finger", true}, {"Finger item (Rings)", "Neck", false},
-        {"Weapon light", "Right hand", true},        {"Weapon two-handed", "Left hand 2", true},
-        {"Weapon one-handed", "Ranged weapon", false}, {"Left-hand item (Shields)", "Left hand", true},
+        {"Backpack-only item", "Bag", true},         {"Neck item (Amulets)", "Neck", true},
+        {"Neck item (Amulets)", "Backpack", false},  {"Ammunition item", "Ammunition", true},
+        {"Arms item (Bardic)", "Arms", true},        {"Arms item (Bracers)", "Arms", true},
+        {"Finger item (Rings)", "Left finger", true}, {"Finger item (Rings)", "Right finger", true},
+        {"Finger item (Rings)", "Neck", false},      {"Weapon light", "Right hand", true},
+        {"Weapon light", "Left hand 2", true},       {"Weapon light", "Right hand 3", true},
+        {"Weapon two-handed", "Left hand 2", true},  {"Weapon one-handed", "Ranged weapon", false},
+        {"Left-hand item (Shields)", "Left hand", true}, {"Left-hand item (Shields)", "Left hand 2", false},
         {"Left-hand item (Shields)", "Right hand", false}, {"Ranged item (Bows)", "Ranged weapon", true},
         {"Head item (Helmets)", "Backpack", false},  {"Torso item (Robes)", "Torso", true},
         {"None", "Head", false},                     {"", "Backpack", false},
+        {"head item (helmets)", "Head", false},
     };
     for (const auto& c : cases)
     {
         cItem item;
         item.setSlot(c.kind);
-        EXPECT_EQ(c.fits, item.fitsSlot(c.slot)) << c.kind << " in " << c.slot;
+        EXPECT_EQ(c.works, item.worksInSlot(c.slot)) << c.kind << " in " << c.slot;
+        cWeapon weapon;
+        weapon.setSlot(c.kind);
+        EXPECT_EQ(c.works, weapon.worksInSlot(c.slot)) << c.kind << " in " << c.slot;
     }
+}
+
+TEST(ItemRecord, EffectQueries)
+{
+    auto withEffects = [](std::initializer_list<cItemEffect> effects) {
+        cItem item = makeItem("Thing", "Object");
+        item.getEffects() = effects;
+        return item;
+    };
+    const cItem plain = withEffects({});
+    EXPECT_FALSE(plain.isUsable());
+    EXPECT_FALSE(plain.hasLimitedUseEffect());
+    EXPECT_FALSE(plain.hasEffect("Magic arrow", "Sleep"));
+    EXPECT_EQ("", castSpellOfEffects(plain.getEffects()));
+    EXPECT_FALSE(hasCastSpellEffect(plain.getEffects()));
+
+    const cItem wand = withEffects({cItemEffect("Give bonus", "Strength", "Enhancement", 2),
+                                    cItemEffect("Cast spell upon per-day use", "Haste", "", 3),
+                                    cItemEffect("Cast spell upon use", "Fireball", "", 1)});
+    EXPECT_TRUE(wand.isUsable());
+    EXPECT_TRUE(wand.hasLimitedUseEffect());
+    EXPECT_TRUE(wand.hasLimitedUsesAndIsNotStackable());
+    EXPECT_EQ("Haste", castSpellOfEffects(wand.getEffects()));
+    EXPECT_TRUE(wand.hasEffect("Give bonus", "Strength"));
+    EXPECT_FALSE(wand.hasEffect("Give bonus", "Dexterity"));
+
+    cItem potion = withEffects({cItemEffect("Restore upon per-battle use", "Hit points", "", 1)});
+    potion.setKind("Potion");
+    EXPECT_TRUE(potion.hasLimitedUseEffect());
+    EXPECT_FALSE(potion.hasLimitedUsesAndIsNotStackable());
+    EXPECT_TRUE(withEffects({cItemEffect("Restore noncurable ability reduction upon use", "", "", 0)}).isUsable());
+    EXPECT_FALSE(withEffects({cItemEffect("Give ability increase", "Strength", "", 2)}).isUsable());
+
+    // Magic ammunition.
+    const struct { const char* data; bool sleep, slaying; const char* target; } arrows[] = {
+        {"Sleep", true, false, "-"},
+        {"Slaying - undead", false, true, "Undead"},
+        {"Slaying - magical beast", false, true, "Magical Beast"},
+        {"Slaying - all", false, true, "All"},
+        {"Slaying - ", false, false, "-"},
+        {"Energy - fire", false, false, "-"},
+    };
+    for (const auto& a : arrows)
+    {
+        const cItem arrow = withEffects({cItemEffect("Magic arrow", a.data, "Generic", 0)});
+        std::string target = "-";
+        EXPECT_EQ(a.sleep, arrow.isSleepArrow()) << a.data;
+        EXPECT_EQ(a.slaying, arrow.isSlayingArrow(&target)) << a.data;
+        EXPECT_EQ(a.target, target) << a.data;
+    }
+    EXPECT_FALSE(withEffects({cItemEffect("Give bonus", "Slaying - undead", "", 0)}).isSlayingArrow());
+}
+
+TEST(ItemRecord, EqualityAndShownNames)
+{
+    cItem ring = makeItem("Ring", "Wearable item", "2");
+    ring.getEffects() = {cItemEffect("Give bonus", "Armour Class", "Deflection", 2)};
+    cItem copy = ring;
+    EXPECT_TRUE(ring.equals(copy));
+    copy.getEffect(0).setAmount(3);
+    EXPECT_FALSE(ring.equals(copy));
+    copy = ring;
+    copy.setScriptOnUse("None");
+    EXPECT_FALSE(ring.equals(copy));   // item texts compare exactly
+    copy = ring;
+    copy.setWeight(std::nanf(""));
+    EXPECT_FALSE(copy.equals(copy));
+
+    cItemTable table;
+    EXPECT_FALSE(table.containsEqualItem(ring));
+    table.getRecords() = {makeItem("Other"), ring};
+    EXPECT_TRUE(table.containsEqualItem(ring));
+    EXPECT_FALSE(table.isNameTaken("Ring", 1));
+    EXPECT_TRUE(table.isNameTaken("Ring", 0));
+
+    for (const auto& c : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Longsword_0002", "Longsword"}, {"Longsword", "Longsword"}, {"_0002", ""}, {"", ""}, {"a_b_c", "a"}})
+        EXPECT_EQ(c.second, textBeforeUnderscore(c.first)) << c.first;
+}
+
+TEST(ItemRecord, BasePrices)
+{
+    cSpellList spells;
+    auto spell = [](const char* name, int level, int gold, int xp) {
+        cSpell s;
+        s.setName(name);
+        s.setLevel(level);
+        s.setGoldCost(gold);
+        s.setXpCost(xp);
+        return s;
+    };
+    spells.getSpells() = {spell("Fireball", 3, 0, 0), spell("Light", 0, 0, 0), spell("Wish", 9, 25000, 5000)};
+    spells.rebuildIndexes();
+    auto withEffects = [](cItem item, std::initializer_list<cItemEffect> effects) {
+        item.getEffects() = effects;
+        return item;
+    };
+    auto increase = [](int amount) { return cItemEffect("Give ability increase", "Strength", "Enhancement", amount); };
+    const struct { const char* label; cItem item; int price; } cases[] = {
+        {"scroll", makeItem("Fireball", "Magic scroll"), 375},
+        {"scroll, level 0", makeItem("Light", "Magic scroll"), 0},
+        {"scroll, costs", makeItem("Wish", "Magic scroll"), 25000 + 25 * 9 * 17 + 25000},
+        {"scroll, unknown", makeItem("Nothing", "Magic scroll"), 0},
+        {"potion", withEffects(makeItem("Flask"), {cItemEffect("Cast spell upon use", "Light", "", 0),
+                                                   cItemEffect("Cast spell upon use", "Fireball", "", 0)}), 750},
+        {"potion without spell", makeItem("Flask"), 0},
+        {"wearable 4 and 2", withEffects(makeItem("Belt", "Wearable item"), {increase(4), increase(2)}), 22000},
+        {"wearable 2 and 4", withEffects(makeItem("Belt", "Wearable item"), {increase(2), increase(4)}), 22000},
+        {"wearable 3 and 3", withEffects(makeItem("Belt", "Wearable item"), {increase(3), increase(3)}), 22500},
+        {"wearable 0 and -1", withEffects(makeItem("Belt", "Wearable item"), {increase(0), increase(-1)}), 1500},
+        {"wearable without increase", makeItem("Belt", "Wearable item"), 0},
+        {"other kind", withEffects(makeItem("Rock", "Object"), {increase(4)}), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.price, c.item.computeBasePrice(spells)) << c.label;
 }
 
 // ---- The table ----
@@ -146,7 +250,8 @@ TEST(ItemTable, LookupsThroughTheIndex)
     EXPECT_TRUE(torch.isSet());
     EXPECT_EQ(3, torch.getValue());
 
-    // A stale index never hands out a record past the end.
+    // A stale index never hands out a record past the end, nor one of
+    // another name.
     table.getRecords().erase(table.getRecords().begin() + 3);
     table.getRecords().push_back(makeItem("Lamp"));
     table.getRecords().erase(table.getRecords().begin());
@@ -157,12 +262,62 @@ TEST(ItemTable, LookupsThroughTheIndex)
         if (found)
         {
             EXPECT_TRUE(found >= &table.getRecords().front() && found <= &table.getRecords().back()) << name;
+            EXPECT_EQ(name, found->getName());
         }
     }
+    EXPECT_EQ(nullptr, table.findByName("Torch"));
+    EXPECT_NE(nullptr, table.findByName("Oil"));
 
     table.clear();
     EXPECT_EQ(0, table.getCount());
     EXPECT_EQ(nullptr, table.findByName("Rope"));
+}
+
+TEST(ItemTable, UniqueNames)
+{
+    cItemTable items;
+    cWeaponTable weapons;
+    weapons.getRecords().resize(2);
+    weapons.getWeapon(0).setName("Dagger");
+    weapons.getWeapon(1).setName("Sword_0002");
+    items.getRecords() = {makeItem("Ring"), makeItem("Ring_0002"), makeItem("Potion")};
+
+    const struct { const char* name; bool againstWeapons; const char* unique; } cases[] = {
+        {"Rope, long", true, "Rope long"},        // commas go even when nothing collides
+        {"Ring", true, "Ring_0003"},
+        {"Ring_0002", true, "Ring_0003"},         // an earlier number starts again from Ring
+        {"Ring_Gold", false, "Ring_Gold"},
+        {"Potion", false, "Potion_0002"},
+        {"Dagger", true, "Dagger_0002"},          // only a weapon of the store bears it
+        {"Dagger", false, "Dagger"},
+        {"Sword", true, "Sword"},
+    };
+    for (const auto& c : cases)
+    {
+        cItemTable table = items;
+        table.getRecords().push_back(makeItem(c.name));
+        table.makeNameUnique(table.getCount() - 1, c.againstWeapons ? &weapons : nullptr, true);
+        EXPECT_EQ(c.unique, table.getItem(table.getCount() - 1).getName()) << c.name;
+        EXPECT_EQ(table.getCount() - 1, table.findIndex(c.unique).getValue()) << c.name;
+    }
+
+    // A colliding name whose fifth character from the end is "_" loses its
+    // last five characters, digits or not.
+    cItemTable golden;
+    golden.getRecords() = {makeItem("Ring_Gold")};
+    golden.appendUnique(makeItem("Ring_Gold"), false);
+    EXPECT_EQ("Ring_0002", golden.getItem(1).getName());
+
+    // Appending keeps the given item's name; the copy is numbered.
+    const cItem ring = makeItem("Ring");
+    items.appendUnique(ring, false);
+    EXPECT_EQ("Ring", ring.getName());
+    EXPECT_EQ("Ring_0003", items.getItem(3).getName());
+    EXPECT_EQ(3, items.findIndex("Ring_0003").getValue());   // found by a rebuilding miss
+
+    EXPECT_EQ("Ring_0002", numberedName("Ring", 2));
+    EXPECT_EQ("Ring_9999", numberedName("Ring", 9999));
+    EXPECT_EQ("Ring_10000", numberedName("Ring", 10000));
 }
 
 TEST_F(ItemFileTest, WriteThenReadGivesEveryFieldBack)
@@ -246,6 +401,11 @@ TEST_F(ItemFileTest, OlderVersionUnknownSectionsAndEmptyFile)
     ASSERT_TRUE(table.read(path("Empty.iml")));
     EXPECT_EQ(0, table.getCount());
     EXPECT_EQ(nullptr, table.findByName("Gem"));
+    // The index of the table read before is gone: a record added afterwards
+    // is not answered for an old name.
+    table.getRecords().push_back(makeItem("New Ring"));
+    EXPECT_EQ(nullptr, table.findByName("Old Ring"));
+    EXPECT_NE(nullptr, table.findByName("New Ring"));
 }
 
 TEST_F(ItemFileTest, DamagedFilesFailAndKeepTheTable)

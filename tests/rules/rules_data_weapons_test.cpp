@@ -13,6 +13,7 @@
 #include "base/binary_file.h"
 #include "rules/rules_data.h"
 #include "rules/weapon_table.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -61,26 +62,16 @@ TEST(DamageDiceBySize, StepsBetweenSizes)
 // ---- Weapon list files ----
 
 // Builds a file with the binary primitives; returns its path.
-class WeaponFileTest : public ::testing::Test
+class WeaponFileTest : public TempFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        folder = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("wml-%%%%-%%%%");
-        boost::filesystem::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        boost::system::error_code ec;
-        boost::filesystem::remove_all(folder, ec);
-    }
     std::string makeFile(const std::string& name, const std::function<void(FILE*)>& write)
     {
-        const std::string path = (folder / name).string();
-        FILE* f = std::fopen(path.c_str(), "wb");
+        const std::string file = path(name);
+        FILE* f = std::fopen(file.c_str(), "wb");
         write(f);
         std::fclose(f);
-        return path;
+        return file;
     }
     static void writeBasic(FILE* f, int version, const std::string& name)
     {
@@ -127,13 +118,12 @@ protected:
             writeInt32(0, f);
         }
     }
-    boost::filesystem::path folder;
 };
 
 TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)
 {
     const std::string path = makeFile("Weapons.wml", [](FILE* f) {
-        writeInt32(3, f);
+        writeInt32(4, f);
         writeBasic(f, 4, "Moon Blade");
         writeEffects(f);
         writeString("WEAPON DATA END", f);
@@ -142,10 +132,12 @@ TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)
         writeString("WEAPON DATA END", f);
         writeBasic(f, 3, "Moon Blade");          // a second record of the same name
         writeString("WEAPON DATA END", f);
+        writeBasic(f, 2, "Second Blade");
+        writeString("", f);                      // an empty marker closes a record too
     });
     cWeaponTable table;
     ASSERT_TRUE(table.read(path));
-    ASSERT_EQ(3, table.getCount());
+    ASSERT_EQ(4, table.getCount());
 
     cWeapon* w = table.findByName("Moon Blade");
     ASSERT_EQ(&table.getWeapon(0), w);
@@ -156,7 +148,7 @@ TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)
     EXPECT_EQ("Silver", w->getMaterial());
     EXPECT_EQ(-3, w->getCharges());
     EXPECT_EQ(1, w->getDamageDiceOrMaxDex());
-    EXPECT_EQ(8, w->getStoredDieSizeOrArmourBonus());
+    EXPECT_EQ(8, w->getDieSizeOrArmourBonus());
     EXPECT_EQ(19, w->getCritMinOrCheckPenalty());
     EXPECT_EQ(2, w->getCritMultiplierOrSpellFailure());
     EXPECT_EQ("OnPickUp", w->getScriptOnPickUp());
@@ -173,6 +165,14 @@ TEST_F(WeaponFileTest, ReadsEveryVersionAndFindsByName)
     EXPECT_EQ("", old->getBaseWeaponName());
     EXPECT_EQ("Longsword", table.getWeapon(2).getBaseWeaponName());
     EXPECT_EQ("", table.getWeapon(2).getSprite1());
+    const cWeapon& second = table.getWeapon(3);
+    EXPECT_EQ("OnPickUp", second.getScriptOnPickUp());
+    EXPECT_EQ("", second.getBaseWeaponName());
+    EXPECT_EQ("", second.getSprite1());
+    EXPECT_EQ(1, second.getDamageDiceOrMaxDex());
+    EXPECT_EQ(8, second.getDieSizeOrArmourBonus());
+    EXPECT_FALSE(second.isSpriteStylesKnown());
+    EXPECT_FALSE(second.isGoblinSpriteKnown());
 
     EXPECT_EQ(nullptr, table.findByName(""));
     EXPECT_EQ(nullptr, table.findByName("moon blade"));
@@ -222,6 +222,9 @@ TEST_F(WeaponFileTest, DamagedFilesFailAndKeepWhatWasRead)
     EXPECT_TRUE(table.read(zero));
     EXPECT_EQ(0, table.getCount());
     EXPECT_EQ(nullptr, table.findByName("Keeper"));
+    table.getRecords().resize(1);
+    table.getWeapon(0).setName("Newcomer");
+    EXPECT_EQ(nullptr, table.findByName("Keeper"));   // no index left from the table read before
 }
 
 TEST_F(WeaponFileTest, BaseWeaponsAreReadOnFirstRequestAndRetriedWhileMissing)

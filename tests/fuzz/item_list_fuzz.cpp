@@ -1,0 +1,72 @@
+// Fuzz harness of the item list reader (.iml). A failed read must leave the
+// table loaded before as it was; a successful read, written back and read
+// again, must write the same bytes once more. (The input itself need not come
+// back byte for byte: older section versions, unknown markers and sections in
+// any order are read but written in the newest form.)
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "rules/item_table.h"
+
+namespace {
+
+std::string tempPath(const char* suffix)
+{
+    return "/tmp/qirth2_item_list_fuzz_" + std::to_string(getpid()) + suffix;
+}
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+cItem knownItem()
+{
+    cItem item;
+    item.setName("Known Ring");
+    item.setKind("Wearable item");
+    item.setPrice(250);
+    item.getEffects().push_back(cItemEffect("Give bonus", "Armour Class", "Deflection", 1));
+    return item;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input = tempPath(".iml");
+    const std::string first = tempPath("_1.iml");
+    const std::string second = tempPath("_2.iml");
+    {
+        std::ofstream out(input, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+
+    cItemTable table;
+    table.getRecords().push_back(knownItem());
+    table.rebuildIndex();
+    if (!table.read(input))
+    {
+        if (table.getCount() != 1 || !table.getItem(0).equals(knownItem()) ||
+            table.findByName("Known Ring") != &table.getItem(0))
+            __builtin_trap();
+    }
+    else
+    {
+        cItemTable again;
+        if (!table.write(first) || !again.read(first) || !again.write(second))
+            __builtin_trap();
+        if (again.getCount() != table.getCount() || bytesOf(first) != bytesOf(second))
+            __builtin_trap();
+    }
+    std::remove(input.c_str());
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+    return 0;
+}
