@@ -116,19 +116,23 @@ void cBattleState::restorePerBattleUses()
     }
 }
 
-void cBattleState::removeNearbyCreature(const cCreature* creature)
+namespace {
+
+// Removes the first entry equal to the creature; the entries behind it move up.
+void removeFirst(std::vector<cCreature*>& list, const cCreature* creature)
 {
-    const auto found = std::find(m_nearbyCreatures.begin(), m_nearbyCreatures.end(), creature);
-    if (found != m_nearbyCreatures.end())
-        m_nearbyCreatures.erase(found);
+    const auto found = std::find(list.begin(), list.end(), creature);
+    if (found != list.end())
+        list.erase(found);
 }
+
+}  // namespace
+
+void cBattleState::removeNearbyCreature(const cCreature* creature) { removeFirst(m_nearbyCreatures, creature); }
 
 void cBattleState::removeAiCandidate(const cCreature* creature)
 {
-    std::vector<cCreature*>& candidates = m_aiScores.getCandidateList();
-    const auto found = std::find(candidates.begin(), candidates.end(), creature);
-    if (found != candidates.end())
-        candidates.erase(found);
+    removeFirst(m_aiScores.getCandidateList(), creature);
 }
 
 std::int32_t cBattleState::countCombatantsAt(std::int32_t column, std::int32_t row) const
@@ -136,12 +140,7 @@ std::int32_t cBattleState::countCombatantsAt(std::int32_t column, std::int32_t r
     std::int32_t count = 0;
     for (const cCombatant& combatant : m_combatants) {
         const cCreature* c = combatant.getCombatantCreature();
-        if (!c || !c->getStateByte() || !c->getMapToken())
-            continue;
-        const std::int32_t side = c->squareSize().current;
-        const std::int32_t dc = column - c->getGridX();
-        const std::int32_t dr = row - c->getGridY();
-        if (dc >= 0 && dc < side && dr >= 0 && dr < side)
+        if (c && c->getStateByte() && c->getMapToken() && c->occupiesSquare(column, row))
             ++count;
     }
     return count;

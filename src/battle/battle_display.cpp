@@ -94,12 +94,7 @@ cCreature* cBattleState::getCreatureAtSquare(std::int32_t column, std::int32_t r
     cCreature* first = nullptr;
     for (const cCombatant& combatant : m_combatants) {
         cCreature* c = combatant.getCombatantCreature();
-        if (!c || c == except || !c->getStateByte() || !c->getMapToken())
-            continue;
-        const std::int32_t side = c->squareSize().current;
-        const std::int32_t dc = column - c->getGridX();
-        const std::int32_t dr = row - c->getGridY();
-        if (dc < 0 || dc >= side || dr < 0 || dr >= side)
+        if (!c || c == except || !c->getStateByte() || !c->getMapToken() || !c->occupiesSquare(column, row))
             continue;
         if (!list)
             return c;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rules/activable_entry.h"
+#include "rules/casting_checks.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 #include "rules/item.h"
@@ -26,17 +27,13 @@ bool isBreathOrGazeName(const std::string& name)
     return isOneOf(name, {"Breath Weapon", "Gaze Attack", "Breath Weapon Or Gaze Attack"});
 }
 
-// The word written for a metamagic code in a remembered option.
-const char* metamagicWord(std::int32_t code)
+// The word written for a metamagic code in a remembered option: "Empower"
+// for 2 and so on, "None" for no metamagic, Heighten or another code.
+std::string metamagicWord(std::int32_t code)
 {
-    switch (code) {
-    case 1: return "Maximise";
-    case 2: return "Empower";
-    case 3: return "Widen";
-    case 5: return "Silent";
-    case 6: return "Still";
-    default: return "None";
-    }
+    const std::string name = metamagicNameForCode(code);
+    const std::string prefix = "Metamagic ";
+    return name.empty() ? std::string("None") : name.substr(prefix.size());
 }
 
 std::string firstPartOf(const std::string& text)

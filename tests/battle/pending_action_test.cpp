@@ -9,6 +9,7 @@
 #include "rules/creature_rules.h"
 #include "rules/item.h"
 #include "rules/spell.h"
+#include "rules/spell_list.h"
 #include "ui/help_database.h"
 
 namespace {
@@ -261,4 +262,53 @@ TEST(PendingAction, BattleStateForwardingAndReset)
     EXPECT_EQ(battle.getPendingMetamagic(), 0);
     EXPECT_FALSE(battle.isActivationShown());
     EXPECT_EQ(battle.getResumeParamA(), 0);
+}
+
+TEST(PendingAction, StartingAnActivationWithAWandInHand)
+{
+    cSpellList spells;
+    for (const char* name : {"Fireball", "Lightning Bolt"}) {
+        cSpell s;
+        s.setName(name);
+        spells.getSpells().push_back(s);
+    }
+    spells.rebuildIndexes();
+    cSpell& bolt = spells.getSpells()[1];
+    cCreature caster;
+    caster.equipment().entries.resize(2);
+    caster.equipment().entries[1].slotName = "Right hand";
+
+    cBattleState battle;
+    battle.attachSpellList(&spells);
+    battle.setDisplayTimer(30);
+    battle.setMarkedCreature(&caster);
+    battle.getCurrentAction().setWandActivation(true);
+    battle.startActivation(&bolt, &caster);
+    const cPendingAction& pending = battle.getSpellUseRecord();
+    EXPECT_EQ(pending.getSpell(), &bolt);
+    EXPECT_EQ(pending.getPlainSpellName(), "Lightning Bolt");
+    EXPECT_EQ(pending.getSpellIndex(), 1);
+    EXPECT_EQ(battle.getActiveCreature(), &caster);
+    EXPECT_EQ(battle.getTargetingMode(), 11);
+    EXPECT_EQ(battle.getGameState(), 3);
+    EXPECT_TRUE(battle.isActivationChosen());
+    EXPECT_EQ(battle.getDisplayTimer(), 0);
+    EXPECT_EQ(battle.getMarkedCreature(), nullptr);
+    EXPECT_TRUE(battle.isWandInUse());
+    EXPECT_EQ(battle.getItemUse().getUser(), &caster);
+    EXPECT_EQ(battle.getItemUse().getEquipmentEntry(), &caster.equipment().entries[1]);
+
+    // The entry an activation comes from: the acting combatant's stored one.
+    cActivableList moduleList;
+    cActivableEntry entry;
+    entry.setLabel("From the list");
+    moduleList.append(entry);
+    EXPECT_EQ(battle.getPendingActivationEntry(&moduleList), nullptr);
+    battle.getSpellUseRecord().getActivationIndex() = cFlaggedInt(true, 0);
+    ASSERT_NE(battle.getPendingActivationEntry(&moduleList), nullptr);
+    EXPECT_EQ(battle.getPendingActivationEntry(&moduleList)->getLabel(), "From the list");
+    battle.getCombatants() = {cCombatant("c", &caster)};
+    battle.getCombatant(0)->getStoredActivation().setLabel("Stored");
+    battle.getCurrentAction().setActingCombatant(cFlaggedInt(true, 0));
+    EXPECT_EQ(battle.getPendingActivationEntry(&moduleList)->getLabel(), "Stored");
 }
