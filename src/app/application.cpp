@@ -315,16 +315,16 @@ int cMyApp::correctScreenMode(cCursorFacts& facts)
         return 4;
     cBattleState& battle = *m_battleState;
     facts.moduleScreen = m_moduleRun != nullptr;
-    facts.thinkingFlag = battle.isComputerThinking();
-    facts.targeting = battle.getSpellUseRecord().isTargeting();
-    facts.inCombat = battle.getBattleFlag0();
+    facts.thinkingFlag = battle.getCurrentAction().isThinkingShown();
+    facts.targeting = battle.getSpellUseRecord().isAreaPlacement();
+    facts.inCombat = battle.isInCombat();
     facts.gameState = battle.getGameState();
     facts.canGiveOrders = battle.canPlayerGiveOrders();
     facts.choosingTarget = battle.isChoosingTarget();
     facts.interfaceScreenShown = (m_mainMenu && m_mainMenu->isShown()) ||
                                  (m_savedGameScreen && m_savedGameScreen->isShown()) || m_modeName == "Editor";
-    const int mode = ::correctScreenMode(battle.getScreenMode(), facts);
-    battle.setScreenMode(mode);
+    const int mode = ::correctScreenMode(battle.getCursorCode(), facts);
+    battle.setCursorCode(mode);
     return mode;
 }
 
@@ -527,56 +527,56 @@ namespace {
 // afterwards as it stood when the script began to wait.
 struct cSavedBattleParts {
     int32_t gameState = 0;
-    int32_t actionState = 0;
+    int32_t actionMode = 0;
     int32_t targetingMode = 0;
     bool cleavePending = false;
-    bool greatCleave = false;
-    int32_t foeDropped = 0;
+    bool greatCleavePending = false;
+    bool scriptActionRunning = false;
     std::vector<cCreature*> nearbyCreatures;
     cDamageEventQueue damageEvents;
     cDamageEventQueue sparkleEvents;
     int32_t attackCounter = 0;
-    int32_t stoppedByCreature = 0;
-    bool sparkleClearPending = false;
+    bool stoppedByCreature = false;
+    bool sparkleQueueShown = false;
     int32_t displayTimer = 0;
     cCreature* markedCreature = nullptr;
     bool displayTimerRunning = false;
 
     explicit cSavedBattleParts(cBattleState& b)
         : gameState(b.getGameState()),
-          actionState(b.getCurrentAction().getActionMode()),
+          actionMode(b.getCurrentAction().getActionMode()),
           targetingMode(b.getTargetingMode()),
           cleavePending(b.isCleavePending()),
-          greatCleave(b.isGreatCleave()),
-          foeDropped(b.getFoeDropped()),
+          greatCleavePending(b.isGreatCleavePending()),
+          scriptActionRunning(b.isScriptActionRunning()),
           nearbyCreatures(b.getNearbyCreatures()),
           damageEvents(b.getDamageEventQueue()),
           sparkleEvents(b.getSparkleEventQueue()),
           attackCounter(b.getAttackCounter()),
           stoppedByCreature(b.isStoppedByCreature()),
-          sparkleClearPending(b.isSparkleClearPending()),
+          sparkleQueueShown(b.isSparkleQueueShown()),
           displayTimer(b.getDisplayTimer()),
           markedCreature(b.getMarkedCreature()),
           displayTimerRunning(b.isDisplayTimerRunning())
     {
-        // The follow-up queue is not emptied while the script waits.
-        b.setSparkleClearPending(false);
+        // The follow-up queue is not shown while the script waits.
+        b.setSparkleQueueShown(false);
     }
 
     void restore(cBattleState& b) const
     {
         b.setGameState(gameState);
-        b.getCurrentAction().setActionState(actionState);
+        b.getCurrentAction().setActionState(actionMode);
         b.setSpellTargetMode(targetingMode);
         b.setCleavePending(cleavePending);
-        b.setGreatCleave(greatCleave);
-        b.setFoeDropped(foeDropped);
+        b.setGreatCleavePending(greatCleavePending);
+        b.setScriptActionRunning(scriptActionRunning);
         b.getNearbyCreatures() = nearbyCreatures;
         b.getDamageEventQueue() = damageEvents;
         b.getSparkleEventQueue() = sparkleEvents;
         b.setAttackCounter(attackCounter);
         b.setStoppedByCreature(stoppedByCreature);
-        b.setSparkleClearPending(sparkleClearPending);
+        b.setSparkleQueueShown(sparkleQueueShown);
         b.setDisplayTimer(displayTimer);
         b.setMarkedCreature(markedCreature);
         // Last: marking a creature stops the display timer.

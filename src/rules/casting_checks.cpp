@@ -54,36 +54,34 @@ bool isControlledAlly(const std::string& allegiance)
 }
 
 // Step 9: the tests that only apply while combat is on.
-bool refusedInCombat(const cCastingQueries& q, const std::string& metamagic, bool psionic, bool underWay,
-                     bool ignoreActions, std::string* reason)
+bool refusedInCombat(const cCastingQueries& q, const cCastingBattleQueries& b, const std::string& metamagic,
+                     bool psionic, bool underWay, bool ignoreActions, std::string* reason)
 {
-    const bool freeActionUsed = q.hasTurn() && q.turnFreeActionUsed();
-    const std::string action = q.spellCastingAction(freeActionUsed);
+    const std::string action = q.spellCastingAction(b.turnFreeActionUsed());
 
-    if (q.actingCreatureTag() != q.casterTag()) {
+    if (b.actingCreatureTag() != q.casterTag()) {
         write(reason, "Not the acting character");
         return true;
     }
 
     if (!ignoreActions && !underWay) {
-        const bool turn = q.hasTurn();
         if (action == "Full-round action") {
-            if (!turn || !q.turnHasFullRoundAction()) {
+            if (!b.turnHasFullRoundAction()) {
                 write(reason, "Full-round action unavailable");
                 return true;
             }
         } else if (action == "Standard action") {
-            if (!turn || !q.turnHasStandardAction()) {
+            if (!b.turnHasStandardAction()) {
                 write(reason, "Standard action unavailable");
                 return true;
             }
         } else if (action == "Move action") {
-            if (!turn || !q.turnHasMoveAction()) {
+            if (!b.turnHasMoveAction()) {
                 write(reason, "Move action unavailable");
                 return true;
             }
         } else if (action == "Free action") {
-            if (turn && q.turnSpiritBullRushUsed() && !q.turnHasMoveAction()) {
+            if (b.turnSpiritBullRushUsed() && !b.turnHasMoveAction()) {
                 write(reason, "Move action unavailable");
                 return true;
             }
@@ -200,7 +198,8 @@ std::string longMetamagicName(const std::string& metamagic)
     return code == kMetamagicNone ? metamagic : metamagicNameForCode(code);
 }
 
-bool cannotCastNow(const cCastingQueries& q, const std::string& metamagic, bool anyAllegiance, bool underWay,
+bool cannotCastNow(const cCastingQueries& q, const cCastingBattleQueries& b, const std::string& metamagic,
+                   bool anyAllegiance, bool underWay,
                    std::int32_t knownLevel, std::string* reason, bool ignoreActions, bool ignoreLevel,
                    bool ignorePrice, bool nauseaAllowed)
 {
@@ -223,7 +222,7 @@ bool cannotCastNow(const cCastingQueries& q, const std::string& metamagic, bool 
 
     // 2. One summoned creature at a time.
     bool summonLimit = false;
-    if (q.spellIsSummoning() && q.hasCombatantSummonedBy(q.casterTag())) {
+    if (q.spellIsSummoning() && b.hasCombatantSummonedBy(q.casterTag())) {
         write(reason, "A creature has already been summoned");
         summonLimit = true;
     }
@@ -265,8 +264,8 @@ bool cannotCastNow(const cCastingQueries& q, const std::string& metamagic, bool 
     if (summonLimit) return true;
 
     // 9.
-    if (q.isCombatOn()) {
-        if (refusedInCombat(q, metamagic, psionic, underWay, ignoreActions, reason)) return true;
+    if (b.isCombatOn()) {
+        if (refusedInCombat(q, b, metamagic, psionic, underWay, ignoreActions, reason)) return true;
     } else if (q.spellIsCombatOnly()) {
         write(reason, "Available during combat only");
         return true;
@@ -326,10 +325,10 @@ bool cannotCastNow(const cCastingQueries& q, const std::string& metamagic, bool 
     return false;
 }
 
-bool prepareSpellUse(cSpellUseQueries& q, const std::string& spellName, bool commit, bool checkSelfTarget,
-                     bool searchActivationList, std::string* reason, const std::string& parameter,
-                     const std::string& contextText, bool ignoreActions, std::string& metamagic,
-                     const cCreature* carrier, bool ignoreLevel, bool ignorePrice, bool noPotions,
+bool prepareSpellUse(cSpellUseQueries& q, cCastingBattleQueries& b, const std::string& spellName, bool commit,
+                     bool checkSelfTarget, bool searchActivationList, std::string* reason,
+                     const std::string& parameter, const std::string& contextText, bool ignoreActions,
+                     std::string& metamagic, cCreature* carrier, bool ignoreLevel, bool ignorePrice, bool noPotions,
                      cSpellUseResult* result)
 {
     // 1. Outputs start cleared; the reason stays as the caller passed it.
@@ -362,7 +361,7 @@ bool prepareSpellUse(cSpellUseQueries& q, const std::string& spellName, bool com
     }
 
     // 4. The spell record of the current module.
-    const cSpell* spell = q.selectModuleSpell(source.name);
+    cSpell* spell = q.selectModuleSpell(source.name);
     out.spell = spell;
     if (!spell) return false;
 
@@ -411,7 +410,7 @@ bool prepareSpellUse(cSpellUseQueries& q, const std::string& spellName, bool com
 
     // 7, 8.
     const std::string inForce = automatic.empty() ? metamagic : automatic;
-    if (cannotCastNow(q, inForce, true, false, 0, reason, ignoreActions, ignoreLevel, ignorePrice, nauseaAllowed))
+    if (cannotCastNow(q, b, inForce, true, false, 0, reason, ignoreActions, ignoreLevel, ignorePrice, nauseaAllowed))
         return false;
 
     // 9.
@@ -419,11 +418,12 @@ bool prepareSpellUse(cSpellUseQueries& q, const std::string& spellName, bool com
 
     // 10. What the pending action and the turn record receive.
     cSpellUseCommit use;
+    use.creature = q.caster();
     use.spellName = source.name;
     use.spell = spell;
     use.option = q.spellAcceptsOption(parameter) ? parameter : std::string();
     use.contextText = contextText;
-    use.spellLevel = q.spellLevelFor(q.pendingMetamagicName());
+    use.spellLevel = q.spellLevelFor(b.pendingMetamagicName());
     use.psionic = isPsionicCasterClass(q.spellCasterClass());
     if (use.psionic) use.slotLevel = q.spellMaxCastingLevel();
 
@@ -438,6 +438,7 @@ bool prepareSpellUse(cSpellUseQueries& q, const std::string& spellName, bool com
     }
     if (use.activationKind != kActivationOwnSpell) {
         use.activationIndex = source.activationIndex;
+        use.entry = entry.record;
         if (!entry.metamagic.empty()) {
             use.optionFromEntry = true;
             use.entryOption = entry.metamagic;
@@ -446,16 +447,17 @@ bool prepareSpellUse(cSpellUseQueries& q, const std::string& spellName, bool com
     }
     use.metamagicCode = metamagicCode(inForce);
     use.carrier = carrier;
-    q.commitSpellUse(use);
+    b.commitSpellUse(use);
     return true;
 }
 
-bool cannotUseNamedSpell(cSpellUseQueries& q, const std::string& spellName, const std::string& metamagic,
-                         bool anyAllegiance, bool underWay, std::string* rangeCategory, bool searchActivationList)
+bool cannotUseNamedSpell(cSpellUseQueries& q, const cCastingBattleQueries& b, const std::string& spellName,
+                         const std::string& metamagic, bool anyAllegiance, bool underWay, std::string* rangeCategory,
+                         bool searchActivationList)
 {
     const cSpellSource source = q.findSpellSource(spellName, searchActivationList, std::string());
     if (!source.found) return true;
     if (!q.selectModuleSpell(source.name)) return true;
     if (rangeCategory) *rangeCategory = q.spellRangeCategory();
-    return cannotCastNow(q, metamagic, anyAllegiance, underWay, 0, nullptr, false, false, false, false);
+    return cannotCastNow(q, b, metamagic, anyAllegiance, underWay, 0, nullptr, false, false, false, false);
 }

@@ -3,14 +3,16 @@
 // preparation of a spell, power, potion or item use by code acting on its own
 // (the computer opponent, automatic casting, effects at the start of a turn).
 //
-// The rules here only decide. Everything they need to know of the caster, the
-// spell and the game around them (battle state, module screen, party) is asked
-// through cCastingQueries, so that the decisions read the same whether they
-// are asked by the character sheet, the opponent or a test. The game's binding
-// of these questions lives with the battle and module screens.
+// The rules here only decide. What they need to know of the caster, the
+// spell and the screens around them is asked through cCastingQueries, and
+// what they need of the battle in play (the turn, the combatants, the pending
+// action) through cCastingBattleQueries, which the battle state answers; so
+// the decisions read the same whether they are asked by the character sheet,
+// the opponent or a test.
 #include <cstdint>
 #include <string>
 
+class cActivableEntry;
 class cSpell;
 class cCreature;
 
@@ -54,10 +56,11 @@ struct cActivationFacts
     std::string specialAbilityName; // the entry's special ability, "" when none
     std::string metamagic;          // the entry's metamagic text, "" for none
     bool usesCreatureAsOrigin = false;
+    const cActivableEntry* record = nullptr;  // the entry itself, for a commit
 };
 
 // The questions the casting rules put to the caster, the spell under
-// consideration and the game. The spell questions are about the spell the
+// consideration and the screens. The spell questions are about the spell the
 // queries are currently looking at (for prepareSpellUse: the one chosen by
 // selectModuleSpell).
 class cCastingQueries
@@ -115,24 +118,39 @@ public:
     virtual std::int32_t casterExperience() const = 0;
     virtual bool casterHasFreeHandToCast(const std::string& spellName) const = 0;
 
-    // ---- the game ------------------------------------------------------------
+    // ---- the screens ---------------------------------------------------------
     virtual bool isEditorMode() const = 0;
     // A module screen exists, has built its character sheet and its party
     // creation window is not shown.
     virtual bool isGameLaunched() const = 0;
+    virtual std::int32_t partyGold() const = 0;
+};
+
+struct cSpellUseCommit;
+
+// The questions the casting rules put to the battle in play, and where a
+// committed use is written.
+class cCastingBattleQueries
+{
+public:
+    virtual ~cCastingBattleQueries() = default;
+
+    virtual bool isCombatOn() const = 0;
+    // The tag of the creature whose turn it is, "" when nobody acts.
+    virtual std::string actingCreatureTag() const = 0;
     // Some combatant carries a "Summoned" condition effect whose originator is
     // the tag given.
     virtual bool hasCombatantSummonedBy(const std::string& tag) const = 0;
-    virtual bool isCombatOn() const = 0;
-    virtual std::string actingCreatureTag() const = 0;
-    // The turn record of the moment; without one no action is left.
-    virtual bool hasTurn() const = 0;
+    // The acting creature's turn record.
     virtual bool turnHasFullRoundAction() const = 0;
     virtual bool turnHasStandardAction() const = 0;
     virtual bool turnHasMoveAction() const = 0;
     virtual bool turnFreeActionUsed() const = 0;
     virtual bool turnSpiritBullRushUsed() const = 0;
-    virtual std::int32_t partyGold() const = 0;
+    // The long name of the pending action's metamagic code, "" for none.
+    virtual std::string pendingMetamagicName() const = 0;
+    // Writes the use into the pending action and the turn record.
+    virtual void commitSpellUse(const cSpellUseCommit& commit) = 0;
 };
 
 // Whether the caster may NOT cast the spell now: true with the reason written
@@ -142,7 +160,8 @@ public:
 //   underWay       the spell is already paid for (a resumed casting)
 //   knownLevel     spell level to test when not 0; a power's cost when above 0
 //   reason         may be null
-bool cannotCastNow(const cCastingQueries& queries, const std::string& metamagic, bool anyAllegiance,
+bool cannotCastNow(const cCastingQueries& queries, const cCastingBattleQueries& battle, const std::string& metamagic,
+                   bool anyAllegiance,
                    bool underWay, std::int32_t knownLevel, std::string* reason, bool ignoreActions,
                    bool ignoreLevel, bool ignorePrice, bool nauseaAllowed);
 
@@ -157,8 +176,9 @@ enum eSpellActivationKind : std::int32_t {
 // turn record, in the order it is to be written.
 struct cSpellUseCommit
 {
+    cCreature* creature = nullptr;       // becomes the active creature
     std::string spellName;               // pending spell name: the name as found
-    const cSpell* spell = nullptr;       // pending spell (its index follows from its full name)
+    cSpell* spell = nullptr;             // pending spell (its index follows from its full name)
     std::string option;                  // pending option
     std::string contextText;
     std::int32_t spellLevel = 0;         // pending spell level
@@ -173,18 +193,19 @@ struct cSpellUseCommit
     // acting combatant stores, whose special ability, equipment entry and index
     // the pending action takes.
     std::int32_t activationIndex = -1;
+    const cActivableEntry* entry = nullptr;
     bool optionFromEntry = false;        // the entry's metamagic text replaces the option
     std::string entryOption;
     bool creatureIsCaster = false;       // the entry uses the creature as origin
     std::int32_t metamagicCode = kMetamagicNone;  // written only when not none
-    const cCreature* carrier = nullptr;  // becomes the pending caster when given
+    cCreature* carrier = nullptr;        // becomes the pending caster when given
 };
 
 // The questions a spell use adds to those of casting.
 class cSpellUseQueries : public cCastingQueries
 {
 public:
-    virtual const cCreature* caster() const = 0;
+    virtual cCreature* caster() const = 0;
     // The caster's spell list and, when asked, the module screen's activation
     // list, searched by name, base name and lower-case name.
     virtual cSpellSource findSpellSource(const std::string& name, bool searchActivationList,
@@ -192,17 +213,13 @@ public:
     virtual cActivationFacts activationEntry(std::int32_t index) const = 0;
     // Looks the name up in the current module's spell list; the spell
     // questions are about that spell from then on. Null when it is not there.
-    virtual const cSpell* selectModuleSpell(const std::string& name) = 0;
+    virtual cSpell* selectModuleSpell(const std::string& name) = 0;
     virtual bool spellCanTargetCaster() const = 0;
     virtual bool spellAcceptsOption(const std::string& option) const = 0;
     virtual std::string spellRangeCategory() const = 0;
     virtual std::int32_t spellMaxCastingLevel() const = 0;
     // The spell of the charged wand in the caster's right hand, "" when none.
     virtual std::string rightHandWandSpell() const = 0;
-    // The long name of the pending action's metamagic code, "" for none.
-    virtual std::string pendingMetamagicName() const = 0;
-    // Writes the use into the battle state and turn record.
-    virtual void commitSpellUse(const cSpellUseCommit& commit) = 0;
 };
 
 // The outputs of prepareSpellUse besides its answer.
@@ -215,16 +232,18 @@ struct cSpellUseResult
 };
 
 // Whether the caster can use the named spell now; with commit set the use is
-// then written through commitSpellUse. `metamagic` comes back in its long form.
-// A carrier, when given, carries the use out (a potion only for itself).
-bool prepareSpellUse(cSpellUseQueries& queries, const std::string& spellName, bool commit,
+// then written through the battle's commitSpellUse. `metamagic` comes back in
+// its long form. A carrier, when given, carries the use out (a potion only for
+// itself).
+bool prepareSpellUse(cSpellUseQueries& queries, cCastingBattleQueries& battle, const std::string& spellName,
+                     bool commit,
                      bool checkSelfTarget, bool searchActivationList, std::string* reason,
                      const std::string& parameter, const std::string& contextText, bool ignoreActions,
-                     std::string& metamagic, const cCreature* carrier, bool ignoreLevel, bool ignorePrice,
+                     std::string& metamagic, cCreature* carrier, bool ignoreLevel, bool ignorePrice,
                      bool noPotions, cSpellUseResult* result);
 
 // Whether the named spell can NOT be used now (no source, or casting refused);
 // gives its range category when found in the module.
-bool cannotUseNamedSpell(cSpellUseQueries& queries, const std::string& spellName,
+bool cannotUseNamedSpell(cSpellUseQueries& queries, const cCastingBattleQueries& battle, const std::string& spellName,
                          const std::string& metamagic, bool anyAllegiance, bool underWay,
                          std::string* rangeCategory, bool searchActivationList);

@@ -54,11 +54,11 @@ TEST_F(BattleStateWiringTest, ReadingACreatureListEndsTheCombat)
     cCreatureList list;
     cCreature fighter;
     battle->setInCombat(true);
-    battle->combatants().push_back({"orc_1", &fighter});
+    battle->getCombatants().push_back(cCombatant("orc_1", &fighter));
     // A file that cannot be read leaves the battle as it was.
     EXPECT_FALSE(loadCreatureListFile(list, app.get(), "no such folder/none.cml"));
-    EXPECT_TRUE(battle->getBattleFlag0());
-    EXPECT_EQ(battle->combatants().size(), 1u);
+    EXPECT_TRUE(battle->isInCombat());
+    EXPECT_EQ(battle->getCombatants().size(), 1u);
 
     // An empty list read whole ends the combat.
     const std::string path = ::testing::TempDir() + "battle_wiring_empty.cml";
@@ -69,8 +69,8 @@ TEST_F(BattleStateWiringTest, ReadingACreatureListEndsTheCombat)
     }
     EXPECT_TRUE(loadCreatureListFile(list, app.get(), path));
     std::remove(path.c_str());
-    EXPECT_FALSE(battle->getBattleFlag0());
-    EXPECT_TRUE(battle->combatants().empty());
+    EXPECT_FALSE(battle->isInCombat());
+    EXPECT_TRUE(battle->getCombatants().empty());
 }
 
 TEST_F(BattleStateWiringTest, RemovingACreatureClearsTheBattlesPointersToIt)
@@ -103,9 +103,9 @@ TEST_F(BattleStateWiringTest, OpeningTheEditorModeLeavesCombat)
 {
     battle->setInCombat(true);
     app->setModeName("Game");
-    EXPECT_TRUE(battle->getBattleFlag0());
+    EXPECT_TRUE(battle->isInCombat());
     app->setModeName("Editor");
-    EXPECT_FALSE(battle->getBattleFlag0());
+    EXPECT_FALSE(battle->isInCombat());
 }
 
 TEST_F(BattleStateWiringTest, DrawTakesTheCursorFromTheScreenMode)
@@ -113,22 +113,22 @@ TEST_F(BattleStateWiringTest, DrawTakesTheCursorFromTheScreenMode)
     app->getMainMenu()->show(false, false, false);
     app->getOrCreateModuleRun();
     battle->setInCombat(true);
-    battle->setScreenMode(12);
+    battle->setCursorCode(12);
     app->getGuiContext()->draw();
     EXPECT_EQ(app->getGuiContext()->getCursorPictureName(), "Graphics/Cursors/Sword.png");
-    EXPECT_EQ(battle->getScreenMode(), 12);
+    EXPECT_EQ(battle->getCursorCode(), 12);
 
     // Aiming a spell resets the mode: a normal mode in combat draws no cursor.
     battle->setSpellTargetMode(3);
     app->getGuiContext()->draw();
-    EXPECT_EQ(battle->getScreenMode(), 0);
+    EXPECT_EQ(battle->getCursorCode(), 0);
 
     // The main menu in front shows the plain cursor.
     battle->setSpellTargetMode(0);
-    battle->setScreenMode(12);
+    battle->setCursorCode(12);
     app->getMainMenu()->show(true, false, false);
     app->getGuiContext()->draw();
-    EXPECT_EQ(battle->getScreenMode(), 4);
+    EXPECT_EQ(battle->getCursorCode(), 4);
     EXPECT_EQ(app->getGuiContext()->getCursorPictureName(), "Graphics/Cursors/Gauntlet.png");
 }
 
@@ -137,17 +137,16 @@ namespace {
 bool battleMovesOnThenWaitEnds(myMain::cMyApp& app)
 {
     cBattleState* b = app.getBattleState();
-    EXPECT_FALSE(b->isSparkleClearPending());  // held off while the script waits
+    EXPECT_FALSE(b->isSparkleQueueShown());  // held off while the script waits
     b->setGameState(3);
     b->getCurrentAction().setActionState(11);
     b->setSpellTargetMode(0);
     b->setCleavePending(false);
-    b->setFoeDropped(0);
+    b->setScriptActionRunning(false);
     b->getNearbyCreatures().clear();
-    b->getDamageEventQueue().events.clear();
-    b->getDamageEventQueue().index = 0;
+    b->getDamageEventQueue().clear();
     b->setAttackCounter(0);
-    b->setStoppedByCreature(0);
+    b->setStoppedByCreature(false);
     b->setDisplayTimer(0);
     b->setMarkedCreature(nullptr);
     return true;
@@ -161,17 +160,17 @@ TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
     battle->getCurrentAction().setActionState(4);
     battle->setSpellTargetMode(5);
     battle->setCleavePending(true);
-    battle->setGreatCleave(true);
-    battle->setFoeDropped(1);
+    battle->setGreatCleavePending(true);
+    battle->setScriptActionRunning(true);
     battle->getNearbyCreatures() = {&nearby};
-    cDisplayEvent hit;
-    hit.kind = "Damage Fire";
-    hit.amount = 7;
-    battle->getDamageEventQueue().events = {hit, hit};
-    battle->getDamageEventQueue().index = 1;
+    cDamageEvent hit;
+    hit.setKind("Damage Fire");
+    hit.setAmount(7);
+    battle->getDamageEventQueue().getEvents() = {hit, hit};
+    battle->getDamageEventQueue().setIndex(1);
     battle->setAttackCounter(2);
-    battle->setStoppedByCreature(1);
-    battle->setSparkleClearPending(true);
+    battle->setStoppedByCreature(true);
+    battle->setSparkleQueueShown(true);
     battle->setDisplayTimer(30);
     battle->setMarkedCreature(&marked);
     battle->setDisplayTimerRunning(true);
@@ -182,16 +181,16 @@ TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
     EXPECT_EQ(battle->getGameState(), 1);
     EXPECT_EQ(battle->getCurrentAction().getActionMode(), 4);
     EXPECT_EQ(battle->getTargetingMode(), 5);
-    EXPECT_TRUE(battle->getSpellUseRecord().isTargeting());
+    EXPECT_TRUE(battle->getSpellUseRecord().isAreaPlacement());
     EXPECT_TRUE(battle->isCleavePending());
-    EXPECT_TRUE(battle->isGreatCleave());
-    EXPECT_EQ(battle->getFoeDropped(), 1);
+    EXPECT_TRUE(battle->isGreatCleavePending());
+    EXPECT_TRUE(battle->isScriptActionRunning());
     EXPECT_EQ(battle->getNearbyCreatures(), (std::vector<cCreature*>{&nearby}));
-    ASSERT_EQ(battle->getDamageEventQueue().events.size(), 2u);
-    EXPECT_EQ(battle->getDamageEventQueue().current().kind, "Damage Fire");
+    ASSERT_EQ(battle->getDamageEventQueue().size(), 2);
+    EXPECT_EQ(battle->getDamageEventQueue().current().getKind(), "Damage Fire");
     EXPECT_EQ(battle->getAttackCounter(), 2);
-    EXPECT_EQ(battle->isStoppedByCreature(), 1);
-    EXPECT_TRUE(battle->isSparkleClearPending());
+    EXPECT_TRUE(battle->isStoppedByCreature());
+    EXPECT_TRUE(battle->isSparkleQueueShown());
     EXPECT_EQ(battle->getDisplayTimer(), 30);
     EXPECT_EQ(battle->getMarkedCreature(), &marked);
     // Restored after the marked creature, which would have stopped it.

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "base/binary_file.h"
-#include "battle/battle_state.h"
 #include "rules/item.h"
 #include "rules/item_table.h"
 #include "rules/rules_data.h"
@@ -520,29 +519,6 @@ TEST(SpellNames, DisplayNameKeepsTheShortForm)
         cSpell s;
         s.setName(own);
         EXPECT_EQ(own, s.getDisplayName(true));
-    }
-}
-
-TEST(SpellNames, BattleStateNameTests)
-{
-    const cBattleState battle;
-    const struct { const char* name; bool cut; bool healing, inflict, cure; } cases[] = {
-        {"Cure Light Wounds", false, true, false, true},
-        {"Cell Division", false, true, false, false},
-        {"Mass Heal", false, false, false, true},
-        {"Wilting", false, false, true, false},
-        {"Harm", false, false, true, false},
-        {"Harm (Cleric)", false, false, false, false},
-        {"Harm (Cleric)", true, false, true, false},
-        {"Curing (Druid)", true, true, false, true},
-        {"heal", false, false, false, false},
-        {"Fireball", true, false, false, false},
-    };
-    for (const auto& c : cases)
-    {
-        EXPECT_EQ(c.healing, battle.isSingleTargetHealingSpell(c.name, c.cut)) << c.name;
-        EXPECT_EQ(c.inflict, battle.isInflictSpell(c.name, c.cut)) << c.name;
-        EXPECT_EQ(c.cure, battle.isCureSpell(c.name, c.cut)) << c.name;
     }
 }
 

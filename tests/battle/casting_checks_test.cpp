@@ -1,5 +1,6 @@
 // Whether a creature can cast now, and the preparation of spell and potion
-// uses, against a caster and game described field by field.
+// uses, against a caster and screens described field by field and the real
+// battle state: its turn record, combatants and pending action.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,16 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_casting_queries.h"
+#include "battle/battle_state.h"
+#include "rules/activable_entry.h"
 #include "rules/casting_checks.h"
+#include "rules/creature.h"
 #include "rules/potion_table.h"
+#include "rules/spell.h"
 
 namespace {
 
-// A caster, its spell and the game around it. Defaults: a Wizard in the party,
-// a game launched, combat off, a first-level verbal and somatic spell with a
-// slot left, every metamagic permitted.
+// A caster, its spell and the screens around it, with the battle state the
+// rules read. Defaults: a Wizard in the party, a game launched, combat off, a
+// first-level verbal and somatic spell with a slot left, every metamagic
+// permitted.
 struct FakeCasting : cSpellUseQueries
 {
+    FakeCasting()
+    {
+        selfCreature.setTag(tag);
+        otherCreature.setTag("Orc");
+        moduleSpell.setName("Magic Missile");
+    }
+    FakeCasting(const FakeCasting& o) : cSpellUseQueries(), battleQueries(battle) { copyFieldsFrom(o); }
+    FakeCasting& operator=(const FakeCasting& o)
+    {
+        copyFieldsFrom(o);
+        return *this;
+    }
+
     // spell
     std::string fullName = "Magic Missile";
     std::string casterClass = "Wizard";
@@ -50,14 +70,9 @@ struct FakeCasting : cSpellUseQueries
     std::int32_t levelAdjustment = 0;
     std::int32_t experience = 10000;
     bool freeHand = true;
-    // game
+    // screens
     bool editorMode = false;
     bool gameLaunched = true;
-    std::set<std::string> summoners;
-    bool combatOn = false;
-    std::string actingTag = "Wizard1";
-    bool turn = true;
-    bool fullRound = true, standard = true, move = true, freeUsed = false, bullRushUsed = false;
     std::int32_t gold = 1000;
     // spell uses
     std::map<std::string, cSpellSource> sources;  // by asked name
@@ -67,16 +82,40 @@ struct FakeCasting : cSpellUseQueries
     std::set<std::string> validOptions = {"", "None"};
     std::string rangeCategory = "Medium";
     std::string wandSpell;
-    std::string pendingMetamagic;
-    std::vector<cSpellUseCommit> commits;
     std::string lastParameter;
     bool selected = false;
-    int selfToken = 0;
-    int otherToken = 0;
+    // the creatures and the battle
+    cCreature selfCreature;
+    cCreature otherCreature;
+    cCreature summoned;
+    cSpell moduleSpell;
+    cBattleState battle;
+    cBattleCastingQueries battleQueries{battle};
 
-    const cSpell* spellHandle() const { return reinterpret_cast<const cSpell*>(&fullName); }
-    const cCreature* self() const { return reinterpret_cast<const cCreature*>(&selfToken); }
-    const cCreature* other() const { return reinterpret_cast<const cCreature*>(&otherToken); }
+    void copyFieldsFrom(const FakeCasting& o)
+    {
+        fullName = o.fullName; casterClass = o.casterClass; summoning = o.summoning; verbal = o.verbal;
+        somatic = o.somatic; forbiddenMetamagic = o.forbiddenMetamagic; storedLevel = o.storedLevel;
+        metamagicLevelStep = o.metamagicLevelStep; minimumCasterLevel = o.minimumCasterLevel;
+        castingAction = o.castingAction; goldCost = o.goldCost; xpCost = o.xpCost; combatOnly = o.combatOnly;
+        tag = o.tag; allegiance = o.allegiance; className = o.className; flags = o.flags;
+        conditionEffects = o.conditionEffects; blockingEffect = o.blockingEffect;
+        blockingEffectWithoutNausea = o.blockingEffectWithoutNausea; feats = o.feats;
+        mediumArmour = o.mediumArmour; heavyArmour = o.heavyArmour; metalArmour = o.metalArmour;
+        specialAbilities = o.specialAbilities; maxSpellLevel = o.maxSpellLevel; level = o.level;
+        powerPoints = o.powerPoints; emptySlotLevels = o.emptySlotLevels; hitDice = o.hitDice;
+        levelAdjustment = o.levelAdjustment; experience = o.experience; freeHand = o.freeHand;
+        editorMode = o.editorMode; gameLaunched = o.gameLaunched; gold = o.gold; sources = o.sources;
+        activations = o.activations; moduleSpells = o.moduleSpells; targetsSelf = o.targetsSelf;
+        validOptions = o.validOptions; rangeCategory = o.rangeCategory; wandSpell = o.wandSpell;
+        selfCreature.setTag(tag);
+        otherCreature.setTag("Orc");
+        moduleSpell.setName(fullName);
+    }
+
+    cSpell* spellHandle() { return &moduleSpell; }
+    cCreature* self() { return &selfCreature; }
+    cCreature* other() { return &otherCreature; }
 
     std::string spellFullName() const override { return fullName; }
     std::string spellCasterClass() const override { return casterClass; }
@@ -147,18 +186,9 @@ struct FakeCasting : cSpellUseQueries
 
     bool isEditorMode() const override { return editorMode; }
     bool isGameLaunched() const override { return gameLaunched; }
-    bool hasCombatantSummonedBy(const std::string& t) const override { return summoners.count(t) != 0; }
-    bool isCombatOn() const override { return combatOn; }
-    std::string actingCreatureTag() const override { return actingTag; }
-    bool hasTurn() const override { return turn; }
-    bool turnHasFullRoundAction() const override { return fullRound; }
-    bool turnHasStandardAction() const override { return standard; }
-    bool turnHasMoveAction() const override { return move; }
-    bool turnFreeActionUsed() const override { return freeUsed; }
-    bool turnSpiritBullRushUsed() const override { return bullRushUsed; }
     std::int32_t partyGold() const override { return gold; }
 
-    const cCreature* caster() const override { return self(); }
+    cCreature* caster() const override { return const_cast<cCreature*>(&selfCreature); }
     cSpellSource findSpellSource(const std::string& name, bool searchList, const std::string&) const override
     {
         const auto found = sources.find(name);
@@ -170,9 +200,10 @@ struct FakeCasting : cSpellUseQueries
     {
         return activations.at(static_cast<std::size_t>(index));
     }
-    const cSpell* selectModuleSpell(const std::string& name) override
+    cSpell* selectModuleSpell(const std::string& name) override
     {
         selected = moduleSpells.count(name) != 0;
+        if (selected) moduleSpell.setName(name);
         return selected ? spellHandle() : nullptr;
     }
     bool spellCanTargetCaster() const override { return targetsSelf; }
@@ -180,8 +211,6 @@ struct FakeCasting : cSpellUseQueries
     std::string spellRangeCategory() const override { return rangeCategory; }
     std::int32_t spellMaxCastingLevel() const override { return 7; }
     std::string rightHandWandSpell() const override { return wandSpell; }
-    std::string pendingMetamagicName() const override { return pendingMetamagic; }
-    void commitSpellUse(const cSpellUseCommit& commit) override { commits.push_back(commit); }
 
     // Helpers for the tests.
     void addOwnSpell(const std::string& name) { sources[name] = {true, name, false, 0}; }
@@ -200,18 +229,42 @@ struct FakeCasting : cSpellUseQueries
         flags.insert("Held");
         conditionEffects.push_back("Held");
     }
+    // A fight of the caster (acting) and an orc, each with their turn's
+    // actions all still available.
     void startCombat()
     {
-        combatOn = true;
-        actingTag = tag;
+        selfCreature.setTag(tag);
+        battle.setInCombat(true);
+        battle.getCombatants() = {cCombatant(tag, &selfCreature), cCombatant("Orc", &otherCreature)};
+        actOn(0);
     }
+    void actOn(std::int32_t combatant)
+    {
+        cTurnState& turn = battle.getCurrentAction();
+        turn.setActingCombatant(cFlaggedInt(true, combatant));
+        turn.setFullRoundAction(true);
+        turn.setStandardAction(true);
+        turn.setMoveAction(true);
+    }
+    // A creature among the combatants carrying a "Summoned" condition from the summoner.
+    void summonedBy(const std::string& summoner)
+    {
+        cMagicEffect effect;
+        effect.type = "Condition";
+        effect.name = "Summoned";
+        effect.originator = summoner;
+        summoned.effects().push_back(effect);
+        battle.getCombatants().push_back(cCombatant("Summoned", &summoned));
+    }
+    cTurnState& turn() { return battle.getCurrentAction(); }
 };
 
 // cannotCastNow with the arguments the character sheet uses.
 bool refused(const FakeCasting& f, std::string* reason, const std::string& metamagic = "None",
              std::int32_t knownLevel = 0, bool anyAllegiance = false, bool underWay = false)
 {
-    return cannotCastNow(f, metamagic, anyAllegiance, underWay, knownLevel, reason, false, false, false, false);
+    return cannotCastNow(f, f.battleQueries, metamagic, anyAllegiance, underWay, knownLevel, reason, false, false,
+                         false, false);
 }
 
 std::string refusal(const FakeCasting& f, const std::string& metamagic = "None", std::int32_t knownLevel = 0,
@@ -283,19 +336,20 @@ TEST(CannotCastNow, RefusalsOneByOne)
          "Not while wearing Metal Armour"},
         {"no game", [](FakeCasting& f) { f.gameLaunched = false; }, "Please launch a game first"},
         {"summon limit",
-         [](FakeCasting& f) { f.summoning = true; f.summoners.insert("Wizard1"); }, "A creature has already been summoned"},
+         [](FakeCasting& f) { f.summoning = true; f.summonedBy("Wizard1"); }, "A creature has already been summoned"},
         {"combat only", [](FakeCasting& f) { f.combatOnly = true; }, "Available during combat only"},
-        {"not acting", [](FakeCasting& f) { f.startCombat(); f.actingTag = "Orc"; }, "Not the acting character"},
-        {"no standard action", [](FakeCasting& f) { f.startCombat(); f.standard = false; }, "Standard action unavailable"},
+        {"not acting", [](FakeCasting& f) { f.startCombat(); f.actOn(1); }, "Not the acting character"},
+        {"nobody acting",
+         [](FakeCasting& f) { f.startCombat(); f.turn().getActingCombatantRef().reset(); }, "Not the acting character"},
+        {"no standard action", [](FakeCasting& f) { f.startCombat(); f.turn().setStandardAction(false); }, "Standard action unavailable"},
         {"no full round",
-         [](FakeCasting& f) { f.startCombat(); f.castingAction = "Full-round action"; f.fullRound = false; },
+         [](FakeCasting& f) { f.startCombat(); f.castingAction = "Full-round action"; f.turn().setFullRoundAction(false); },
          "Full-round action unavailable"},
         {"no move action",
-         [](FakeCasting& f) { f.startCombat(); f.castingAction = "Move action"; f.move = false; }, "Move action unavailable"},
+         [](FakeCasting& f) { f.startCombat(); f.castingAction = "Move action"; f.turn().setMoveAction(false); }, "Move action unavailable"},
         {"free action after the spirit bull rush",
-         [](FakeCasting& f) { f.startCombat(); f.castingAction = "Free action"; f.bullRushUsed = true; f.move = false; },
+         [](FakeCasting& f) { f.startCombat(); f.castingAction = "Free action"; f.turn().setSpiritBullRushUsed(true); f.turn().setMoveAction(false); },
          "Move action unavailable"},
-        {"no turn record", [](FakeCasting& f) { f.startCombat(); f.turn = false; }, "Standard action unavailable"},
         {"silenced in combat", [](FakeCasting& f) { f.startCombat(); f.silence(); }, "Silenced"},
         {"held in combat", [](FakeCasting& f) { f.startCombat(); f.hold(); }, "Held"},
         {"level too high", [](FakeCasting& f) { f.maxSpellLevel = 0; }, "Spell level too high"},
@@ -322,7 +376,7 @@ TEST(CannotCastNow, OrderOfTheRefusals)
     FakeCasting stunned;
     stunned.blockingEffect = "Stunned";
     stunned.summoning = true;
-    stunned.summoners.insert("Wizard1");
+    stunned.summonedBy("Wizard1");
     EXPECT_EQ(refusal(stunned), "A creature has already been summoned");
 
     // Allegiance is tested before the block, and any allegiance lifts it.
@@ -380,8 +434,10 @@ TEST(CannotCastNow, ArmourRules)
 TEST(CannotCastNow, OutOfCombatSkipsTheTurnTests)
 {
     FakeCasting f;
-    f.actingTag = "Orc";
-    f.standard = false;
+    f.startCombat();
+    f.actOn(1);
+    f.turn().setStandardAction(false);
+    f.battle.setInCombat(false);
     f.silence();
     EXPECT_EQ(refusal(f), "");
     f.freeHand = false;
@@ -401,13 +457,13 @@ TEST(CannotCastNow, IgnoreFlagsAndUnderWay)
 {
     FakeCasting f;
     f.startCombat();
-    f.standard = false;
+    f.turn().setStandardAction(false);
     f.emptySlotLevels.insert(1);
     f.goldCost = 5000;
     std::string reason;
-    EXPECT_TRUE(cannotCastNow(f, "", false, false, 0, &reason, true, true, false, false));
+    EXPECT_TRUE(cannotCastNow(f, f.battleQueries, "", false, false, 0, &reason, true, true, false, false));
     EXPECT_EQ(reason, "Insufficient gold");
-    EXPECT_FALSE(cannotCastNow(f, "", false, false, 0, &reason, true, true, true, false));
+    EXPECT_FALSE(cannotCastNow(f, f.battleQueries, "", false, false, 0, &reason, true, true, true, false));
 
     // A spell under way skips actions, level, price and the free hand, but not
     // blocks, armour, bound hands or the metamagic permission.
@@ -495,10 +551,10 @@ namespace {
 
 bool prepare(FakeCasting& f, const std::string& name, std::string& metamagic, cSpellUseResult* result,
              std::string* reason = nullptr, bool commit = false, const std::string& parameter = "",
-             const cCreature* carrier = nullptr, bool noPotions = false, bool searchList = true)
+             cCreature* carrier = nullptr, bool noPotions = false, bool searchList = true)
 {
-    return prepareSpellUse(f, name, commit, false, searchList, reason, parameter, "Context", false, metamagic,
-                           carrier, false, false, noPotions, result);
+    return prepareSpellUse(f, f.battleQueries, name, commit, false, searchList, reason, parameter, "Context", false,
+                           metamagic, carrier, false, false, noPotions, result);
 }
 
 cActivationFacts potion(const std::string& itemName)
@@ -522,7 +578,9 @@ TEST(PrepareSpellUse, OwnSpellAndRewrittenMetamagic)
     EXPECT_EQ(result.spell, f.spellHandle());
     EXPECT_FALSE(result.potionUsed);
     EXPECT_EQ(result.automaticMetamagic, kMetamagicNone);
-    EXPECT_TRUE(f.commits.empty());
+    // Without commit nothing is written into the battle.
+    EXPECT_EQ(f.battle.getSpellUseRecord().getSpell(), nullptr);
+    EXPECT_EQ(f.battle.getGameState(), 0);
 
     std::string none;
     EXPECT_FALSE(prepare(f, "Fireball", none, &result));
@@ -532,8 +590,8 @@ TEST(PrepareSpellUse, OwnSpellAndRewrittenMetamagic)
     EXPECT_FALSE(prepare(f, "Lost Spell", none, &result));
 
     f.targetsSelf = false;
-    EXPECT_FALSE(prepareSpellUse(f, "Magic Missile", false, true, true, nullptr, "", "", false, none, nullptr,
-                                 false, false, false, &result));
+    EXPECT_FALSE(prepareSpellUse(f, f.battleQueries, "Magic Missile", false, true, true, nullptr, "", "", false, none,
+                                 nullptr, false, false, false, &result));
 }
 
 TEST(PrepareSpellUse, AutomaticSilentForOwnSpellsOnly)
@@ -604,7 +662,7 @@ TEST(PrepareSpellUse, Potions)
     f.addActivation("Greater Protection from Energy", potion("Potion of Greater Protection from Fire"));
     // A potion ignores actions, level, slots, price and nausea.
     f.startCombat();
-    f.standard = false;
+    f.turn().setStandardAction(false);
     f.maxSpellLevel = 0;
     f.blockingEffectWithoutNausea = "Nauseated";
 
@@ -623,81 +681,103 @@ TEST(PrepareSpellUse, Potions)
     EXPECT_TRUE(prepare(f, "Greater Protection from Energy", metamagic, &result, nullptr, false, "", f.self()));
 }
 
-TEST(PrepareSpellUse, CommitOwnSpell)
+TEST(PrepareSpellUse, CommitOwnSpellWritesThePendingAction)
 {
     FakeCasting f;
     f.addOwnSpell("Magic Missile");
     f.validOptions.insert("Fire");
-    f.pendingMetamagic = "Metamagic Maximise";
+    f.battle.setPendingMetamagic(kMetamagicMaximise);
     std::string metamagic = "Empower";
     cSpellUseResult result;
     ASSERT_TRUE(prepare(f, "Magic Missile", metamagic, &result, nullptr, true, "Fire"));
-    ASSERT_EQ(f.commits.size(), 1u);
-    const cSpellUseCommit& use = f.commits[0];
-    EXPECT_EQ(use.spellName, "Magic Missile");
-    EXPECT_EQ(use.spell, f.spellHandle());
-    EXPECT_EQ(use.option, "Fire");
-    EXPECT_EQ(use.contextText, "Context");
-    EXPECT_EQ(use.spellLevel, 2);  // from the metamagic pending before the commit
-    EXPECT_FALSE(use.psionic);
-    EXPECT_EQ(use.activationKind, kActivationOwnSpell);
-    EXPECT_EQ(use.activatedItemName, "");
-    EXPECT_EQ(use.activationIndex, -1);
-    EXPECT_EQ(use.metamagicCode, kMetamagicEmpower);
-    EXPECT_EQ(use.carrier, nullptr);
 
-    f.commits.clear();
+    const cPendingAction& pending = f.battle.getSpellUseRecord();
+    EXPECT_EQ(pending.getSpell(), f.spellHandle());
+    EXPECT_EQ(pending.getSpellName(), "Magic Missile");
+    EXPECT_EQ(pending.getCastingOption(false), "Fire");
+    EXPECT_EQ(pending.getAiPlanText(), "Context");
+    EXPECT_EQ(pending.getSpellLevel(), 2);  // from the metamagic pending before the commit
+    EXPECT_EQ(pending.getMetamagic(), kMetamagicEmpower);
+    EXPECT_FALSE(pending.getActivationIndex().isSet());
+    EXPECT_EQ(pending.getCaster(), nullptr);
+    EXPECT_EQ(f.battle.getActiveCreature(), f.self());
+    EXPECT_FALSE(f.turn().isItemActivation());
+    EXPECT_FALSE(f.turn().isWandActivation());
+    EXPECT_EQ(f.turn().getAbilityText(), "");
+    EXPECT_EQ(f.battle.getTargetingMode(), 11);
+    EXPECT_EQ(f.battle.getGameState(), 3);
+
+    // An option the spell does not take is dropped; without a metamagic in
+    // force the pending code stays.
     std::string none;
     ASSERT_TRUE(prepare(f, "Magic Missile", none, &result, nullptr, true, "Acid"));
-    EXPECT_EQ(f.commits[0].option, "");  // not an option of the spell
-    EXPECT_EQ(f.commits[0].metamagicCode, kMetamagicNone);
+    EXPECT_EQ(pending.getCastingOption(false), "");
+    EXPECT_EQ(pending.getMetamagic(), kMetamagicEmpower);
 }
 
 TEST(PrepareSpellUse, CommitWandAndItemActivations)
 {
     FakeCasting f;
+    f.startCombat();
     f.moduleSpells = {"Lightning Bolt", "Fly"};
+    cSpecialAbility wandPower{"Wand Power", "", {}};
+    cSpecialAbility spellLike{"Spell Like Ability", "Fly", {}};
+    cEquipmentEntry wandSlot, ringSlot;
+    cActivableEntry wandEntry, ringEntry;
+    wandEntry.setLabel("Wand of Lightning Bolt");
+    wandEntry.setSpecialAbility(&wandPower);
+    wandEntry.setEquipmentEntry(&wandSlot);
+    ringEntry.setLabel("Ring of Flying");
+    ringEntry.setSpecialAbility(&spellLike);
+    ringEntry.setEquipmentEntry(&ringSlot);
+
     cActivationFacts wand;
     wand.isWand = true;
     wand.isInRightHand = true;
     wand.metamagic = "Metamagic Widen";
     wand.usesCreatureAsOrigin = true;
+    wand.record = &wandEntry;
     f.addActivation("Lightning Bolt", wand);
     cActivationFacts ring;
     ring.itemName = "Ring of Flying";
     ring.specialAbilityName = "Spell Like Ability";
+    ring.record = &ringEntry;
     f.addActivation("Fly", ring);
     f.wandSpell = "Lightning Bolt";
 
+    cPendingAction& pending = f.battle.getSpellUseRecord();
     std::string metamagic;
     cSpellUseResult result;
     ASSERT_TRUE(prepare(f, "Lightning Bolt", metamagic, &result, nullptr, true, "", f.self()));
+    EXPECT_TRUE(f.turn().isWandActivation());
+    EXPECT_FALSE(f.turn().isItemActivation());
+    EXPECT_EQ(f.turn().getAbilityText(), "");
+    EXPECT_EQ(pending.getActivationIndex().value, 0);
+    EXPECT_TRUE(pending.getActivationIndex().isSet());
+    EXPECT_EQ(pending.getCastingOption(false), "Metamagic Widen");
+    EXPECT_EQ(pending.getCaster(), f.self());
+    EXPECT_EQ(pending.getSecondAbility(), &wandPower);
+    EXPECT_EQ(pending.getSourceItem(), &wandSlot);
+    EXPECT_EQ(pending.getSpecialAbility(), nullptr);
+    EXPECT_EQ(f.battle.getActingCombatant()->getStoredActivation().getLabel(), "Wand of Lightning Bolt");
+
+    pending.resetSpellUseRecord();
     ASSERT_TRUE(prepare(f, "Fly", metamagic, &result, nullptr, true));
-    ASSERT_EQ(f.commits.size(), 2u);
-
-    const cSpellUseCommit& byWand = f.commits[0];
-    EXPECT_EQ(byWand.activationKind, kActivationWand);
-    EXPECT_EQ(byWand.activatedItemName, "");
-    EXPECT_EQ(byWand.activationIndex, 0);
-    EXPECT_TRUE(byWand.optionFromEntry);
-    EXPECT_EQ(byWand.entryOption, "Metamagic Widen");
-    EXPECT_TRUE(byWand.creatureIsCaster);
-    EXPECT_FALSE(byWand.specialAbilityFromEntry);
-    EXPECT_EQ(byWand.carrier, f.self());
-
-    const cSpellUseCommit& byRing = f.commits[1];
-    EXPECT_EQ(byRing.activationKind, kActivationItem);
-    EXPECT_EQ(byRing.activatedItemName, "Fly");
-    EXPECT_EQ(byRing.activationIndex, 1);
-    EXPECT_TRUE(byRing.specialAbilityFromEntry);
-    EXPECT_FALSE(byRing.optionFromEntry);
+    EXPECT_TRUE(f.turn().isItemActivation());
+    EXPECT_FALSE(f.turn().isWandActivation());
+    EXPECT_EQ(f.turn().getAbilityText(), "Fly");
+    EXPECT_EQ(pending.getActivationIndex().value, 1);
+    EXPECT_EQ(pending.getSpecialAbility(), &spellLike);
+    EXPECT_EQ(pending.getCastingOption(false), "");
+    EXPECT_EQ(pending.getCaster(), nullptr);
+    EXPECT_EQ(f.battle.getActingCombatant()->getStoredActivation().getLabel(), "Ring of Flying");
 
     // With a metamagic in force the wand in hand does not count as the source.
-    f.commits.clear();
     metamagic = "Maximise";
     ASSERT_TRUE(prepare(f, "Lightning Bolt", metamagic, &result, nullptr, true));
-    EXPECT_EQ(f.commits[0].activationKind, kActivationItem);
-    EXPECT_EQ(f.commits[0].metamagicCode, kMetamagicMaximise);
+    EXPECT_TRUE(f.turn().isItemActivation());
+    EXPECT_FALSE(f.turn().isWandActivation());
+    EXPECT_EQ(pending.getMetamagic(), kMetamagicMaximise);
 }
 
 TEST(PrepareSpellUse, CommitPsionicPowerRecordsTheSlotLevel)
@@ -709,25 +789,24 @@ TEST(PrepareSpellUse, CommitPsionicPowerRecordsTheSlotLevel)
     std::string metamagic;
     cSpellUseResult result;
     ASSERT_TRUE(prepare(f, "Magic Missile", metamagic, &result, nullptr, true));
-    EXPECT_TRUE(f.commits[0].psionic);
-    EXPECT_EQ(f.commits[0].slotLevel, 7);
+    EXPECT_EQ(f.battle.getSpellUseRecord().getSlotLevel(), 7);
 }
 
 TEST(CannotUseNamedSpell, SourceRangeAndRefusal)
 {
     FakeCasting f;
     std::string range = "unchanged";
-    EXPECT_TRUE(cannotUseNamedSpell(f, "Magic Missile", "", false, false, &range, true));
+    EXPECT_TRUE(cannotUseNamedSpell(f, f.battleQueries, "Magic Missile", "", false, false, &range, true));
     EXPECT_EQ(range, "unchanged");
 
     f.addOwnSpell("Magic Missile");
-    EXPECT_FALSE(cannotUseNamedSpell(f, "Magic Missile", "", false, false, &range, true));
+    EXPECT_FALSE(cannotUseNamedSpell(f, f.battleQueries, "Magic Missile", "", false, false, &range, true));
     EXPECT_EQ(range, "Medium");
 
     f.emptySlotLevels.insert(1);
-    EXPECT_TRUE(cannotUseNamedSpell(f, "Magic Missile", "", false, false, nullptr, true));
+    EXPECT_TRUE(cannotUseNamedSpell(f, f.battleQueries, "Magic Missile", "", false, false, nullptr, true));
 
     f.emptySlotLevels.clear();
     f.moduleSpells.clear();
-    EXPECT_TRUE(cannotUseNamedSpell(f, "Magic Missile", "", false, false, &range, true));
+    EXPECT_TRUE(cannotUseNamedSpell(f, f.battleQueries, "Magic Missile", "", false, false, &range, true));
 }
