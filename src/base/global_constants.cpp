@@ -174,8 +174,6 @@ const sf::Color mapLineYellow(254, 227, 44, 255);
 const sf::Color mapLineOrange(255, 128, 25, 255);
 const sf::Color mapLineRed(255, 0, 0, 255);
 const sf::Color mapLineBlue(7, 20, 149, 255);
-const sf::Color spareColours[4] = {sf::Color(229, 124, 1, 255), sf::Color(177, 110, 51, 255),
-                                   sf::Color(99, 49, 5, 255), sf::Color(193, 3, 97, 255)};
 
 const cFlaggedInt noFlaggedInt;
 const cFlaggedIntPair noFlaggedIntPair;

@@ -46,7 +46,6 @@ extern const sf::Color mapLineYellow;
 extern const sf::Color mapLineOrange;
 extern const sf::Color mapLineRed;
 extern const sf::Color mapLineBlue;
-extern const sf::Color spareColours[4];  // nothing uses them
 
 // Empty values returned by lookups that find nothing.
 extern const cFlaggedInt noFlaggedInt;

@@ -109,17 +109,6 @@ struct cPackedFlaggedInt {
     }
 };
 
-// A name and an integer value (kept in vectors by the battle state).
-struct cNamedIntValue {
-    std::string name;
-    int32_t value = 0;
-
-    const std::string& getName() const { return name; }
-    void setName(const std::string& n) { name = n; }
-    int32_t getValue() const { return value; }
-    void setValue(int32_t v) { value = v; }
-};
-
 // ---------------------------------------------------------------------------
 // Rectangles.
 struct cIntRect {

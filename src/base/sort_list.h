@@ -10,7 +10,6 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Clock.hpp>
 
-#include "base/sized_dice.h"
 
 // ---------------------------------------------------------------------------
 struct cSortEntry {
@@ -102,9 +101,6 @@ struct cOptionalColour {
     const sf::Color& getColour() const { return colour; }
     void setColour(const sf::Color& c) { colour = c; }
 };
-
-// Damage dice with the size category they are given for.
-using cDamageDice = cSizedDice;
 
 struct cSquareWithSide {
     int32_t column = 0;
