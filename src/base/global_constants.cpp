@@ -175,12 +175,6 @@ const sf::Color mapLineOrange(255, 128, 25, 255);
 const sf::Color mapLineRed(255, 0, 0, 255);
 const sf::Color mapLineBlue(7, 20, 149, 255);
 
-const cFlaggedInt noFlaggedInt;
-const cFlaggedIntPair noFlaggedIntPair;
-const cFlaggedRect noFlaggedRect;
-const cFlaggedIntRect defaultFlaggedIntRect;
-const cSquareRect noSquareRect;
-
 // The records with constructors of their own are built on first use, so no
 // other constant's initialisation can see them unbuilt.
 namespace {

@@ -5,7 +5,6 @@
 // records for lookups that find nothing.
 #include <SFML/Graphics/Color.hpp>
 
-#include "base/small_records.h"
 
 namespace tools {
 class cConditionalString;
@@ -48,10 +47,5 @@ extern const sf::Color mapLineRed;
 extern const sf::Color mapLineBlue;
 
 // Empty values returned by lookups that find nothing.
-extern const cFlaggedInt noFlaggedInt;
-extern const cFlaggedIntPair noFlaggedIntPair;
-extern const cFlaggedRect noFlaggedRect;
-extern const cFlaggedIntRect defaultFlaggedIntRect;
-extern const cSquareRect noSquareRect;
 extern const cOptionalColour& defaultOptionalColour;
 extern const tools::cConditionalString& emptyConditionalString;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "rules/spell.h"
 
 

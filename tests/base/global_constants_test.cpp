@@ -1,6 +1,8 @@
 #include "base/global_constants.h"
 
 #include "base/conditional_string.h"
+#include "base/flagged_int.h"
+#include "base/rectangles.h"
 #include "base/sort_list.h"
 
 #include <gtest/gtest.h>
