@@ -1,7 +1,6 @@
 #include "base/global_constants.h"
 
 #include "base/conditional_string.h"
-#include "base/sort_list.h"
 
 const char* const versionText = "Version 1.64";
 const char* const windowTitle = "Qirth 2";
@@ -175,14 +174,9 @@ const sf::Color mapLineOrange(255, 128, 25, 255);
 const sf::Color mapLineRed(255, 0, 0, 255);
 const sf::Color mapLineBlue(7, 20, 149, 255);
 
-// The records with constructors of their own are built on first use, so no
-// other constant's initialisation can see them unbuilt.
+// The empty text is built on first use, so no other constant's
+// initialisation can see it unbuilt.
 namespace {
-const cOptionalColour& optionalColourValue()
-{
-    static const cOptionalColour value;
-    return value;
-}
 const tools::cConditionalString& conditionalStringValue()
 {
     static const tools::cConditionalString value;
@@ -190,5 +184,4 @@ const tools::cConditionalString& conditionalStringValue()
 }
 }  // namespace
 
-const cOptionalColour& defaultOptionalColour = optionalColourValue();
 const tools::cConditionalString& emptyConditionalString = conditionalStringValue();

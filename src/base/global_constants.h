@@ -5,11 +5,9 @@
 // records for lookups that find nothing.
 #include <SFML/Graphics/Color.hpp>
 
-
 namespace tools {
 class cConditionalString;
 }
-struct cOptionalColour;
 
 extern const char* const versionText;     // "Version 1.64"
 extern const char* const windowTitle;
@@ -47,5 +45,4 @@ extern const sf::Color mapLineRed;
 extern const sf::Color mapLineBlue;
 
 // Empty values returned by lookups that find nothing.
-extern const cOptionalColour& defaultOptionalColour;
 extern const tools::cConditionalString& emptyConditionalString;

@@ -3,7 +3,6 @@
 #include "base/conditional_string.h"
 #include "base/flagged_int.h"
 #include "base/rectangles.h"
-#include "base/sort_list.h"
 
 #include <gtest/gtest.h>
 
@@ -25,5 +24,4 @@ TEST(GlobalConstants, TextsToolNamesAndEmptyValues)
     EXPECT_FALSE(noFlaggedInt.isSet());
     EXPECT_FALSE(noFlaggedRect.isSet());
     EXPECT_FALSE(emptyConditionalString.isSet());
-    EXPECT_EQ(defaultOptionalColour.colour, sf::Color(0, 51, 240, 255));
 }
