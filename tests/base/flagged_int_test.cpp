@@ -6,6 +6,7 @@
 
 TEST(FlaggedInt, DecrementKeepsFlagAndClearResetsBoth)
 {
+    EXPECT_FALSE(noFlaggedInt.isSet());
     cFlaggedInt f;
     EXPECT_FALSE(flaggedIntIsSet(f));
     f.decrementValue();
