@@ -7,9 +7,4 @@
 struct cColouredText {
     std::string text;
     sf::Color colour = sf::Color(0, 0, 0, 255);
-
-    const std::string& getText() const { return text; }
-    void setText(const std::string& t) { text = t; }
-    const sf::Color& getColour() const { return colour; }
-    void setColour(const sf::Color& c) { colour = c; }
 };

@@ -15,7 +15,6 @@ struct cFlaggedInt {
     bool isSet() const { return flag != 0; }
     int32_t getValue() const { return value; }
     void setFlag(bool f) { flag = f ? 1 : 0; }
-    void setValue(int32_t v) { value = v; }
     // Clears flag and value (three names for one operation).
     void reset() { flag = 0; value = 0; }
     void clearFlagAndValue() { reset(); }
@@ -37,8 +36,6 @@ struct cPackedFlaggedInt {
     unsigned char flag = 0;
     unsigned char valueBytes[4] = {0, 0, 0, 0};
 
-    bool isSet() const { return flag != 0; }
-    void setFlag(bool f) { flag = f ? 1 : 0; }
     int32_t getValue() const
     {
         const uint32_t u = static_cast<uint32_t>(valueBytes[0]) | (static_cast<uint32_t>(valueBytes[1]) << 8) |

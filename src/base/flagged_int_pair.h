@@ -18,7 +18,6 @@ struct cFlaggedIntPair {
     int32_t getFirst() const { return first; }
     int32_t getSecond() const { return second; }
     void setFirst(int32_t v) { first = v; }
-    void setSecond(int32_t v) { second = v; }
     void setFlag(bool f) { flag = f ? 1 : 0; }
     // Returns the flag; when consume is true the flag is cleared afterwards.
     bool isSet(bool consume = false)

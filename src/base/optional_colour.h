@@ -9,9 +9,6 @@ struct cOptionalColour {
     sf::Color colour = sf::Color(0, 51, 240, 255);
 
     bool isSet() const { return flag != 0; }
-    void setFlag(bool f) { flag = f ? 1 : 0; }
-    const sf::Color& getColour() const { return colour; }
-    void setColour(const sf::Color& c) { colour = c; }
 };
 
 // The default value (flag clear), for callers that need an empty one.

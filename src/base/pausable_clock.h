@@ -11,7 +11,6 @@ public:
     void pause();
     void resume();
     float getElapsed() const;
-    bool isPaused() const { return m_paused != 0; }
 
 private:
     uint8_t m_paused = 0;

@@ -15,10 +15,7 @@ struct cSortEntry {
     void setIndex(int32_t v) { index = v; }
     int32_t getIntKey() const { return intKey; }
     void setIntKey(int32_t v) { intKey = v; }
-    float getFloatKey() const { return floatKey; }
     void setFloatKey(float v) { floatKey = v; }
-    int64_t getLongKey() const { return longKey; }
-    void setLongKey(int64_t v) { longKey = v; }
     const std::string& getText() const { return text; }
     void setText(const std::string& t) { text = t; }
 };

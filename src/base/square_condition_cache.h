@@ -13,7 +13,6 @@ struct cSquareConditionCache {
     unsigned char pairValue[kPairCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
 
     bool isKnown() const { return known != 0; }
-    int32_t getValue() const { return value; }
     void setValue(int32_t v) { value = v; known = 1; }
 
     unsigned char getPairKnown(int i) const { return inRange(i) ? pairKnown[i] : 0; }

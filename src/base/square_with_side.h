@@ -8,12 +8,6 @@ struct cSquareWithSide {
     int32_t row = 0;
     std::string side;  // a side name: "Top", "TopRight", ...
 
-    int32_t getColumn() const { return column; }
-    void setColumn(int32_t c) { column = c; }
-    int32_t getRow() const { return row; }
-    void setRow(int32_t r) { row = r; }
-    const std::string& getSide() const { return side; }
-    void setSide(const std::string& s) { side = s; }
     // Column in the low 32 bits, row in the high 32 bits.
     uint64_t getPackedSquare() const
     {

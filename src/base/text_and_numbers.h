@@ -8,11 +8,6 @@
 struct cTextAndNumber {
     std::string text;
     int32_t number = 0;
-
-    const std::string& getText() const { return text; }
-    void setText(const std::string& t) { text = t; }
-    int32_t getNumber() const { return number; }
-    void setNumber(int32_t n) { number = n; }
 };
 
 class cTextAndNumberList {
@@ -39,11 +34,4 @@ struct cTextAndTwoNumbers {
     std::string text;
     int32_t first = 0;
     int32_t second = 0;
-
-    const std::string& getText() const { return text; }
-    void setText(const std::string& t) { text = t; }
-    int32_t getFirst() const { return first; }
-    void setFirst(int32_t v) { first = v; }
-    int32_t getSecond() const { return second; }
-    void setSecond(int32_t v) { second = v; }
 };
