@@ -3,8 +3,6 @@
 // may find nothing return a cFlaggedInt with the flag clear.
 #include <cstdint>
 
-// ---------------------------------------------------------------------------
-// Optional integer: a flag and a value.
 struct cFlaggedInt {
     unsigned char flag = 0;
     int32_t value = 0;
