@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "base/global_constants.h"
+#include "base/program_texts.h"
 #include "platform/platform_helpers.h"
 
 int main()

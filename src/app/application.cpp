@@ -12,7 +12,7 @@
 
 #include "media/big_image_manager.h"
 #include "base/game_options.h"
-#include "base/global_constants.h"
+#include "base/program_texts.h"
 #include "screens/help_screen.h"
 #include "media/image_manager.h"
 #include "media/music.h"

@@ -1,6 +1,6 @@
 #include "base/binary_file.h"
 
-#include "base/small_records.h"
+#include "base/flagged_int_pair.h"
 
 #include <cstring>
 #include <sys/stat.h>

@@ -56,3 +56,6 @@ private:
 };
 
 } // namespace tools
+
+// The empty value (flag clear, empty text), for callers that need one.
+extern const tools::cConditionalString& emptyConditionalString;

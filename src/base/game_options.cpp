@@ -1,7 +1,7 @@
 #include "base/game_options.h"
 
 #include "base/binary_file.h"
-#include "base/global_constants.h"
+#include "base/program_texts.h"
 #include "platform/paths.h"
 #include "platform/platform_helpers.h"
 

@@ -1,7 +1,7 @@
 #include "base/int_grid.h"
 
+#include "base/arithmetic.h"
 #include "base/dice.h"
-#include "base/small_records.h"
 
 uint64_t packSquare(int32_t column, int32_t row)
 {

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "base/conditional_string.h"
-#include "base/small_records.h"
+#include "base/flagged_int.h"
+#include "base/flagged_int_pair.h"
 #include "rules/creature_condition_flags.h"
 #include "rules/creature_fwd.h"
 #include "rules/creature_records.h"

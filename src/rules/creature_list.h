@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "rules/creature.h"
 
 // What a creature list needs of the game around it (battle state, map tokens,

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/binary_file.h"
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "rules/item_effect.h"
 
 // An effect list section: a count, then per effect kind, data, bonus type and

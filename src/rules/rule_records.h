@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 
 typedef std::vector<std::int32_t> tFeatureCodeList;
 

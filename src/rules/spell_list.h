@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "rules/spell.h"
 
 

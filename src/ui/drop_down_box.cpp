@@ -5,7 +5,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "base/sort_list.h"
+#include "base/sorted_list.h"
 #include "base/text_helpers.h"
 #include "platform/live_input.h"
 #include "ui/context_access.h"

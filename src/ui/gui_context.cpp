@@ -16,7 +16,7 @@
 #include "media/big_image_manager.h"
 #include "base/dice.h"
 #include "base/game_options.h"
-#include "base/global_constants.h"
+#include "base/program_texts.h"
 #include "media/image_manager.h"
 #include "media/music.h"
 #include "ui/screenshot.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "media/big_image.h"
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "ui/button.h"
 #include "ui/frame.h"
 #include "ui/shape_button.h"

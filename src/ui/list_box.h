@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
+#include "base/flagged_int_pair.h"
 #include "ui/button.h"
 #include "ui/labelled_window.h"
 #include "ui/list_box_cells.h"

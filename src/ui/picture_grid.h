@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "media/big_image.h"
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "platform/gradient_polygon.h"
 #include "ui/button.h"
 #include "ui/labelled_window.h"

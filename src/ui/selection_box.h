@@ -12,7 +12,7 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "ui/frame.h"
 #include "ui/object.h"
 #include "ui/scroll_bar.h"

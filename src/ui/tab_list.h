@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "ui/labelled_window.h"
 
 namespace cp {

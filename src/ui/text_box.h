@@ -15,7 +15,7 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 
 #include "base/conditional_string.h"
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "ui/labelled_window.h"
 #include "ui/rich_text.h"
 #include "ui/scroll_bar.h"

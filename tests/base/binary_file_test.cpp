@@ -1,5 +1,5 @@
 #include "base/binary_file.h"
-#include "base/small_records.h"
+#include "base/flagged_int_pair.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 TEST(ConditionalString, FlagTextAndNumberAreIndependentAndClearedTogether)
 {
+    EXPECT_FALSE(emptyConditionalString.isSet());
     tools::cConditionalStringAndInteger record;
     EXPECT_FALSE(record.getFlag());
     record.setText("Open");

@@ -1,6 +1,6 @@
 #include "base/int_grid.h"
 
-#include "base/small_records.h"
+#include "base/square_condition_cache.h"
 
 #include <gtest/gtest.h>
 

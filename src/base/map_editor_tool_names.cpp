@@ -1,26 +1,4 @@
-#include "base/global_constants.h"
-
-#include "base/conditional_string.h"
-#include "base/sort_list.h"
-
-const char* const versionText = "Version 1.64";
-const char* const windowTitle = "Qirth 2";
-const char* const windowIconPath = "Graphics/Tessary32.png";
-
-const char* const mapBackdropsFolder = "MapBackdrops";
-const char* const framedIconsFolder = "FramedIcons";
-const char* const creatureTokensFolder = "CreatureTokens";
-const char* const creatureSpritesFolder = "CreatureSprites";
-const char* const itemIconsFolder = "ItemIcons";
-const char* const weaponIconsFolder = "WeaponIcons";
-const char* const spellIconsFolder = "SpellIcons";
-const char* const musicFolder = "Music";
-const char* const soundsFolder = "Sounds";
-const char* const scriptsFolder = "Scripts";
-
-const char* const eyePicture = "Graphics/EyeWithDropShadow.png";
-const char* const tickMarkPicture = "Graphics/Icons3.png/0_0";
-const char* const secondMarkPicture = "Graphics/Icons1.png/2_2";
+#include "base/map_editor_tool_names.h"
 
 const char* const mapEditorToolNames[kMapEditorToolCount] = {
     "Add Inter-Square Walls (L)",
@@ -165,38 +143,3 @@ const char* const mapEditorToolNames[kMapEditorToolCount] = {
     "Add Weapons & Armour (W)",
     "Edit & Select Items & Weapons (Shift+S)",
 };
-
-const sf::Color squareMarkOutline(246, 41, 0, 255);
-const sf::Color squareMarkFill(240, 123, 104, 128);
-const sf::Color squareGoodOutline(61, 210, 2, 255);
-const sf::Color squareGoodFill(154, 254, 114, 64);
-const sf::Color mapLineYellow(254, 227, 44, 255);
-const sf::Color mapLineOrange(255, 128, 25, 255);
-const sf::Color mapLineRed(255, 0, 0, 255);
-const sf::Color mapLineBlue(7, 20, 149, 255);
-const sf::Color spareColours[4] = {sf::Color(229, 124, 1, 255), sf::Color(177, 110, 51, 255),
-                                   sf::Color(99, 49, 5, 255), sf::Color(193, 3, 97, 255)};
-
-const cFlaggedInt noFlaggedInt;
-const cFlaggedIntPair noFlaggedIntPair;
-const cFlaggedRect noFlaggedRect;
-const cFlaggedIntRect defaultFlaggedIntRect;
-const cSquareRect noSquareRect;
-
-// The records with constructors of their own are built on first use, so no
-// other constant's initialisation can see them unbuilt.
-namespace {
-const cOptionalColour& optionalColourValue()
-{
-    static const cOptionalColour value;
-    return value;
-}
-const tools::cConditionalString& conditionalStringValue()
-{
-    static const tools::cConditionalString value;
-    return value;
-}
-}  // namespace
-
-const cOptionalColour& defaultOptionalColour = optionalColourValue();
-const tools::cConditionalString& emptyConditionalString = conditionalStringValue();

@@ -1,4 +1,4 @@
-#include "base/small_records.h"
+#include "base/arithmetic.h"
 
 #include <cmath>
 #include <cstdlib>
