@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "base/sort_list.h"
+#include "base/flagged_int.h"
+#include "base/flagged_int_pair.h"
+#include "base/sorted_list.h"
 #include "base/text_helpers.h"
 #include "battle/battle_services.h"
 #include "rules/creature.h"

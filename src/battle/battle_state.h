@@ -19,7 +19,9 @@
 
 #include "base/int_grid.h"
 #include "base/modifier_list.h"
-#include "base/small_records.h"
+#include "base/flagged_int.h"
+#include "base/flagged_int_pair.h"
+#include "base/sorted_list.h"
 #include "battle/ai_action_scores.h"
 #include "battle/attack_count.h"
 #include "battle/attack_outcome_display.h"

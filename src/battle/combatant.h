@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "battle/programmed_spell.h"
 #include "rules/activable_entry.h"
 

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
+#include "base/flagged_int_pair.h"
 
 // Twenty-eight counters of what the path crosses up to a square.
 class cPathSquareTally {

@@ -11,7 +11,8 @@
 
 #include "base/int_grid.h"
 #include "base/modifier_list.h"
-#include "base/small_records.h"
+#include "base/flagged_int.h"
+#include "base/flagged_int_pair.h"
 
 class cActivableEntry;
 class cCreature;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/conditional_string.h"
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "rules/creature_records.h"
 
 class cCreature;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 
 namespace namespace_ScriptEditor {
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "base/sort_list.h"
+#include "base/flagged_int.h"
+#include "base/flagged_int_pair.h"
 #include "battle/battle_services.h"
 #include "battle/battle_state.h"
 #include "rules/creature.h"

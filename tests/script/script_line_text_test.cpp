@@ -2,7 +2,7 @@
 // indented and coloured by the depth of its block.
 #include <gtest/gtest.h>
 
-#include "base/small_records.h"
+#include "base/flagged_int.h"
 #include "script/script_line_text.h"
 #include "script_fixtures.h"
 
