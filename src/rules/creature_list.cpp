@@ -402,23 +402,39 @@ void cCreatureList::splitByTags(cCreatureList& reference, cCreatureList& newCrea
 // ---------------------------------------------------------------------------
 // Files
 
+namespace {
+
+// How a creature is saved: its saved grid position becomes its grid position
+// and, unless it may stand off its square, its pixel position the square's.
+void putOnItsSquare(cCreature& creature)
+{
+    creature.setSavedGridX(creature.getGridX());
+    creature.setSavedGridY(creature.getGridY());
+    const cNamedValue* outOfSquare = creature.getProperty("Allow out-of-square position");
+    if (!outOfSquare || outOfSquare->getValue() != "1") {
+        creature.setPixelX(creature.getGridX() * 64);
+        creature.setPixelY(creature.getGridY() * 64);
+    }
+}
+
+}  // namespace
+
 bool cCreatureList::writeFile(const std::string& path)
 {
-    for (cCreature& creature : m_creatures) {
-        creature.setSavedGridX(creature.getGridX());
-        creature.setSavedGridY(creature.getGridY());
-        const cNamedValue* outOfSquare = creature.getProperty("Allow out-of-square position");
-        if (!outOfSquare || outOfSquare->getValue() != "1") {
-            creature.setPixelX(creature.getGridX() * 64);
-            creature.setPixelY(creature.getGridY() * 64);
-        }
-    }
-    return writeFileReplacing(path, [this](FILE* file) {
+    // Copies are written, and the creatures themselves are put on their
+    // squares only once the file is in place: a failed save changes nothing.
+    const bool written = writeFileReplacing(path, [this](FILE* file) {
         bool good = writeInt32(size(), file);
-        for (cCreature& creature : m_creatures) {
+        for (const cCreature& creature : m_creatures) {
             if (!good) break;
-            good = writeCreatureSections(creature, file);
+            cCreature saved(creature);
+            putOnItsSquare(saved);
+            good = writeCreatureSections(saved, file);
         }
         return good;
     });
+    if (written) {
+        for (cCreature& creature : m_creatures) putOnItsSquare(creature);
+    }
+    return written;
 }

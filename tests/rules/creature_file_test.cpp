@@ -547,3 +547,27 @@ TEST_F(CreatureFileTest, WriterRefusesAnOverfullContainerAndKeepsTheOldFile)
     // A folder that does not exist cannot take the file.
     EXPECT_FALSE(list.writeFile(path("no/such/folder/x.cml")));
 }
+
+TEST_F(CreatureFileTest, AFailedSaveLeavesThePositionsAsTheyWere)
+{
+    cCreature c = fullCreature("A");
+    c.properties().clear();  // would be put on its square
+    c.setSavedGridX(1);
+    c.setSavedGridY(2);
+    cCreatureList list;
+    list.relinkReferences(c, nullptr, true, nullptr, 0);
+    const cCreature& kept = *list.at(0);
+
+    EXPECT_FALSE(list.writeFile(path("no/such/folder/x.cml")));
+    EXPECT_EQ(kept.getSavedGridX(), 1);
+    EXPECT_EQ(kept.getSavedGridY(), 2);
+    EXPECT_EQ(kept.getPixelX(), 7 * 64 + 10);
+    EXPECT_EQ(kept.getPixelY(), 3 * 64 + 5);
+
+    // A save that succeeds puts it on its square.
+    ASSERT_TRUE(list.writeFile(path("ok.cml")));
+    EXPECT_EQ(kept.getSavedGridX(), 7);
+    EXPECT_EQ(kept.getSavedGridY(), 3);
+    EXPECT_EQ(kept.getPixelX(), 7 * 64);
+    EXPECT_EQ(kept.getPixelY(), 3 * 64);
+}
