@@ -33,6 +33,24 @@ struct cGridPoint
     std::int32_t y = 0;
 };
 
+// Squares are 64 pixels wide. Positions read from files are bounded far beyond
+// any map, so that a position in pixels plus a footprint of up to 127 squares,
+// or the distance between two positions, stays well inside 32 bits.
+constexpr std::int32_t kSquarePixels = 64;
+constexpr std::int32_t kMaxGridCoordinate = 1 << 20;
+constexpr std::int32_t kMaxPixelCoordinate = kMaxGridCoordinate * kSquarePixels;
+
+// The value brought inside -limit ... limit.
+constexpr std::int32_t boundedCoordinate(std::int64_t value, std::int32_t limit)
+{
+    return value > limit ? limit : value < -limit ? -limit : static_cast<std::int32_t>(value);
+}
+// The pixel position of a square (x 64), bounded as a pixel position.
+constexpr std::int32_t squareToPixel(std::int32_t square)
+{
+    return boundedCoordinate(std::int64_t{square} * kSquarePixels, kMaxPixelCoordinate);
+}
+
 class cCreature
 {
 public:

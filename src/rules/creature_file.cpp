@@ -51,6 +51,8 @@ int readCount(std::FILE* file, long long elementBytes)
 
 bool streamFailed(std::FILE* file) { return binaryStreamFailed(file); }
 
+std::int32_t readGridCoordinate(std::FILE* file) { return boundedCoordinate(readInt32(file), kMaxGridCoordinate); }
+
 // A creature on a map whose placement a read changes has its map re-placed.
 void markPlacementChanged(const cCreature& creature)
 {
@@ -152,21 +154,22 @@ void readBasicData(cCreatureFileContext& context, int version)
     c.setStoredFlag(readUnsignedByte(f));
     c.setSightRange(readByte(f));
     c.vision().base = readString(f);
-    const std::int32_t gridX = readInt32(f);
+    // Positions are bounded, so that nothing computed from them overflows.
+    const std::int32_t gridX = readGridCoordinate(f);
     if (gridX != c.getGridX()) markPlacementChanged(c);
     c.setGridX(gridX);
-    const std::int32_t gridY = readInt32(f);
+    const std::int32_t gridY = readGridCoordinate(f);
     if (gridY != c.getGridY()) markPlacementChanged(c);
     c.setGridY(gridY);
     c.setMapName(readString(f));
-    c.setSavedGridX(readInt32(f));
-    c.setSavedGridY(readInt32(f));
+    c.setSavedGridX(readGridCoordinate(f));
+    c.setSavedGridY(readGridCoordinate(f));
     if (c.getSavedGridX() == 0 && c.getSavedGridY() == 0 && (c.getGridX() > 1 || c.getGridY() >= 2)) {
         c.setSavedGridX(c.getGridX());
         c.setSavedGridY(c.getGridY());
     }
-    c.setPixelX(readInt32(f));
-    c.setPixelY(readInt32(f));
+    c.setPixelX(boundedCoordinate(readInt32(f), kMaxPixelCoordinate));
+    c.setPixelY(boundedCoordinate(readInt32(f), kMaxPixelCoordinate));
     c.squareSize().bytePairSetFirst(readByte(f));
     cBytePair* const defences[] = {&c.spellResistance(), &c.deflectionBonus(), &c.dodgeBonus(), &c.naturalArmour(),
                                    &c.naturalArmourEnhancement()};

@@ -412,8 +412,8 @@ void putOnItsSquare(cCreature& creature)
     creature.setSavedGridY(creature.getGridY());
     const cNamedValue* outOfSquare = creature.getProperty("Allow out-of-square position");
     if (!outOfSquare || outOfSquare->getValue() != "1") {
-        creature.setPixelX(creature.getGridX() * 64);
-        creature.setPixelY(creature.getGridY() * 64);
+        creature.setPixelX(squareToPixel(creature.getGridX()));
+        creature.setPixelY(squareToPixel(creature.getGridY()));
     }
 }
 

@@ -46,8 +46,8 @@ void cCreature::setGridPosition(int column, int row, const std::string& mapName)
     if (!mapName.empty()) mapName_ = mapName;
     savedGridX_ = column;
     savedGridY_ = row;
-    pixelX_ = column * 64;
-    pixelY_ = row * 64;
+    pixelX_ = squareToPixel(column);
+    pixelY_ = squareToPixel(row);
     if (mapToken_ != nullptr)
         if (auto settle = creatureTokenHooks().settleOnSquare) settle(mapToken_);
 }

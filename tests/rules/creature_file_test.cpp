@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -79,8 +80,12 @@ struct Bytes {
     }
 };
 
+struct Placement {
+    std::int32_t gridX = 6, gridY = 4, savedX = 0, savedY = 0, pixelX = 384, pixelY = 256;
+};
+
 // Fields 1 to 49 of the basic data.
-void basicBodyV1(Bytes& b)
+void basicBodyV1(Bytes& b, const Placement& at = Placement())
 {
     b.u8(1).str("Old Orc").str("OldOrc").str("A relic").str("Orc").str("Graphics/Tokens/Orc.png").str("Humanoid");
     b.i32(1).str("Orc");
@@ -90,7 +95,7 @@ void basicBodyV1(Bytes& b)
     b.i32(30).i32(30);
     for (int v : {2, 3, 4, 1, 0, 15, 11, 13, 8, 9, 7}) b.s8(v);
     b.f32(0.5f).str("Chaotic Evil").i32(150).u8(1).s8(30).str("Darkvision");
-    b.i32(6).i32(4).str("Cave.map").i32(0).i32(0).i32(384).i32(256);
+    b.i32(at.gridX).i32(at.gridY).str("Cave.map").i32(at.savedX).i32(at.savedY).i32(at.pixelX).i32(at.pixelY);
     b.s8(1);
     for (int v : {0, 1, 2, 3, 0}) b.s8(v);
     b.s8(1).s8(1);
@@ -570,4 +575,38 @@ TEST_F(CreatureFileTest, AFailedSaveLeavesThePositionsAsTheyWere)
     EXPECT_EQ(kept.getSavedGridY(), 3);
     EXPECT_EQ(kept.getPixelX(), 7 * 64);
     EXPECT_EQ(kept.getPixelY(), 3 * 64);
+}
+
+TEST_F(CreatureFileTest, PositionsFromAFileStaySmallEnoughForPixelArithmetic)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    // A position in pixels is a square x 64, plus up to 127 squares of footprint.
+    const auto fits = [](std::int64_t square) { return (square < 0 ? -square : square) * 64 + 127 * 64 <= kMax; };
+    const Placement cases[] = {
+        {33554432, -33554433, 0, 0, kMax, kMin},  // x 64 leaves 32 bits
+        {kMax, kMin, kMin, kMax, 5, -5},
+        {-2, 40000000, 0, 0, kMin + 1, kMax - 1},
+    };
+    for (const Placement& at : cases) {
+        SCOPED_TRACE(at.gridX);
+        Bytes b;
+        b.i32(1).str("BASIC DATA VERSION 1");
+        basicBodyV1(b, at);
+        b.str("CREATURE DATA END");
+        writeAll(path("far.cml"), b.data);
+        cCreatureList read;
+        ASSERT_TRUE(loadCreatureListFile(read, nullptr, path("far.cml")));
+        const cCreature& c = *read.at(0);
+        EXPECT_TRUE(fits(c.getGridX()) && fits(c.getGridY())) << c.getGridX() << ", " << c.getGridY();
+        EXPECT_TRUE(fits(c.getSavedGridX()) && fits(c.getSavedGridY()));
+        EXPECT_LE(std::int64_t{c.getPixelX()} + 127 * 64, kMax);
+        EXPECT_GE(std::int64_t{c.getPixelX()} - 127 * 64, kMin);
+        EXPECT_LE(std::int64_t{c.getPixelY()} + 127 * 64, kMax);
+        EXPECT_GE(std::int64_t{c.getPixelY()} - 127 * 64, kMin);
+        // Saving puts the creature on its square without leaving 32 bits.
+        ASSERT_TRUE(read.writeFile(path("again.cml")));
+        EXPECT_EQ(std::int64_t{c.getPixelX()}, std::int64_t{c.getGridX()} * 64);
+        EXPECT_EQ(std::int64_t{c.getPixelY()}, std::int64_t{c.getGridY()} * 64);
+    }
 }
