@@ -1,7 +1,7 @@
 #pragma once
 // The creature record: one plain value type for player characters, companions,
 // summoned creatures, monsters, map objects and editor templates. Creature
-// lists keep it by value and copy it freely (see the copy rules in
+// lists keep it by value and copy it freely (see the copy rules below and in
 // creature_lifetime.cpp).
 //
 // Most members come with small accessors named after them: get/set for
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/conditional_string.h"
@@ -51,20 +52,212 @@ constexpr std::int32_t squareToPixel(std::int32_t square)
     return boundedCoordinate(std::int64_t{square} * kSquarePixels, kMaxPixelCoordinate);
 }
 
-class cCreature
+// Where a creature stands on its map, and what the map windows show of it.
+struct cCreatureMapState
+{
+    std::uint8_t isShown = 0;  // shown on its map; written through setStateByte
+    std::int32_t gridX = 0;
+    std::int32_t gridY = 0;
+    std::string mapName;
+    std::int32_t savedGridX = 0;  // square the token is heading for
+    std::int32_t savedGridY = 0;
+    std::int32_t pixelX = 0;
+    std::int32_t pixelY = 0;
+    std::int32_t facing = 0;
+    std::int32_t savedFacing = 0;
+    cCreatureToken* mapToken = nullptr;
+    std::uint8_t placementMark = 0;
+    std::int32_t placementIndex = 0;
+    std::int32_t stepsSinceEnvironmentCheck = 0;
+    std::uint8_t environmentCheckDue = 0;
+    cNonCombatState nonCombatState;
+    cFloatingText newFloatingText;
+    std::vector<cFloatingText> floatingTexts;
+    std::uint8_t shownInEditor = 1;  // drawn in the module editor's map windows
+};
+
+// Play state: battle bookkeeping, pending work, changes of side, the scratch
+// values of the computer opponent's weighing and the file context.
+struct cCreaturePlayState
+{
+    std::uint8_t fallFlag = 0;
+    std::uint8_t isCombatant = 0;
+    std::int32_t combatantIndex = 0;
+    std::uint8_t unconsciousPending = 0;
+    std::uint8_t squareCheckPending = 0;  // moved without walking: its square's events are still to be checked
+    std::uint8_t deathThroesDone = 0;
+    std::uint8_t markNewEffects = 0;  // set by setStartOfTurnDone
+    cFlaggedIntPair forcedMoveTarget;  // pixel position where a pending forced move ends
+    std::uint8_t isMapObject = 0;
+    std::uint8_t woundedScriptPending = 0;
+    std::string originalAllegiance;
+    std::string savedLeaderTag;
+    cFlaggedInt simulatedResult;
+    std::int32_t targetValue1 = 0;
+    std::int32_t targetValue2 = 0;
+    float targetScore = 0.0f;
+    tools::cConditionalString targetCondition;
+    std::string simulatedResultText;
+    std::uint8_t turnFlag2 = 0;  // forced-move marker of the bull rush, pull and slide manoeuvres
+    std::uint8_t summonDispelled = 0;
+    std::uint8_t droppedByAttack = 0;
+    cMagicEffect selectedEffect;
+    cFlaggedInt pushedFromLevel;
+    std::uint8_t levelUpRollDone = 0;
+    std::int32_t levelUpHitPointRoll = 0;
+    std::int32_t damageReceivedForThrow = 0;
+    std::int32_t damageReceivedForBoulder = 0;
+    cScriptedMove scriptedMove;  // file context of a read or write, and the scripted-move mark
+};
+
+// What the recompute derives from the definition and the effects.
+struct cCreatureDerivedState
+{
+    std::int32_t previousSpeed = 0;
+    std::int32_t previousMaxHitPoints = 0;
+    std::int32_t previousMaxPowerPoints = 0;
+    std::int32_t negativeLevelHitPoints = 0;
+    std::uint8_t dexDenialEffectFound = 0;  // an effect that denies the Dexterity bonus applies
+    std::string negatedDexReason;
+    std::uint8_t dexBonusNegated = 0;
+    float carryingCapacity = 0.0f;
+    float carriedWeight = 0.0f;
+    std::int32_t deathThreshold = 0;
+    std::int32_t attackBonusTotal = 0;
+    std::int32_t damageBonusTotal = 0;
+    std::int32_t armourClassBonusTotal = 0;
+    std::int32_t concentrationBonusTotal = 0;
+    std::int32_t turnUndeadUsesBonus = 0;
+    std::int32_t initiativeBonusTotal = 0;
+    std::int32_t spiritAnimalUsesBonus = 0;
+    std::int32_t spellPenetrationBonusTotal = 0;
+    std::vector<cEffectGroup> effectGroups;  // point into the creature's own effects
+    cModifierBlock modifiers;
+    cAttackList attackList;
+};
+
+// Every member of the creature record, each with its value in a new creature.
+// Copying, moving and destroying it are member by member; cCreature adds only
+// the re-pointing of what points into the record itself.
+struct cCreatureData
+{
+    std::string name_;
+    std::string tag_;  // key of the list's tag index
+    std::string description_;
+    std::string race_;
+    cStringPair tokenPicture_;
+    cStringPair spritePicture_;
+    std::string creatureType_;
+    std::vector<std::string> subtypes_;
+    std::string gender_;
+    std::string className_;
+    cIntPair maxHitPoints_;
+    std::int32_t hitPoints_ = 0;
+    cFloatPair hitDice_;  // total hit dice; current lowered by lost levels
+    float baseHitDice_ = 0.0f;  // racial hit dice
+    cIntPair speed_;  // feet per move action
+    cBytePair baseAttackBonus_;
+    cBytePair sizeCategory_;  // index into the rules' size names
+    cBytePair fortitude_;
+    cBytePair reflex_;
+    cBytePair willpower_;
+    cBytePair strength_;
+    cBytePair dexterity_;
+    cBytePair constitution_;
+    cBytePair intelligence_;
+    cBytePair wisdom_;
+    cBytePair charisma_;
+    float challengeRating_ = 0.0f;
+    std::string alignment_;
+    std::int32_t experience_ = 0;
+    std::uint8_t storedFlag_ = 0;  // kept by the file, read by nothing
+    std::int8_t sightRange_ = 0;  // sight radius in feet
+    cStringPair vision_;
+    cBytePair squareSize_;  // footprint side in squares
+    std::vector<cSpellSlotPair> spellSlots_;
+    std::vector<std::string> spells_;
+    cIntPair powerPoints_;  // base and maximum
+    std::int32_t currentPowerPoints_ = 0;
+    std::int8_t baseCasterLevel_ = 0;
+    std::string castingRange_;  // read through getRangePreference
+    cEnergyResistances energyResistances_;  // sources point into the creature's own effects
+    std::int8_t damageReduction_ = 0;  // racial damage reduction
+    std::string damageReductionBypass_;
+    cBytePair spellResistance_;
+    cBytePair deflectionBonus_;
+    cBytePair dodgeBonus_;
+    cBytePair naturalArmour_;
+    cBytePair naturalArmourEnhancement_;
+    cImmunities immunities_;
+    cBytePair naturalWeaponEnhancement_;
+    std::vector<cNaturalAttack> naturalAttacks_;
+    cEquipmentList equipment_;
+    std::vector<cMagicEffect> effects_;
+    std::vector<std::string> feats_;
+    cCreatureScripts scripts_;
+    cSpecialAbilityList specialAbilities_;  // owner always this creature
+    std::int8_t attacksOfOpportunity_ = 0;
+    std::int8_t attacksOfOpportunityLeft_ = 0;
+    std::vector<cNamedValue> properties_;
+    std::string groupName_;
+    std::string leaderTag_;
+    cIntValuePair offsetToLeader_;
+    std::uint8_t moveAsGroup_ = 0;
+    std::string allegiance_;
+    std::string idleBehaviour_;
+    std::int32_t aiValue_ = 0;
+    std::int8_t aiByte_ = 0;
+    std::int8_t levelAdjustment_ = 0;
+    std::int8_t coinTreasure_ = 0;
+    std::int8_t valuableTreasure_ = 0;
+    std::int8_t itemTreasure_ = 0;
+    cStringPair spriteHeight_;
+    cStringPair spriteHair_;
+    cStringPair spriteBody_;
+    cBoolPair usesComposedToken_;
+    cBoolPair usesComposedSprite_;
+    cStringPair spriteArmour_;
+    cBoolPair showsWings_;
+    cBoolPair darkArmour_;
+    cStringPair wingsPart_;
+    cBytePair classLevel_;
+    cCreatureList* ownerList_ = nullptr;
+    std::int32_t listIndex_ = 0;
+    myMain::cMyApp* application_ = nullptr;
+    cNameIndex featIndex_;
+    cNameIndex featIndexShort_;
+    cNameIndex spellIndex_;
+    cNameIndex spellIndexShort_;
+    cNameIndex spellIndexLower_;
+    cNameIndex spellIndexLowerShort_;
+    std::array<std::uint8_t, kConditionFlagCount> conditionFlags_{};
+
+    cCreatureMapState map_;
+    cCreaturePlayState play_;
+    cCreatureDerivedState derived_;
+};
+
+class cCreature : private cCreatureData
 {
 public:
     // ------------------------------------------------------------------ lifetime
+    // A new creature has every member at its value in cCreatureData; a blank
+    // creature is assigned as cCreature(). Copies and moves take every member
+    // of their source, then point what points into the record itself at their
+    // own record: the special-ability owner, the effect groups and the energy-
+    // resistance sources. Pointers to outside objects (map token, owner list,
+    // application, file context, attack-list creatures) are shared until the
+    // creature list re-links them.
     cCreature();
-    // Builds the members as the constructor does (without resetScalars), then assigns.
     cCreature(const cCreature& other);
-    // Copies every member but the three the recompute sets afresh; re-points the
-    // pointers into the creature's own effects and the special-ability owner.
+    cCreature(cCreature&& other) noexcept(std::is_nothrow_move_constructible_v<cCreatureData>);
     cCreature& operator=(const cCreature& other);
-    ~cCreature();
-    // Every scalar to 0 (texts of the play state emptied), shownInEditor to 1,
-    // the special-ability owner to this creature, all condition flags to 0.
-    void resetScalars();
+    cCreature& operator=(cCreature&& other) noexcept(std::is_nothrow_move_assignable_v<cCreatureData>);
+    ~cCreature() = default;
+    // Points the effect groups at this creature's effects by the positions they
+    // keep, clears the energy-resistance sources and sets each again from a
+    // group's main "Energy Damage Reduction" effect (the creature list's repair).
+    void relinkOwnEffects() noexcept;
 
     // ------------------------------------------------------------------ member accessors
     const std::string& getName() const { return name_; }
@@ -131,20 +324,20 @@ public:
     void setSightRange(int value) { sightRange_ = static_cast<std::int8_t>(value); }
     cStringPair& vision() { return vision_; }
     const cStringPair& vision() const { return vision_; }
-    std::int32_t getGridX() const { return gridX_; }
-    void setGridX(std::int32_t value) { gridX_ = value; }
-    std::int32_t getGridY() const { return gridY_; }
-    void setGridY(std::int32_t value) { gridY_ = value; }
-    const std::string& getMapName() const { return mapName_; }
-    void setMapName(const std::string& value) { mapName_ = value; }
-    std::int32_t getSavedGridX() const { return savedGridX_; }
-    void setSavedGridX(std::int32_t value) { savedGridX_ = value; }
-    std::int32_t getSavedGridY() const { return savedGridY_; }
-    void setSavedGridY(std::int32_t value) { savedGridY_ = value; }
-    std::int32_t getPixelX() const { return pixelX_; }
-    void setPixelX(std::int32_t value) { pixelX_ = value; }
-    std::int32_t getPixelY() const { return pixelY_; }
-    void setPixelY(std::int32_t value) { pixelY_ = value; }
+    std::int32_t getGridX() const { return map_.gridX; }
+    void setGridX(std::int32_t value) { map_.gridX = value; }
+    std::int32_t getGridY() const { return map_.gridY; }
+    void setGridY(std::int32_t value) { map_.gridY = value; }
+    const std::string& getMapName() const { return map_.mapName; }
+    void setMapName(const std::string& value) { map_.mapName = value; }
+    std::int32_t getSavedGridX() const { return map_.savedGridX; }
+    void setSavedGridX(std::int32_t value) { map_.savedGridX = value; }
+    std::int32_t getSavedGridY() const { return map_.savedGridY; }
+    void setSavedGridY(std::int32_t value) { map_.savedGridY = value; }
+    std::int32_t getPixelX() const { return map_.pixelX; }
+    void setPixelX(std::int32_t value) { map_.pixelX = value; }
+    std::int32_t getPixelY() const { return map_.pixelY; }
+    void setPixelY(std::int32_t value) { map_.pixelY = value; }
     cBytePair& squareSize() { return squareSize_; }
     const cBytePair& squareSize() const { return squareSize_; }
     std::vector<cSpellSlotPair>& spellSlots() { return spellSlots_; }
@@ -245,122 +438,122 @@ public:
     void setListIndex(std::int32_t value) { listIndex_ = value; }
     cBytePair& classLevel() { return classLevel_; }
     const cBytePair& classLevel() const { return classLevel_; }
-    std::int32_t getPreviousSpeed() const { return previousSpeed_; }
-    void setPreviousSpeed(std::int32_t value) { previousSpeed_ = value; }
-    std::int32_t getPreviousMaxHitPoints() const { return previousMaxHitPoints_; }
-    void setPreviousMaxHitPoints(std::int32_t value) { previousMaxHitPoints_ = value; }
-    std::int32_t getPreviousMaxPowerPoints() const { return previousMaxPowerPoints_; }
-    void setPreviousMaxPowerPoints(std::int32_t value) { previousMaxPowerPoints_ = value; }
-    std::int32_t getNegativeLevelHitPoints() const { return negativeLevelHitPoints_; }
-    void setNegativeLevelHitPoints(std::int32_t value) { negativeLevelHitPoints_ = value; }
-    int getDexDenialEffectFound() const { return dexDenialEffectFound_; }
-    void setDexDenialEffectFound(int value) { dexDenialEffectFound_ = static_cast<std::uint8_t>(value); }
-    const std::string& getNegatedDexReason() const { return negatedDexReason_; }
-    void setNegatedDexReason(const std::string& value) { negatedDexReason_ = value; }
-    int getDexBonusNegated() const { return dexBonusNegated_; }
-    void setDexBonusNegated(int value) { dexBonusNegated_ = static_cast<std::uint8_t>(value); }
-    int getFallFlag() const { return fallFlag_; }
-    void setFallFlag(int value) { fallFlag_ = static_cast<std::uint8_t>(value); }
-    const std::string& getOriginalAllegiance() const { return originalAllegiance_; }
-    void setOriginalAllegiance(const std::string& value) { originalAllegiance_ = value; }
-    int getShownInEditor() const { return shownInEditor_; }
-    void setShownInEditor(int value) { shownInEditor_ = static_cast<std::uint8_t>(value); }
-    float getCarryingCapacity() const { return carryingCapacity_; }
-    void setCarryingCapacity(float value) { carryingCapacity_ = value; }
-    float getCarriedWeight() const { return carriedWeight_; }
-    void setCarriedWeight(float value) { carriedWeight_ = value; }
-    std::int32_t getDeathThreshold() const { return deathThreshold_; }
-    void setDeathThreshold(std::int32_t value) { deathThreshold_ = value; }
-    std::int32_t getAttackBonusTotal() const { return attackBonusTotal_; }
-    void setAttackBonusTotal(std::int32_t value) { attackBonusTotal_ = value; }
-    std::int32_t getDamageBonusTotal() const { return damageBonusTotal_; }
-    void setDamageBonusTotal(std::int32_t value) { damageBonusTotal_ = value; }
-    std::int32_t getArmourClassBonusTotal() const { return armourClassBonusTotal_; }
-    void setArmourClassBonusTotal(std::int32_t value) { armourClassBonusTotal_ = value; }
-    std::int32_t getConcentrationBonusTotal() const { return concentrationBonusTotal_; }
-    void setConcentrationBonusTotal(std::int32_t value) { concentrationBonusTotal_ = value; }
-    std::int32_t getTurnUndeadUsesBonus() const { return turnUndeadUsesBonus_; }
-    void setTurnUndeadUsesBonus(std::int32_t value) { turnUndeadUsesBonus_ = value; }
-    std::int32_t getInitiativeBonusTotal() const { return initiativeBonusTotal_; }
-    void setInitiativeBonusTotal(std::int32_t value) { initiativeBonusTotal_ = value; }
-    std::uint8_t isCombatant() const { return isCombatant_; }
-    void setCombatant(int value) { isCombatant_ = static_cast<std::uint8_t>(value); }
-    std::int32_t getCombatantIndex() const { return combatantIndex_; }
-    void setCombatantIndex(std::int32_t value) { combatantIndex_ = value; }
-    std::int32_t getSpiritAnimalUsesBonus() const { return spiritAnimalUsesBonus_; }
-    void setSpiritAnimalUsesBonus(std::int32_t value) { spiritAnimalUsesBonus_ = value; }
-    std::vector<cEffectGroup>& effectGroups() { return effectGroups_; }
-    const std::vector<cEffectGroup>& effectGroups() const { return effectGroups_; }
-    cModifierBlock& modifiers() { return modifiers_; }
-    const cModifierBlock& modifiers() const { return modifiers_; }
-    cScriptedMove& scriptedMove() { return scriptedMove_; }
-    const cScriptedMove& scriptedMove() const { return scriptedMove_; }
-    cCreatureToken* getMapToken() const { return mapToken_; }
-    void setMapToken(cCreatureToken* value) { mapToken_ = value; }
-    cAttackList& attackList() { return attackList_; }
-    const cAttackList& attackList() const { return attackList_; }
-    cNonCombatState& nonCombatState() { return nonCombatState_; }
-    const cNonCombatState& nonCombatState() const { return nonCombatState_; }
-    cFloatingText& newFloatingText() { return newFloatingText_; }
-    const cFloatingText& newFloatingText() const { return newFloatingText_; }
-    std::vector<cFloatingText>& floatingTexts() { return floatingTexts_; }
-    const std::vector<cFloatingText>& floatingTexts() const { return floatingTexts_; }
-    int getUnconsciousPending() const { return unconsciousPending_; }
-    void setUnconsciousPending(int value) { unconsciousPending_ = static_cast<std::uint8_t>(value); }
-    int getSquareCheckPending() const { return squareCheckPending_; }
-    void setSquareCheckPending(int value) { squareCheckPending_ = static_cast<std::uint8_t>(value); }
-    int getDeathThroesDone() const { return deathThroesDone_; }
-    void setDeathThroesDone(int value) { deathThroesDone_ = static_cast<std::uint8_t>(value); }
-    int getMarkNewEffects() const { return markNewEffects_; }
-    void setMarkNewEffects(int value) { markNewEffects_ = static_cast<std::uint8_t>(value); }
-    cFlaggedIntPair& forcedMoveTarget() { return forcedMoveTarget_; }
-    const cFlaggedIntPair& forcedMoveTarget() const { return forcedMoveTarget_; }
-    std::uint8_t isMapObject() const { return isMapObject_; }
-    void setMapObject(int value) { isMapObject_ = static_cast<std::uint8_t>(value); }
-    int getWoundedScriptPending() const { return woundedScriptPending_; }
-    void setWoundedScriptPending(int value) { woundedScriptPending_ = static_cast<std::uint8_t>(value); }
-    const std::string& getSavedLeaderTag() const { return savedLeaderTag_; }
-    void setSavedLeaderTag(const std::string& value) { savedLeaderTag_ = value; }
-    cFlaggedInt& simulatedResult() { return simulatedResult_; }
-    const cFlaggedInt& simulatedResult() const { return simulatedResult_; }
-    std::int32_t getTargetValue1() const { return targetValue1_; }
-    void setTargetValue1(std::int32_t value) { targetValue1_ = value; }
-    std::int32_t getTargetValue2() const { return targetValue2_; }
-    void setTargetValue2(std::int32_t value) { targetValue2_ = value; }
-    float getTargetScore() const { return targetScore_; }
-    void setTargetScore(float value) { targetScore_ = value; }
-    tools::cConditionalString& targetCondition() { return targetCondition_; }
-    const tools::cConditionalString& targetCondition() const { return targetCondition_; }
-    const std::string& getSimulatedResultText() const { return simulatedResultText_; }
-    void setSimulatedResultText(const std::string& value) { simulatedResultText_ = value; }
-    std::int32_t getStepsSinceEnvironmentCheck() const { return stepsSinceEnvironmentCheck_; }
-    void setStepsSinceEnvironmentCheck(std::int32_t value) { stepsSinceEnvironmentCheck_ = value; }
-    int getEnvironmentCheckDue() const { return environmentCheckDue_; }
-    void setEnvironmentCheckDue(int value) { environmentCheckDue_ = static_cast<std::uint8_t>(value); }
-    int getTurnFlag2() const { return turnFlag2_; }
-    void setTurnFlag2(int value) { turnFlag2_ = static_cast<std::uint8_t>(value); }
-    int getSummonDispelled() const { return summonDispelled_; }
-    void setSummonDispelled(int value) { summonDispelled_ = static_cast<std::uint8_t>(value); }
-    int getDroppedByAttack() const { return droppedByAttack_; }
-    void setDroppedByAttack(int value) { droppedByAttack_ = static_cast<std::uint8_t>(value); }
-    cMagicEffect& selectedEffect() { return selectedEffect_; }
-    const cMagicEffect& selectedEffect() const { return selectedEffect_; }
-    std::int32_t getFacing() const { return facing_; }
-    void setFacing(std::int32_t value) { facing_ = value; }
-    std::int32_t getSavedFacing() const { return savedFacing_; }
-    void setSavedFacing(std::int32_t value) { savedFacing_ = value; }
-    cFlaggedInt& pushedFromLevel() { return pushedFromLevel_; }
-    const cFlaggedInt& pushedFromLevel() const { return pushedFromLevel_; }
-    std::int32_t getSpellPenetrationBonusTotal() const { return spellPenetrationBonusTotal_; }
-    void setSpellPenetrationBonusTotal(std::int32_t value) { spellPenetrationBonusTotal_ = value; }
-    int getPlacementMark() const { return placementMark_; }
-    void setPlacementMark(int value) { placementMark_ = static_cast<std::uint8_t>(value); }
-    std::int32_t getPlacementIndex() const { return placementIndex_; }
-    void setPlacementIndex(std::int32_t value) { placementIndex_ = value; }
-    int getLevelUpRollDone() const { return levelUpRollDone_; }
-    void setLevelUpRollDone(int value) { levelUpRollDone_ = static_cast<std::uint8_t>(value); }
-    std::int32_t getLevelUpHitPointRoll() const { return levelUpHitPointRoll_; }
-    void setLevelUpHitPointRoll(std::int32_t value) { levelUpHitPointRoll_ = value; }
+    std::int32_t getPreviousSpeed() const { return derived_.previousSpeed; }
+    void setPreviousSpeed(std::int32_t value) { derived_.previousSpeed = value; }
+    std::int32_t getPreviousMaxHitPoints() const { return derived_.previousMaxHitPoints; }
+    void setPreviousMaxHitPoints(std::int32_t value) { derived_.previousMaxHitPoints = value; }
+    std::int32_t getPreviousMaxPowerPoints() const { return derived_.previousMaxPowerPoints; }
+    void setPreviousMaxPowerPoints(std::int32_t value) { derived_.previousMaxPowerPoints = value; }
+    std::int32_t getNegativeLevelHitPoints() const { return derived_.negativeLevelHitPoints; }
+    void setNegativeLevelHitPoints(std::int32_t value) { derived_.negativeLevelHitPoints = value; }
+    int getDexDenialEffectFound() const { return derived_.dexDenialEffectFound; }
+    void setDexDenialEffectFound(int value) { derived_.dexDenialEffectFound = static_cast<std::uint8_t>(value); }
+    const std::string& getNegatedDexReason() const { return derived_.negatedDexReason; }
+    void setNegatedDexReason(const std::string& value) { derived_.negatedDexReason = value; }
+    int getDexBonusNegated() const { return derived_.dexBonusNegated; }
+    void setDexBonusNegated(int value) { derived_.dexBonusNegated = static_cast<std::uint8_t>(value); }
+    int getFallFlag() const { return play_.fallFlag; }
+    void setFallFlag(int value) { play_.fallFlag = static_cast<std::uint8_t>(value); }
+    const std::string& getOriginalAllegiance() const { return play_.originalAllegiance; }
+    void setOriginalAllegiance(const std::string& value) { play_.originalAllegiance = value; }
+    int getShownInEditor() const { return map_.shownInEditor; }
+    void setShownInEditor(int value) { map_.shownInEditor = static_cast<std::uint8_t>(value); }
+    float getCarryingCapacity() const { return derived_.carryingCapacity; }
+    void setCarryingCapacity(float value) { derived_.carryingCapacity = value; }
+    float getCarriedWeight() const { return derived_.carriedWeight; }
+    void setCarriedWeight(float value) { derived_.carriedWeight = value; }
+    std::int32_t getDeathThreshold() const { return derived_.deathThreshold; }
+    void setDeathThreshold(std::int32_t value) { derived_.deathThreshold = value; }
+    std::int32_t getAttackBonusTotal() const { return derived_.attackBonusTotal; }
+    void setAttackBonusTotal(std::int32_t value) { derived_.attackBonusTotal = value; }
+    std::int32_t getDamageBonusTotal() const { return derived_.damageBonusTotal; }
+    void setDamageBonusTotal(std::int32_t value) { derived_.damageBonusTotal = value; }
+    std::int32_t getArmourClassBonusTotal() const { return derived_.armourClassBonusTotal; }
+    void setArmourClassBonusTotal(std::int32_t value) { derived_.armourClassBonusTotal = value; }
+    std::int32_t getConcentrationBonusTotal() const { return derived_.concentrationBonusTotal; }
+    void setConcentrationBonusTotal(std::int32_t value) { derived_.concentrationBonusTotal = value; }
+    std::int32_t getTurnUndeadUsesBonus() const { return derived_.turnUndeadUsesBonus; }
+    void setTurnUndeadUsesBonus(std::int32_t value) { derived_.turnUndeadUsesBonus = value; }
+    std::int32_t getInitiativeBonusTotal() const { return derived_.initiativeBonusTotal; }
+    void setInitiativeBonusTotal(std::int32_t value) { derived_.initiativeBonusTotal = value; }
+    std::uint8_t isCombatant() const { return play_.isCombatant; }
+    void setCombatant(int value) { play_.isCombatant = static_cast<std::uint8_t>(value); }
+    std::int32_t getCombatantIndex() const { return play_.combatantIndex; }
+    void setCombatantIndex(std::int32_t value) { play_.combatantIndex = value; }
+    std::int32_t getSpiritAnimalUsesBonus() const { return derived_.spiritAnimalUsesBonus; }
+    void setSpiritAnimalUsesBonus(std::int32_t value) { derived_.spiritAnimalUsesBonus = value; }
+    std::vector<cEffectGroup>& effectGroups() { return derived_.effectGroups; }
+    const std::vector<cEffectGroup>& effectGroups() const { return derived_.effectGroups; }
+    cModifierBlock& modifiers() { return derived_.modifiers; }
+    const cModifierBlock& modifiers() const { return derived_.modifiers; }
+    cScriptedMove& scriptedMove() { return play_.scriptedMove; }
+    const cScriptedMove& scriptedMove() const { return play_.scriptedMove; }
+    cCreatureToken* getMapToken() const { return map_.mapToken; }
+    void setMapToken(cCreatureToken* value) { map_.mapToken = value; }
+    cAttackList& attackList() { return derived_.attackList; }
+    const cAttackList& attackList() const { return derived_.attackList; }
+    cNonCombatState& nonCombatState() { return map_.nonCombatState; }
+    const cNonCombatState& nonCombatState() const { return map_.nonCombatState; }
+    cFloatingText& newFloatingText() { return map_.newFloatingText; }
+    const cFloatingText& newFloatingText() const { return map_.newFloatingText; }
+    std::vector<cFloatingText>& floatingTexts() { return map_.floatingTexts; }
+    const std::vector<cFloatingText>& floatingTexts() const { return map_.floatingTexts; }
+    int getUnconsciousPending() const { return play_.unconsciousPending; }
+    void setUnconsciousPending(int value) { play_.unconsciousPending = static_cast<std::uint8_t>(value); }
+    int getSquareCheckPending() const { return play_.squareCheckPending; }
+    void setSquareCheckPending(int value) { play_.squareCheckPending = static_cast<std::uint8_t>(value); }
+    int getDeathThroesDone() const { return play_.deathThroesDone; }
+    void setDeathThroesDone(int value) { play_.deathThroesDone = static_cast<std::uint8_t>(value); }
+    int getMarkNewEffects() const { return play_.markNewEffects; }
+    void setMarkNewEffects(int value) { play_.markNewEffects = static_cast<std::uint8_t>(value); }
+    cFlaggedIntPair& forcedMoveTarget() { return play_.forcedMoveTarget; }
+    const cFlaggedIntPair& forcedMoveTarget() const { return play_.forcedMoveTarget; }
+    std::uint8_t isMapObject() const { return play_.isMapObject; }
+    void setMapObject(int value) { play_.isMapObject = static_cast<std::uint8_t>(value); }
+    int getWoundedScriptPending() const { return play_.woundedScriptPending; }
+    void setWoundedScriptPending(int value) { play_.woundedScriptPending = static_cast<std::uint8_t>(value); }
+    const std::string& getSavedLeaderTag() const { return play_.savedLeaderTag; }
+    void setSavedLeaderTag(const std::string& value) { play_.savedLeaderTag = value; }
+    cFlaggedInt& simulatedResult() { return play_.simulatedResult; }
+    const cFlaggedInt& simulatedResult() const { return play_.simulatedResult; }
+    std::int32_t getTargetValue1() const { return play_.targetValue1; }
+    void setTargetValue1(std::int32_t value) { play_.targetValue1 = value; }
+    std::int32_t getTargetValue2() const { return play_.targetValue2; }
+    void setTargetValue2(std::int32_t value) { play_.targetValue2 = value; }
+    float getTargetScore() const { return play_.targetScore; }
+    void setTargetScore(float value) { play_.targetScore = value; }
+    tools::cConditionalString& targetCondition() { return play_.targetCondition; }
+    const tools::cConditionalString& targetCondition() const { return play_.targetCondition; }
+    const std::string& getSimulatedResultText() const { return play_.simulatedResultText; }
+    void setSimulatedResultText(const std::string& value) { play_.simulatedResultText = value; }
+    std::int32_t getStepsSinceEnvironmentCheck() const { return map_.stepsSinceEnvironmentCheck; }
+    void setStepsSinceEnvironmentCheck(std::int32_t value) { map_.stepsSinceEnvironmentCheck = value; }
+    int getEnvironmentCheckDue() const { return map_.environmentCheckDue; }
+    void setEnvironmentCheckDue(int value) { map_.environmentCheckDue = static_cast<std::uint8_t>(value); }
+    int getTurnFlag2() const { return play_.turnFlag2; }
+    void setTurnFlag2(int value) { play_.turnFlag2 = static_cast<std::uint8_t>(value); }
+    int getSummonDispelled() const { return play_.summonDispelled; }
+    void setSummonDispelled(int value) { play_.summonDispelled = static_cast<std::uint8_t>(value); }
+    int getDroppedByAttack() const { return play_.droppedByAttack; }
+    void setDroppedByAttack(int value) { play_.droppedByAttack = static_cast<std::uint8_t>(value); }
+    cMagicEffect& selectedEffect() { return play_.selectedEffect; }
+    const cMagicEffect& selectedEffect() const { return play_.selectedEffect; }
+    std::int32_t getFacing() const { return map_.facing; }
+    void setFacing(std::int32_t value) { map_.facing = value; }
+    std::int32_t getSavedFacing() const { return map_.savedFacing; }
+    void setSavedFacing(std::int32_t value) { map_.savedFacing = value; }
+    cFlaggedInt& pushedFromLevel() { return play_.pushedFromLevel; }
+    const cFlaggedInt& pushedFromLevel() const { return play_.pushedFromLevel; }
+    std::int32_t getSpellPenetrationBonusTotal() const { return derived_.spellPenetrationBonusTotal; }
+    void setSpellPenetrationBonusTotal(std::int32_t value) { derived_.spellPenetrationBonusTotal = value; }
+    int getPlacementMark() const { return map_.placementMark; }
+    void setPlacementMark(int value) { map_.placementMark = static_cast<std::uint8_t>(value); }
+    std::int32_t getPlacementIndex() const { return map_.placementIndex; }
+    void setPlacementIndex(std::int32_t value) { map_.placementIndex = value; }
+    int getLevelUpRollDone() const { return play_.levelUpRollDone; }
+    void setLevelUpRollDone(int value) { play_.levelUpRollDone = static_cast<std::uint8_t>(value); }
+    std::int32_t getLevelUpHitPointRoll() const { return play_.levelUpHitPointRoll; }
+    void setLevelUpHitPointRoll(std::int32_t value) { play_.levelUpHitPointRoll = value; }
     myMain::cMyApp* getApplication() const { return application_; }
     void setApplication(myMain::cMyApp* value) { application_ = value; }
     cNameIndex& featIndex() { return featIndex_; }
@@ -375,13 +568,13 @@ public:
     const cNameIndex& spellIndexLower() const { return spellIndexLower_; }
     cNameIndex& spellIndexLowerShort() { return spellIndexLowerShort_; }
     const cNameIndex& spellIndexLowerShort() const { return spellIndexLowerShort_; }
-    std::int32_t getDamageReceivedForThrow() const { return damageReceivedForThrow_; }
-    void setDamageReceivedForThrow(std::int32_t value) { damageReceivedForThrow_ = value; }
-    std::int32_t getDamageReceivedForBoulder() const { return damageReceivedForBoulder_; }
-    void setDamageReceivedForBoulder(std::int32_t value) { damageReceivedForBoulder_ = value; }
+    std::int32_t getDamageReceivedForThrow() const { return play_.damageReceivedForThrow; }
+    void setDamageReceivedForThrow(std::int32_t value) { play_.damageReceivedForThrow = value; }
+    std::int32_t getDamageReceivedForBoulder() const { return play_.damageReceivedForBoulder; }
+    void setDamageReceivedForBoulder(std::int32_t value) { play_.damageReceivedForBoulder = value; }
 
     // ------------------------------------------------------------------ names used by the rules
-    int getStateByte() const { return isShown_; }
+    int getStateByte() const { return map_.isShown; }
     // Stores the low byte; a change on a creature with a map token marks the placement changed.
     void setStateByte(int value);
     cBytePair& sizeInfo() { return squareSize_; }
@@ -404,37 +597,37 @@ public:
     // Current power points.
     std::int32_t getPowerPoints() const { return currentPowerPoints_; }
     void setPowerPoints(std::int32_t value) { currentPowerPoints_ = value; }
-    std::uint8_t isShownInEditor() const { return shownInEditor_; }
+    std::uint8_t isShownInEditor() const { return map_.shownInEditor; }
 
     // The 26 modifier lists.
-    cModifierBlock& modifierLists() { return modifiers_; }
-    const cModifierBlock& modifierLists() const { return modifiers_; }
-    cModifierList& armourClassModifiers() { return modifiers_.lists[kModArmourClass]; }
-    cModifierList& touchArmourClassModifiers() { return modifiers_.lists[kModTouchArmourClass]; }
-    cModifierList& levelModifiers() { return modifiers_.lists[kModLevel]; }
-    cModifierList& strengthModifiers() { return modifiers_.lists[kModStrength]; }
-    cModifierList& dexterityModifiers() { return modifiers_.lists[kModDexterity]; }
-    cModifierList& constitutionModifiers() { return modifiers_.lists[kModConstitution]; }
-    cModifierList& intelligenceModifiers() { return modifiers_.lists[kModIntelligence]; }
-    cModifierList& wisdomModifiers() { return modifiers_.lists[kModWisdom]; }
-    cModifierList& charismaModifiers() { return modifiers_.lists[kModCharisma]; }
-    cModifierList& fortitudeModifiers() { return modifiers_.lists[kModFortitude]; }
-    cModifierList& reflexModifiers() { return modifiers_.lists[kModReflex]; }
-    cModifierList& willpowerModifiers() { return modifiers_.lists[kModWillpower]; }
-    cModifierList& maxHitPointsModifiers() { return modifiers_.lists[kModMaxHitPoints]; }
-    cModifierList& spareModifiers1() { return modifiers_.lists[kModSpare1]; }
-    cModifierList& maxPowerPointsModifiers() { return modifiers_.lists[kModMaxPowerPoints]; }
-    cModifierList& spareModifiers2() { return modifiers_.lists[kModSpare2]; }
-    cModifierList& speedModifiers() { return modifiers_.lists[kModSpeed]; }
-    cModifierList& spareModifiers3() { return modifiers_.lists[kModSpare3]; }
-    cModifierList& sizeModifiers() { return modifiers_.lists[kModSize]; }
-    cModifierList& baseAttackBonusModifiers() { return modifiers_.lists[kModBaseAttackBonus]; }
-    cModifierList& attackRollModifiers() { return modifiers_.lists[kModAttackRoll]; }
-    cModifierList& damageRollModifiers() { return modifiers_.lists[kModDamageRoll]; }
-    cModifierList& concentrationModifiers() { return modifiers_.lists[kModConcentration]; }
-    cModifierList& initiativeModifiers() { return modifiers_.lists[kModInitiative]; }
-    cModifierList& spellResistanceModifiers() { return modifiers_.lists[kModSpellResistance]; }
-    cModifierList& spellPenetrationModifiers() { return modifiers_.lists[kModSpellPenetration]; }
+    cModifierBlock& modifierLists() { return derived_.modifiers; }
+    const cModifierBlock& modifierLists() const { return derived_.modifiers; }
+    cModifierList& armourClassModifiers() { return derived_.modifiers.lists[kModArmourClass]; }
+    cModifierList& touchArmourClassModifiers() { return derived_.modifiers.lists[kModTouchArmourClass]; }
+    cModifierList& levelModifiers() { return derived_.modifiers.lists[kModLevel]; }
+    cModifierList& strengthModifiers() { return derived_.modifiers.lists[kModStrength]; }
+    cModifierList& dexterityModifiers() { return derived_.modifiers.lists[kModDexterity]; }
+    cModifierList& constitutionModifiers() { return derived_.modifiers.lists[kModConstitution]; }
+    cModifierList& intelligenceModifiers() { return derived_.modifiers.lists[kModIntelligence]; }
+    cModifierList& wisdomModifiers() { return derived_.modifiers.lists[kModWisdom]; }
+    cModifierList& charismaModifiers() { return derived_.modifiers.lists[kModCharisma]; }
+    cModifierList& fortitudeModifiers() { return derived_.modifiers.lists[kModFortitude]; }
+    cModifierList& reflexModifiers() { return derived_.modifiers.lists[kModReflex]; }
+    cModifierList& willpowerModifiers() { return derived_.modifiers.lists[kModWillpower]; }
+    cModifierList& maxHitPointsModifiers() { return derived_.modifiers.lists[kModMaxHitPoints]; }
+    cModifierList& spareModifiers1() { return derived_.modifiers.lists[kModSpare1]; }
+    cModifierList& maxPowerPointsModifiers() { return derived_.modifiers.lists[kModMaxPowerPoints]; }
+    cModifierList& spareModifiers2() { return derived_.modifiers.lists[kModSpare2]; }
+    cModifierList& speedModifiers() { return derived_.modifiers.lists[kModSpeed]; }
+    cModifierList& spareModifiers3() { return derived_.modifiers.lists[kModSpare3]; }
+    cModifierList& sizeModifiers() { return derived_.modifiers.lists[kModSize]; }
+    cModifierList& baseAttackBonusModifiers() { return derived_.modifiers.lists[kModBaseAttackBonus]; }
+    cModifierList& attackRollModifiers() { return derived_.modifiers.lists[kModAttackRoll]; }
+    cModifierList& damageRollModifiers() { return derived_.modifiers.lists[kModDamageRoll]; }
+    cModifierList& concentrationModifiers() { return derived_.modifiers.lists[kModConcentration]; }
+    cModifierList& initiativeModifiers() { return derived_.modifiers.lists[kModInitiative]; }
+    cModifierList& spellResistanceModifiers() { return derived_.modifiers.lists[kModSpellResistance]; }
+    cModifierList& spellPenetrationModifiers() { return derived_.modifiers.lists[kModSpellPenetration]; }
 
     // ------------------------------------------------------------------ identity, statistics, position
     // Current score / 2 (truncating) - 5.
@@ -451,15 +644,15 @@ public:
     const std::string& subtypeAt(int i) const { return subtypes_[static_cast<std::size_t>(i)]; }
     // Raises experience to 500 x L x (L - 1) for character level L when lower.
     void ensureMinimumExperience();
-    cGridPoint getGridPosition() const { return {gridX_, gridY_}; }
-    cGridPoint getSavedGridPosition() const { return {savedGridX_, savedGridY_}; }
-    cGridPoint getPixelPosition() const { return {pixelX_, pixelY_}; }
-    void setSavedGridPosition(cGridPoint p) { savedGridX_ = p.x; savedGridY_ = p.y; }
-    void setPixelPosition(cGridPoint p) { pixelX_ = p.x; pixelY_ = p.y; }
+    cGridPoint getGridPosition() const { return {map_.gridX, map_.gridY}; }
+    cGridPoint getSavedGridPosition() const { return {map_.savedGridX, map_.savedGridY}; }
+    cGridPoint getPixelPosition() const { return {map_.pixelX, map_.pixelY}; }
+    void setSavedGridPosition(cGridPoint p) { map_.savedGridX = p.x; map_.savedGridY = p.y; }
+    void setPixelPosition(cGridPoint p) { map_.pixelX = p.x; map_.pixelY = p.y; }
     // Current footprint x 64 in both directions.
     cGridPoint pixelSize() const { return {squareSize_.current * 64, squareSize_.current * 64}; }
-    int centrePixelX() const { return pixelX_ + (squareSize_.current * 64 - 1) / 2; }
-    int centrePixelY() const { return pixelY_ + (squareSize_.current * 64 - 1) / 2; }
+    int centrePixelX() const { return map_.pixelX + (squareSize_.current * 64 - 1) / 2; }
+    int centrePixelY() const { return map_.pixelY + (squareSize_.current * 64 - 1) / 2; }
     bool occupiesSquare(int column, int row) const;
 
     // ------------------------------------------------------------------ magic, defences and lists
@@ -635,166 +828,17 @@ public:
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
 
-    void repointOwnEffects(const cCreature& source);
-
-    std::uint8_t isShown_ = 0;  // shown on its map; written through setStateByte
-    std::string name_;
-    std::string tag_;  // key of the list's tag index
-    std::string description_;
-    std::string race_;
-    cStringPair tokenPicture_;
-    cStringPair spritePicture_;
-    std::string creatureType_;
-    std::vector<std::string> subtypes_;
-    std::string gender_;
-    std::string className_;
-    cIntPair maxHitPoints_;
-    std::int32_t hitPoints_ = 0;
-    cFloatPair hitDice_;  // total hit dice; current lowered by lost levels
-    float baseHitDice_ = 0.0f;  // racial hit dice
-    cIntPair speed_;  // feet per move action
-    cBytePair baseAttackBonus_;
-    cBytePair sizeCategory_;  // index into the rules' size names
-    cBytePair fortitude_;
-    cBytePair reflex_;
-    cBytePair willpower_;
-    cBytePair strength_;
-    cBytePair dexterity_;
-    cBytePair constitution_;
-    cBytePair intelligence_;
-    cBytePair wisdom_;
-    cBytePair charisma_;
-    float challengeRating_ = 0.0f;
-    std::string alignment_;
-    std::int32_t experience_ = 0;
-    std::uint8_t storedFlag_ = 0;  // kept by the file, read by nothing
-    std::int8_t sightRange_ = 0;  // sight radius in feet
-    cStringPair vision_;
-    std::int32_t gridX_ = 0;
-    std::int32_t gridY_ = 0;
-    std::string mapName_;
-    std::int32_t savedGridX_ = 0;  // square the token is heading for
-    std::int32_t savedGridY_ = 0;
-    std::int32_t pixelX_ = 0;
-    std::int32_t pixelY_ = 0;
-    cBytePair squareSize_;  // footprint side in squares
-    std::vector<cSpellSlotPair> spellSlots_;
-    std::vector<std::string> spells_;
-    cIntPair powerPoints_;  // base and maximum
-    std::int32_t currentPowerPoints_ = 0;
-    std::int8_t baseCasterLevel_ = 0;
-    std::string castingRange_;  // read through getRangePreference
-    cEnergyResistances energyResistances_;
-    std::int8_t damageReduction_ = 0;  // racial damage reduction
-    std::string damageReductionBypass_;
-    cBytePair spellResistance_;
-    cBytePair deflectionBonus_;
-    cBytePair dodgeBonus_;
-    cBytePair naturalArmour_;
-    cBytePair naturalArmourEnhancement_;
-    cImmunities immunities_;
-    cBytePair naturalWeaponEnhancement_;
-    std::vector<cNaturalAttack> naturalAttacks_;
-    cEquipmentList equipment_;
-    std::vector<cMagicEffect> effects_;
-    std::vector<std::string> feats_;
-    cCreatureScripts scripts_;
-    cSpecialAbilityList specialAbilities_;  // owner always this creature
-    std::int8_t attacksOfOpportunity_ = 0;
-    std::int8_t attacksOfOpportunityLeft_ = 0;
-    std::vector<cNamedValue> properties_;
-    std::string groupName_;
-    std::string leaderTag_;
-    cIntValuePair offsetToLeader_;
-    std::uint8_t moveAsGroup_ = 0;
-    std::string allegiance_;
-    std::string idleBehaviour_;
-    std::int32_t aiValue_ = 0;
-    std::int8_t aiByte_ = 0;
-    std::int8_t levelAdjustment_ = 0;
-    std::int8_t coinTreasure_ = 0;
-    std::int8_t valuableTreasure_ = 0;
-    std::int8_t itemTreasure_ = 0;
-    cStringPair spriteHeight_;
-    cStringPair spriteHair_;
-    cStringPair spriteBody_;
-    cBoolPair usesComposedToken_;
-    cBoolPair usesComposedSprite_;
-    cStringPair spriteArmour_;
-    cBoolPair showsWings_;
-    cBoolPair darkArmour_;
-    cStringPair wingsPart_;
-    cCreatureList* ownerList_ = nullptr;
-    std::int32_t listIndex_ = 0;
-    cBytePair classLevel_;
-    std::int32_t previousSpeed_ = 0;
-    std::int32_t previousMaxHitPoints_ = 0;
-    std::int32_t previousMaxPowerPoints_ = 0;
-    std::int32_t negativeLevelHitPoints_ = 0;
-    std::uint8_t dexDenialEffectFound_ = 0;  // an effect that denies the Dexterity bonus applies
-    std::string negatedDexReason_;
-    std::uint8_t dexBonusNegated_ = 0;
-    std::uint8_t fallFlag_ = 0;
-    std::string originalAllegiance_;
-    std::uint8_t shownInEditor_ = 0;
-    float carryingCapacity_ = 0.0f;
-    float carriedWeight_ = 0.0f;
-    std::int32_t deathThreshold_ = 0;
-    std::int32_t attackBonusTotal_ = 0;
-    std::int32_t damageBonusTotal_ = 0;
-    std::int32_t armourClassBonusTotal_ = 0;
-    std::int32_t concentrationBonusTotal_ = 0;
-    std::int32_t turnUndeadUsesBonus_ = 0;
-    std::int32_t initiativeBonusTotal_ = 0;
-    std::uint8_t isCombatant_ = 0;
-    std::int32_t combatantIndex_ = 0;
-    std::int32_t spiritAnimalUsesBonus_ = 0;
-    std::vector<cEffectGroup> effectGroups_;
-    cModifierBlock modifiers_;
-    cScriptedMove scriptedMove_;  // file context of a read or write, and the scripted-move mark
-    cCreatureToken* mapToken_ = nullptr;
-    cAttackList attackList_;
-    cNonCombatState nonCombatState_;
-    cFloatingText newFloatingText_;
-    std::vector<cFloatingText> floatingTexts_;
-    std::uint8_t unconsciousPending_ = 0;
-    std::uint8_t squareCheckPending_ = 0;  // moved without walking: its square's events are still to be checked
-    std::uint8_t deathThroesDone_ = 0;
-    std::uint8_t markNewEffects_ = 0;  // set by setStartOfTurnDone
-    cFlaggedIntPair forcedMoveTarget_;  // pixel position where a pending forced move ends
-    std::uint8_t isMapObject_ = 0;
-    std::uint8_t woundedScriptPending_ = 0;
-    std::string savedLeaderTag_;
-    cFlaggedInt simulatedResult_;
-    std::int32_t targetValue1_ = 0;
-    std::int32_t targetValue2_ = 0;
-    float targetScore_ = 0.0f;
-    tools::cConditionalString targetCondition_;
-    std::string simulatedResultText_;
-    std::int32_t stepsSinceEnvironmentCheck_ = 0;
-    std::uint8_t environmentCheckDue_ = 0;
-    std::uint8_t turnFlag2_ = 0;  // forced-move marker of the bull rush, pull and slide manoeuvres
-    std::uint8_t summonDispelled_ = 0;
-    std::uint8_t droppedByAttack_ = 0;
-    cMagicEffect selectedEffect_;
-    std::int32_t facing_ = 0;
-    std::int32_t savedFacing_ = 0;
-    cFlaggedInt pushedFromLevel_;
-    std::int32_t spellPenetrationBonusTotal_ = 0;
-    std::uint8_t placementMark_ = 0;
-    std::int32_t placementIndex_ = 0;
-    std::uint8_t levelUpRollDone_ = 0;
-    std::int32_t levelUpHitPointRoll_ = 0;
-    myMain::cMyApp* application_ = nullptr;
-    cNameIndex featIndex_;
-    cNameIndex featIndexShort_;
-    cNameIndex spellIndex_;
-    cNameIndex spellIndexShort_;
-    cNameIndex spellIndexLower_;
-    cNameIndex spellIndexLowerShort_;
-    std::array<std::uint8_t, kConditionFlagCount> conditionFlags_{};
-    std::int32_t damageReceivedForThrow_ = 0;
-    std::int32_t damageReceivedForBoulder_ = 0;
+    // Points what points into the record itself at this record: the special-
+    // ability owner, the effect groups (by the positions they keep) and the
+    // energy-resistance sources. The sources pointed into pointedEffects (the
+    // effects of the record this one was copied or moved from); each is set to
+    // this record's effect at the same position, or cleared when it pointed
+    // elsewhere. Every constructor and assignment ends here.
+    void repointOwnPointers(const std::vector<cMagicEffect>& pointedEffects) noexcept;
+    // Points the effect groups at this record's effects by their positions, and
+    // the energy-resistance source of each group's main "Energy Damage
+    // Reduction" effect at that effect.
+    void repointEffectGroups() noexcept;
 };
 
 // Shows or hides a monster group: the leader's show flag is flipped, and every

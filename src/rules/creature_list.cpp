@@ -6,42 +6,6 @@
 #include "app/binary_file.h"
 #include "rules/creature_file.h"
 
-namespace {
-
-bool isEnergyName(const std::string& name)
-{
-    return name == "Fire" || name == "Cold" || name == "Electricity" || name == "Acid" || name == "Sonic";
-}
-
-// Re-points a creature's effect groups and energy-resistance sources at its own
-// effects, by the positions the groups keep, and drops its map token.
-void repairOwnPointers(cCreature& creature)
-{
-    creature.setMapToken(nullptr);
-    cEnergyResistances& resistances = creature.energyResistances();
-    for (int e = 0; e < kEnergyCount; ++e) resistances.sources[e] = nullptr;
-
-    std::vector<cMagicEffect>& effects = creature.effects();
-    const auto effectAt = [&effects](std::int32_t position) -> cMagicEffect* {
-        if (position < 0 || position >= static_cast<std::int32_t>(effects.size())) return nullptr;
-        return &effects[static_cast<std::size_t>(position)];
-    };
-    for (cEffectGroup& group : creature.effectGroups()) {
-        for (std::size_t k = 0; k < group.effects.size(); ++k) {
-            group.effects[k] = k < group.positions.size() ? effectAt(group.positions[k]) : nullptr;
-        }
-        cMagicEffect* main = nullptr;
-        if (group.mainSlot >= 0 && static_cast<std::size_t>(group.mainSlot) < group.positions.size())
-            main = effectAt(group.positions[static_cast<std::size_t>(group.mainSlot)]);
-        group.mainEffect = main;
-        if (main && main->type == "Energy Damage Reduction" && isEnergyName(main->name)) {
-            const int energy = cEnergyResistances::energyIndexByName(main->name);
-            if (energy >= 0) resistances.sources[energy] = main;
-        }
-    }
-}
-
-}  // namespace
 
 cCreatureListHooks& creatureListHooks()
 {
@@ -247,7 +211,12 @@ void cCreatureList::relinkReferences(const cCreature& source, const std::string*
     }
     if (rebuild) rebuildIndex();
 
-    for (cCreature& creature : m_creatures) repairOwnPointers(creature);
+    // Every creature re-points its effect groups and energy-resistance sources
+    // at its own effects, and drops its map token.
+    for (cCreature& creature : m_creatures) {
+        creature.setMapToken(nullptr);
+        creature.relinkOwnEffects();
+    }
     if (app && creatureListHooks().appendedWhilePlaying) creatureListHooks().appendedWhilePlaying(app, this);
 }
 
