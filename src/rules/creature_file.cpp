@@ -64,7 +64,7 @@ template <typename T, typename ReadOne>
 void readElements(std::vector<T>& elements, int count, std::FILE* file, ReadOne readOne)
 {
     const std::size_t wanted = static_cast<std::size_t>(count < 0 ? 0 : count);
-    if (elements.size() > wanted) elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(wanted), elements.end());
+    while (elements.size() > wanted) elements.pop_back();
     for (std::size_t i = 0; i < wanted && !streamFailed(file); ++i) {
         if (i == elements.size()) elements.emplace_back();
         readOne(elements[i]);
