@@ -20,6 +20,7 @@
 #include "rules/creature_condition_flags.h"
 #include "rules/creature_fwd.h"
 #include "rules/creature_records.h"
+#include "rules/creature_state.h"
 
 class cActivableList;
 class cSpellList;
@@ -51,90 +52,6 @@ constexpr std::int32_t squareToPixel(std::int32_t square)
 {
     return boundedCoordinate(std::int64_t{square} * kSquarePixels, kMaxPixelCoordinate);
 }
-
-// Where a creature stands on its map, and what the map windows show of it.
-struct cCreatureMapState
-{
-    std::uint8_t isShown = 0;  // shown on its map; written through setStateByte
-    std::int32_t gridX = 0;
-    std::int32_t gridY = 0;
-    std::string mapName;
-    std::int32_t savedGridX = 0;  // square the token is heading for
-    std::int32_t savedGridY = 0;
-    std::int32_t pixelX = 0;
-    std::int32_t pixelY = 0;
-    std::int32_t facing = 0;
-    std::int32_t savedFacing = 0;
-    cCreatureToken* mapToken = nullptr;
-    std::uint8_t placementMark = 0;
-    std::int32_t placementIndex = 0;
-    std::int32_t stepsSinceEnvironmentCheck = 0;
-    std::uint8_t environmentCheckDue = 0;
-    cNonCombatState nonCombatState;
-    cFloatingText newFloatingText;
-    std::vector<cFloatingText> floatingTexts;
-    std::uint8_t shownInEditor = 1;  // drawn in the module editor's map windows
-};
-
-// Play state: battle bookkeeping, pending work, changes of side, the scratch
-// values of the computer opponent's weighing and the file context.
-struct cCreaturePlayState
-{
-    std::uint8_t fallFlag = 0;
-    std::uint8_t isCombatant = 0;
-    std::int32_t combatantIndex = 0;
-    std::uint8_t unconsciousPending = 0;
-    std::uint8_t squareCheckPending = 0;  // moved without walking: its square's events are still to be checked
-    std::uint8_t deathThroesDone = 0;
-    std::uint8_t markNewEffects = 0;  // set by setStartOfTurnDone
-    cFlaggedIntPair forcedMoveTarget;  // pixel position where a pending forced move ends
-    std::uint8_t isMapObject = 0;
-    std::uint8_t woundedScriptPending = 0;
-    std::string originalAllegiance;
-    std::string savedLeaderTag;
-    cFlaggedInt simulatedResult;
-    std::int32_t targetValue1 = 0;
-    std::int32_t targetValue2 = 0;
-    float targetScore = 0.0f;
-    tools::cConditionalString targetCondition;
-    std::string simulatedResultText;
-    std::uint8_t turnFlag2 = 0;  // forced-move marker of the bull rush, pull and slide manoeuvres
-    std::uint8_t summonDispelled = 0;
-    std::uint8_t droppedByAttack = 0;
-    cMagicEffect selectedEffect;
-    cFlaggedInt pushedFromLevel;
-    std::uint8_t levelUpRollDone = 0;
-    std::int32_t levelUpHitPointRoll = 0;
-    std::int32_t damageReceivedForThrow = 0;
-    std::int32_t damageReceivedForBoulder = 0;
-    cScriptedMove scriptedMove;  // file context of a read or write, and the scripted-move mark
-};
-
-// What the recompute derives from the definition and the effects.
-struct cCreatureDerivedState
-{
-    std::int32_t previousSpeed = 0;
-    std::int32_t previousMaxHitPoints = 0;
-    std::int32_t previousMaxPowerPoints = 0;
-    std::int32_t negativeLevelHitPoints = 0;
-    std::uint8_t dexDenialEffectFound = 0;  // an effect that denies the Dexterity bonus applies
-    std::string negatedDexReason;
-    std::uint8_t dexBonusNegated = 0;
-    float carryingCapacity = 0.0f;
-    float carriedWeight = 0.0f;
-    std::int32_t deathThreshold = 0;
-    std::int32_t attackBonusTotal = 0;
-    std::int32_t damageBonusTotal = 0;
-    std::int32_t armourClassBonusTotal = 0;
-    std::int32_t concentrationBonusTotal = 0;
-    std::int32_t turnUndeadUsesBonus = 0;
-    std::int32_t initiativeBonusTotal = 0;
-    std::int32_t spiritAnimalUsesBonus = 0;
-    std::int32_t spellPenetrationBonusTotal = 0;
-    std::vector<cEffectGroup> effectGroups;  // point into the creature's own effects
-    cModifierBlock modifiers;
-    cAttackList attackList;
-};
 
 // Every member of the creature record, each with its value in a new creature.
 // Copying, moving and destroying it are member by member; cCreature adds only
@@ -253,7 +170,7 @@ public:
     cCreature(cCreature&& other) noexcept(std::is_nothrow_move_constructible_v<cCreatureData>);
     cCreature& operator=(const cCreature& other);
     cCreature& operator=(cCreature&& other) noexcept(std::is_nothrow_move_assignable_v<cCreatureData>);
-    ~cCreature() = default;
+    ~cCreature();
     // Points the effect groups at this creature's effects by the positions they
     // keep, clears the energy-resistance sources and sets each again from a
     // group's main "Energy Damage Reduction" effect (the creature list's repair).

@@ -29,6 +29,8 @@ cCreature::cCreature(cCreature&& other) noexcept(std::is_nothrow_move_constructi
     other.repointOwnPointers(other.effects_);
 }
 
+cCreature::~cCreature() = default;
+
 cCreature& cCreature::operator=(const cCreature& other)
 {
     if (&other == this) return *this;
