@@ -24,25 +24,26 @@ struct cCreatureMapState
     cCreatureMapState& operator=(cCreatureMapState&& other) noexcept;
     ~cCreatureMapState();
 
+    // Flags first, then numbers, so that little room is lost to alignment.
     std::uint8_t isShown = 0;  // shown on its map; written through setStateByte
+    std::uint8_t placementMark = 0;
+    std::uint8_t environmentCheckDue = 0;
+    std::uint8_t shownInEditor = 1;  // drawn in the module editor's map windows
     std::int32_t gridX = 0;
     std::int32_t gridY = 0;
-    std::string mapName;
     std::int32_t savedGridX = 0;  // square the token is heading for
     std::int32_t savedGridY = 0;
     std::int32_t pixelX = 0;
     std::int32_t pixelY = 0;
     std::int32_t facing = 0;
     std::int32_t savedFacing = 0;
-    cCreatureToken* mapToken = nullptr;
-    std::uint8_t placementMark = 0;
     std::int32_t placementIndex = 0;
     std::int32_t stepsSinceEnvironmentCheck = 0;
-    std::uint8_t environmentCheckDue = 0;
+    cCreatureToken* mapToken = nullptr;
+    std::string mapName;
     cNonCombatState nonCombatState;
     cFloatingText newFloatingText;
     std::vector<cFloatingText> floatingTexts;
-    std::uint8_t shownInEditor = 1;  // drawn in the module editor's map windows
 };
 
 // Play state: battle bookkeeping, pending work, changes of side, the scratch
@@ -59,33 +60,34 @@ struct cCreaturePlayState
         std::is_nothrow_move_assignable_v<tools::cConditionalString>);
     ~cCreaturePlayState();
 
+    // Flags first, then numbers, so that little room is lost to alignment.
     std::uint8_t fallFlag = 0;
     std::uint8_t isCombatant = 0;
-    std::int32_t combatantIndex = 0;
     std::uint8_t unconsciousPending = 0;
     std::uint8_t squareCheckPending = 0;  // moved without walking: its square's events are still to be checked
     std::uint8_t deathThroesDone = 0;
     std::uint8_t markNewEffects = 0;  // set by setStartOfTurnDone
-    cFlaggedIntPair forcedMoveTarget;  // pixel position where a pending forced move ends
     std::uint8_t isMapObject = 0;
     std::uint8_t woundedScriptPending = 0;
-    std::string originalAllegiance;
-    std::string savedLeaderTag;
-    cFlaggedInt simulatedResult;
-    std::int32_t targetValue1 = 0;
-    std::int32_t targetValue2 = 0;
-    float targetScore = 0.0f;
-    tools::cConditionalString targetCondition;
-    std::string simulatedResultText;
     std::uint8_t turnFlag2 = 0;  // forced-move marker of the bull rush, pull and slide manoeuvres
     std::uint8_t summonDispelled = 0;
     std::uint8_t droppedByAttack = 0;
-    cMagicEffect selectedEffect;
-    cFlaggedInt pushedFromLevel;
     std::uint8_t levelUpRollDone = 0;
+    std::int32_t combatantIndex = 0;
+    std::int32_t targetValue1 = 0;
+    std::int32_t targetValue2 = 0;
+    float targetScore = 0.0f;
     std::int32_t levelUpHitPointRoll = 0;
     std::int32_t damageReceivedForThrow = 0;
     std::int32_t damageReceivedForBoulder = 0;
+    cFlaggedIntPair forcedMoveTarget;  // pixel position where a pending forced move ends
+    cFlaggedInt simulatedResult;
+    cFlaggedInt pushedFromLevel;
+    std::string originalAllegiance;
+    std::string savedLeaderTag;
+    tools::cConditionalString targetCondition;
+    std::string simulatedResultText;
+    cMagicEffect selectedEffect;
     cScriptedMove scriptedMove;  // file context of a read or write, and the scripted-move mark
 };
 
@@ -99,13 +101,12 @@ struct cCreatureDerivedState
     cCreatureDerivedState& operator=(cCreatureDerivedState&& other) noexcept;
     ~cCreatureDerivedState();
 
+    std::uint8_t dexDenialEffectFound = 0;  // an effect that denies the Dexterity bonus applies
+    std::uint8_t dexBonusNegated = 0;
     std::int32_t previousSpeed = 0;
     std::int32_t previousMaxHitPoints = 0;
     std::int32_t previousMaxPowerPoints = 0;
     std::int32_t negativeLevelHitPoints = 0;
-    std::uint8_t dexDenialEffectFound = 0;  // an effect that denies the Dexterity bonus applies
-    std::string negatedDexReason;
-    std::uint8_t dexBonusNegated = 0;
     float carryingCapacity = 0.0f;
     float carriedWeight = 0.0f;
     std::int32_t deathThreshold = 0;
@@ -117,6 +118,7 @@ struct cCreatureDerivedState
     std::int32_t initiativeBonusTotal = 0;
     std::int32_t spiritAnimalUsesBonus = 0;
     std::int32_t spellPenetrationBonusTotal = 0;
+    std::string negatedDexReason;
     std::vector<cEffectGroup> effectGroups;  // point into the creature's own effects
     cModifierBlock modifiers;
     cAttackList attackList;
