@@ -644,10 +644,11 @@ struct cFileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Reads every creature of the file into the empty list read; false when the
-// file cannot be read whole. Running out of memory throws.
-bool readCreatures(cCreatureList& read, myMain::cMyApp* app, const std::string& path,
-                   const cCreatureSectionLoaders& loaders)
+// Reads every creature of the file into the empty list read, each record with
+// readRecord (true when it ended normally); false when the file cannot be read
+// whole. Running out of memory throws.
+template <typename ReadRecord>
+bool readCreatures(cCreatureList& read, const std::string& path, ReadRecord readRecord)
 {
     const std::unique_ptr<std::FILE, cFileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return false;
@@ -658,76 +659,62 @@ bool readCreatures(cCreatureList& read, myMain::cMyApp* app, const std::string& 
         // A deque keeps every creature in place as it grows: the file context
         // of the creatures read so far stays valid.
         cCreature& creature = read.creatures().emplace_back();
-        if (readCreatureRecordSections(creature, app, file.get(), loaders, pendingMarker) != eRecordEnd::kNormal ||
-            streamFailed(file.get()))
-            return false;
+        if (!readRecord(creature, file.get(), pendingMarker) || streamFailed(file.get())) return false;
     }
     return true;
-}
-
-// Gives the list the creatures read (and read the list's own) and prepares
-// them for play. Should memory run out on the way, the list gets its own
-// creatures back and false is returned.
-bool adoptCreatures(cCreatureList& list, cCreatureList& read, myMain::cMyApp* app)
-{
-    if (app && creatureListHooks().endBattle) creatureListHooks().endBattle(app);
-    if (app) app->setCreatureListLoading(true);
-    list.creatures().swap(read.creatures());
-    bool adopted = true;
-    try {
-        for (cCreature& creature : list.creatures()) creature.setOwnerList(&list);
-        list.rebuildIndex();
-        list.renumber();
-        for (cCreature& creature : list.creatures()) {
-            creature.rebuildFeatIndex();
-            creature.rebuildSpellIndexes();
-            creature.setApplication(app);
-            creature.rebuildConditionFlags();
-            creature.recompute(app, false, false, false, false, true, true);
-        }
-    } catch (const std::bad_alloc&) {
-        adopted = false;
-    } catch (const std::length_error&) {
-        adopted = false;
-    }
-    if (!adopted) {
-        list.creatures().swap(read.creatures());
-        try {
-            list.rebuildIndex();
-        } catch (const std::bad_alloc&) {
-            // A stale index is rebuilt when it is next used.
-        }
-    }
-    if (app) app->setCreatureListLoading(false);
-    return adopted;
-}
-
-// Everything is read into a list of its own first, so that a file that turns
-// out to be damaged, or too large for the memory there is, leaves the list as
-// it was. Without a holder the default one serves.
-bool loadList(cCreatureList& list, myMain::cMyApp* app, const std::string& path,
-              const cCreatureSectionLoaders* loaders)
-{
-    try {
-        if (!loaders) loaders = &defaultCreatureSectionLoaders();
-        cCreatureList read;
-        return readCreatures(read, app, path, *loaders) && adoptCreatures(list, read, app);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
 }
 
 }  // namespace
 
 bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::string& path)
 {
-    return loadList(list, app, path, nullptr);
+    const cCreatureSectionLoaders* loaders = nullptr;
+    try {
+        loaders = &defaultCreatureSectionLoaders();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return loadCreatureListFile(list, app, path, *loaders);
 }
 
 bool loadCreatureListFile(cCreatureList& list, myMain::cMyApp* app, const std::string& path,
                           const cCreatureSectionLoaders& loaders)
 {
-    return loadList(list, app, path, &loaders);
+    // Everything is read into a list of its own first, so that a file that
+    // turns out to be damaged, or too large for the memory there is, leaves
+    // the list as it was.
+    try {
+        cCreatureList read;
+        const bool complete = readCreatures(read, path, [&](cCreature& creature, std::FILE* file, std::string& pending) {
+            return readCreatureRecordSections(creature, app, file, loaders, pending) == eRecordEnd::kNormal;
+        });
+        if (!complete) return false;
+        read.rebuildIndex();
+
+        if (app && creatureListHooks().endBattle) creatureListHooks().endBattle(app);
+        if (app) app->setCreatureListLoading(true);
+        list.exchangeCreatures(read);
+        for (cCreature& creature : list.creatures()) creature.setOwnerList(&list);
+        list.renumber();
+        try {
+            for (cCreature& creature : list.creatures()) {
+                creature.rebuildFeatIndex();
+                creature.rebuildSpellIndexes();
+                creature.setApplication(app);
+                creature.rebuildConditionFlags();
+                creature.recompute(app, false, false, false, false, true, true);
+            }
+        } catch (...) {
+            // The list gets its own creatures and tag index back.
+            list.exchangeCreatures(read);
+            if (app) app->setCreatureListLoading(false);
+            throw;
+        }
+        if (app) app->setCreatureListLoading(false);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
 }

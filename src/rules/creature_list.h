@@ -133,6 +133,13 @@ public:
                      cCreatureList* remaining);
     // Destroys every creature (the index is left as it is).
     void clear() { m_creatures.clear(); }
+    // Exchanges the creatures and the tag index with another list, without
+    // copying or allocating; owner pointers and list indexes are the caller's.
+    void exchangeCreatures(cCreatureList& other) noexcept
+    {
+        m_creatures.swap(other.m_creatures);
+        m_tagIndex.swap(other.m_tagIndex);
+    }
 
     // ---- files --------------------------------------------------------------------
     // Writes the list as a creature file. Every creature is saved with its grid
