@@ -4,6 +4,7 @@
 // crash, hang or throw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
