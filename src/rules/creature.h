@@ -1,7 +1,7 @@
 #pragma once
 // The creature record: one plain value type for player characters, companions,
 // summoned creatures, monsters, map objects and editor templates. Creature
-// lists keep it by value and copy it freely (see the copy rules in
+// lists keep it by value and copy it freely (see the copy rules below and in
 // creature_lifetime.cpp).
 //
 // Most members come with small accessors named after them: get/set for
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/conditional_string.h"
@@ -20,6 +21,7 @@
 #include "rules/creature_condition_flags.h"
 #include "rules/creature_fwd.h"
 #include "rules/creature_records.h"
+#include "rules/creature_state.h"
 
 class cActivableList;
 class cSpellList;
@@ -34,20 +36,146 @@ struct cGridPoint
     std::int32_t y = 0;
 };
 
-class cCreature
+// Squares are 64 pixels wide. Positions read from files are bounded far beyond
+// any map, so that a position in pixels plus a footprint of up to 127 squares,
+// or the distance between two positions, stays well inside 32 bits.
+constexpr std::int32_t kSquarePixels = 64;
+constexpr std::int32_t kMaxGridCoordinate = 1 << 20;
+constexpr std::int32_t kMaxPixelCoordinate = kMaxGridCoordinate * kSquarePixels;
+
+// The value brought inside -limit ... limit.
+constexpr std::int32_t boundedCoordinate(std::int64_t value, std::int32_t limit)
+{
+    return value > limit ? limit : value < -limit ? -limit : static_cast<std::int32_t>(value);
+}
+// The pixel position of a square (x 64), bounded as a pixel position.
+constexpr std::int32_t squareToPixel(std::int32_t square)
+{
+    return boundedCoordinate(std::int64_t{square} * kSquarePixels, kMaxPixelCoordinate);
+}
+
+// Every member of the creature record, each with its value in a new creature.
+// Copying, moving and destroying it are member by member; cCreature adds only
+// the re-pointing of what points into the record itself.
+struct cCreatureData
+{
+    std::string name_;
+    std::string tag_;  // key of the list's tag index
+    std::string description_;
+    std::string race_;
+    cStringPair tokenPicture_;
+    cStringPair spritePicture_;
+    std::string creatureType_;
+    std::vector<std::string> subtypes_;
+    std::string gender_;
+    std::string className_;
+    cIntPair maxHitPoints_;
+    std::int32_t hitPoints_ = 0;
+    cFloatPair hitDice_;  // total hit dice; current lowered by lost levels
+    float baseHitDice_ = 0.0f;  // racial hit dice
+    cIntPair speed_;  // feet per move action
+    cBytePair baseAttackBonus_;
+    cBytePair sizeCategory_;  // index into the rules' size names
+    cBytePair fortitude_;
+    cBytePair reflex_;
+    cBytePair willpower_;
+    cBytePair strength_;
+    cBytePair dexterity_;
+    cBytePair constitution_;
+    cBytePair intelligence_;
+    cBytePair wisdom_;
+    cBytePair charisma_;
+    float challengeRating_ = 0.0f;
+    std::string alignment_;
+    std::int32_t experience_ = 0;
+    std::uint8_t storedFlag_ = 0;  // kept by the file, read by nothing
+    std::int8_t sightRange_ = 0;  // sight radius in feet
+    cStringPair vision_;
+    cBytePair squareSize_;  // footprint side in squares
+    std::vector<cSpellSlotPair> spellSlots_;
+    std::vector<std::string> spells_;
+    cIntPair powerPoints_;  // base and maximum
+    std::int32_t currentPowerPoints_ = 0;
+    std::int8_t baseCasterLevel_ = 0;
+    std::string castingRange_;  // read through getRangePreference
+    cEnergyResistances energyResistances_;  // sources point into the creature's own effects
+    std::int8_t damageReduction_ = 0;  // racial damage reduction
+    std::string damageReductionBypass_;
+    cBytePair spellResistance_;
+    cBytePair deflectionBonus_;
+    cBytePair dodgeBonus_;
+    cBytePair naturalArmour_;
+    cBytePair naturalArmourEnhancement_;
+    cImmunities immunities_;
+    cBytePair naturalWeaponEnhancement_;
+    std::vector<cNaturalAttack> naturalAttacks_;
+    cEquipmentList equipment_;
+    std::vector<cMagicEffect> effects_;
+    std::vector<std::string> feats_;
+    cCreatureScripts scripts_;
+    cSpecialAbilityList specialAbilities_;  // owner always this creature
+    std::int8_t attacksOfOpportunity_ = 0;
+    std::int8_t attacksOfOpportunityLeft_ = 0;
+    std::vector<cNamedValue> properties_;
+    std::string groupName_;
+    std::string leaderTag_;
+    cIntValuePair offsetToLeader_;
+    std::uint8_t moveAsGroup_ = 0;
+    std::string allegiance_;
+    std::string idleBehaviour_;
+    std::int32_t aiValue_ = 0;
+    std::int8_t aiByte_ = 0;
+    std::int8_t levelAdjustment_ = 0;
+    std::int8_t coinTreasure_ = 0;
+    std::int8_t valuableTreasure_ = 0;
+    std::int8_t itemTreasure_ = 0;
+    cStringPair spriteHeight_;
+    cStringPair spriteHair_;
+    cStringPair spriteBody_;
+    cBoolPair usesComposedToken_;
+    cBoolPair usesComposedSprite_;
+    cStringPair spriteArmour_;
+    cBoolPair showsWings_;
+    cBoolPair darkArmour_;
+    cStringPair wingsPart_;
+    cBytePair classLevel_;
+    cCreatureList* ownerList_ = nullptr;
+    std::int32_t listIndex_ = 0;
+    cGameServices* application_ = nullptr;
+    cNameIndex featIndex_;
+    cNameIndex featIndexShort_;
+    cNameIndex spellIndex_;
+    cNameIndex spellIndexShort_;
+    cNameIndex spellIndexLower_;
+    cNameIndex spellIndexLowerShort_;
+    std::array<std::uint8_t, kConditionFlagCount> conditionFlags_{};
+
+    cCreatureMapState map_;
+    cCreaturePlayState play_;
+    cCreatureDerivedState derived_;
+};
+
+class cCreature : private cCreatureData
 {
 public:
     // ------------------------------------------------------------------ lifetime
+    // A new creature has every member at its value in cCreatureData; a blank
+    // creature is assigned as cCreature(). Copies and moves take every member
+    // of their source, then point what points into the record itself at their
+    // own record: the special-ability owner, the effect groups and the energy-
+    // resistance sources. Pointers to outside objects (map token, owner list,
+    // application, file context, attack-list creatures) are shared until the
+    // creature list re-links them.
     cCreature();
-    // Builds the members as the constructor does (without resetScalars), then assigns.
     cCreature(const cCreature& other);
-    // Copies every member but the three the recompute sets afresh; re-points the
-    // pointers into the creature's own effects and the special-ability owner.
+    cCreature(cCreature&& other) noexcept(std::is_nothrow_move_constructible_v<cCreatureData>);
     cCreature& operator=(const cCreature& other);
+    cCreature& operator=(cCreature&& other) noexcept(std::is_nothrow_move_assignable_v<cCreatureData>);
     ~cCreature();
-    // Every scalar to 0 (texts of the play state emptied), shownInEditor to 1,
-    // the special-ability owner to this creature, all condition flags to 0.
-    void resetScalars();
+    // Points the effect groups at this creature's effects by the positions they
+    // keep, clears the energy-resistance sources and sets each again from a
+    // group's main "Energy Damage Reduction" effect (the creature list's repair).
+    void relinkOwnEffects() noexcept;
 
     // ------------------------------------------------------------------ member accessors
     const std::string& getName() const { return name_; }
@@ -114,20 +242,20 @@ public:
     void setSightRange(int value) { sightRange_ = static_cast<std::int8_t>(value); }
     cStringPair& vision() { return vision_; }
     const cStringPair& vision() const { return vision_; }
-    std::int32_t getGridX() const { return gridX_; }
-    void setGridX(std::int32_t value) { gridX_ = value; }
-    std::int32_t getGridY() const { return gridY_; }
-    void setGridY(std::int32_t value) { gridY_ = value; }
-    const std::string& getMapName() const { return mapName_; }
-    void setMapName(const std::string& value) { mapName_ = value; }
-    std::int32_t getSavedGridX() const { return savedGridX_; }
-    void setSavedGridX(std::int32_t value) { savedGridX_ = value; }
-    std::int32_t getSavedGridY() const { return savedGridY_; }
-    void setSavedGridY(std::int32_t value) { savedGridY_ = value; }
-    std::int32_t getPixelX() const { return pixelX_; }
-    void setPixelX(std::int32_t value) { pixelX_ = value; }
-    std::int32_t getPixelY() const { return pixelY_; }
-    void setPixelY(std::int32_t value) { pixelY_ = value; }
+    std::int32_t getGridX() const { return map_.gridX; }
+    void setGridX(std::int32_t value) { map_.gridX = value; }
+    std::int32_t getGridY() const { return map_.gridY; }
+    void setGridY(std::int32_t value) { map_.gridY = value; }
+    const std::string& getMapName() const { return map_.mapName; }
+    void setMapName(const std::string& value) { map_.mapName = value; }
+    std::int32_t getSavedGridX() const { return map_.savedGridX; }
+    void setSavedGridX(std::int32_t value) { map_.savedGridX = value; }
+    std::int32_t getSavedGridY() const { return map_.savedGridY; }
+    void setSavedGridY(std::int32_t value) { map_.savedGridY = value; }
+    std::int32_t getPixelX() const { return map_.pixelX; }
+    void setPixelX(std::int32_t value) { map_.pixelX = value; }
+    std::int32_t getPixelY() const { return map_.pixelY; }
+    void setPixelY(std::int32_t value) { map_.pixelY = value; }
     cBytePair& squareSize() { return squareSize_; }
     const cBytePair& squareSize() const { return squareSize_; }
     std::vector<cSpellSlotPair>& spellSlots() { return spellSlots_; }
@@ -228,122 +356,122 @@ public:
     void setListIndex(std::int32_t value) { listIndex_ = value; }
     cBytePair& classLevel() { return classLevel_; }
     const cBytePair& classLevel() const { return classLevel_; }
-    std::int32_t getPreviousSpeed() const { return previousSpeed_; }
-    void setPreviousSpeed(std::int32_t value) { previousSpeed_ = value; }
-    std::int32_t getPreviousMaxHitPoints() const { return previousMaxHitPoints_; }
-    void setPreviousMaxHitPoints(std::int32_t value) { previousMaxHitPoints_ = value; }
-    std::int32_t getPreviousMaxPowerPoints() const { return previousMaxPowerPoints_; }
-    void setPreviousMaxPowerPoints(std::int32_t value) { previousMaxPowerPoints_ = value; }
-    std::int32_t getNegativeLevelHitPoints() const { return negativeLevelHitPoints_; }
-    void setNegativeLevelHitPoints(std::int32_t value) { negativeLevelHitPoints_ = value; }
-    int getDexDenialEffectFound() const { return dexDenialEffectFound_; }
-    void setDexDenialEffectFound(int value) { dexDenialEffectFound_ = static_cast<std::uint8_t>(value); }
-    const std::string& getNegatedDexReason() const { return negatedDexReason_; }
-    void setNegatedDexReason(const std::string& value) { negatedDexReason_ = value; }
-    int getDexBonusNegated() const { return dexBonusNegated_; }
-    void setDexBonusNegated(int value) { dexBonusNegated_ = static_cast<std::uint8_t>(value); }
-    int getFallFlag() const { return fallFlag_; }
-    void setFallFlag(int value) { fallFlag_ = static_cast<std::uint8_t>(value); }
-    const std::string& getOriginalAllegiance() const { return originalAllegiance_; }
-    void setOriginalAllegiance(const std::string& value) { originalAllegiance_ = value; }
-    int getShownInEditor() const { return shownInEditor_; }
-    void setShownInEditor(int value) { shownInEditor_ = static_cast<std::uint8_t>(value); }
-    float getCarryingCapacity() const { return carryingCapacity_; }
-    void setCarryingCapacity(float value) { carryingCapacity_ = value; }
-    float getCarriedWeight() const { return carriedWeight_; }
-    void setCarriedWeight(float value) { carriedWeight_ = value; }
-    std::int32_t getDeathThreshold() const { return deathThreshold_; }
-    void setDeathThreshold(std::int32_t value) { deathThreshold_ = value; }
-    std::int32_t getAttackBonusTotal() const { return attackBonusTotal_; }
-    void setAttackBonusTotal(std::int32_t value) { attackBonusTotal_ = value; }
-    std::int32_t getDamageBonusTotal() const { return damageBonusTotal_; }
-    void setDamageBonusTotal(std::int32_t value) { damageBonusTotal_ = value; }
-    std::int32_t getArmourClassBonusTotal() const { return armourClassBonusTotal_; }
-    void setArmourClassBonusTotal(std::int32_t value) { armourClassBonusTotal_ = value; }
-    std::int32_t getConcentrationBonusTotal() const { return concentrationBonusTotal_; }
-    void setConcentrationBonusTotal(std::int32_t value) { concentrationBonusTotal_ = value; }
-    std::int32_t getTurnUndeadUsesBonus() const { return turnUndeadUsesBonus_; }
-    void setTurnUndeadUsesBonus(std::int32_t value) { turnUndeadUsesBonus_ = value; }
-    std::int32_t getInitiativeBonusTotal() const { return initiativeBonusTotal_; }
-    void setInitiativeBonusTotal(std::int32_t value) { initiativeBonusTotal_ = value; }
-    std::uint8_t isCombatant() const { return isCombatant_; }
-    void setCombatant(int value) { isCombatant_ = static_cast<std::uint8_t>(value); }
-    std::int32_t getCombatantIndex() const { return combatantIndex_; }
-    void setCombatantIndex(std::int32_t value) { combatantIndex_ = value; }
-    std::int32_t getSpiritAnimalUsesBonus() const { return spiritAnimalUsesBonus_; }
-    void setSpiritAnimalUsesBonus(std::int32_t value) { spiritAnimalUsesBonus_ = value; }
-    std::vector<cEffectGroup>& effectGroups() { return effectGroups_; }
-    const std::vector<cEffectGroup>& effectGroups() const { return effectGroups_; }
-    cModifierBlock& modifiers() { return modifiers_; }
-    const cModifierBlock& modifiers() const { return modifiers_; }
-    cScriptedMove& scriptedMove() { return scriptedMove_; }
-    const cScriptedMove& scriptedMove() const { return scriptedMove_; }
-    cCreatureToken* getMapToken() const { return mapToken_; }
-    void setMapToken(cCreatureToken* value) { mapToken_ = value; }
-    cAttackList& attackList() { return attackList_; }
-    const cAttackList& attackList() const { return attackList_; }
-    cNonCombatState& nonCombatState() { return nonCombatState_; }
-    const cNonCombatState& nonCombatState() const { return nonCombatState_; }
-    cFloatingText& newFloatingText() { return newFloatingText_; }
-    const cFloatingText& newFloatingText() const { return newFloatingText_; }
-    std::vector<cFloatingText>& floatingTexts() { return floatingTexts_; }
-    const std::vector<cFloatingText>& floatingTexts() const { return floatingTexts_; }
-    int getUnconsciousPending() const { return unconsciousPending_; }
-    void setUnconsciousPending(int value) { unconsciousPending_ = static_cast<std::uint8_t>(value); }
-    int getSquareCheckPending() const { return squareCheckPending_; }
-    void setSquareCheckPending(int value) { squareCheckPending_ = static_cast<std::uint8_t>(value); }
-    int getDeathThroesDone() const { return deathThroesDone_; }
-    void setDeathThroesDone(int value) { deathThroesDone_ = static_cast<std::uint8_t>(value); }
-    int getMarkNewEffects() const { return markNewEffects_; }
-    void setMarkNewEffects(int value) { markNewEffects_ = static_cast<std::uint8_t>(value); }
-    cFlaggedIntPair& forcedMoveTarget() { return forcedMoveTarget_; }
-    const cFlaggedIntPair& forcedMoveTarget() const { return forcedMoveTarget_; }
-    std::uint8_t isMapObject() const { return isMapObject_; }
-    void setMapObject(int value) { isMapObject_ = static_cast<std::uint8_t>(value); }
-    int getWoundedScriptPending() const { return woundedScriptPending_; }
-    void setWoundedScriptPending(int value) { woundedScriptPending_ = static_cast<std::uint8_t>(value); }
-    const std::string& getSavedLeaderTag() const { return savedLeaderTag_; }
-    void setSavedLeaderTag(const std::string& value) { savedLeaderTag_ = value; }
-    cFlaggedInt& simulatedResult() { return simulatedResult_; }
-    const cFlaggedInt& simulatedResult() const { return simulatedResult_; }
-    std::int32_t getTargetValue1() const { return targetValue1_; }
-    void setTargetValue1(std::int32_t value) { targetValue1_ = value; }
-    std::int32_t getTargetValue2() const { return targetValue2_; }
-    void setTargetValue2(std::int32_t value) { targetValue2_ = value; }
-    float getTargetScore() const { return targetScore_; }
-    void setTargetScore(float value) { targetScore_ = value; }
-    tools::cConditionalString& targetCondition() { return targetCondition_; }
-    const tools::cConditionalString& targetCondition() const { return targetCondition_; }
-    const std::string& getSimulatedResultText() const { return simulatedResultText_; }
-    void setSimulatedResultText(const std::string& value) { simulatedResultText_ = value; }
-    std::int32_t getStepsSinceEnvironmentCheck() const { return stepsSinceEnvironmentCheck_; }
-    void setStepsSinceEnvironmentCheck(std::int32_t value) { stepsSinceEnvironmentCheck_ = value; }
-    int getEnvironmentCheckDue() const { return environmentCheckDue_; }
-    void setEnvironmentCheckDue(int value) { environmentCheckDue_ = static_cast<std::uint8_t>(value); }
-    int getTurnFlag2() const { return turnFlag2_; }
-    void setTurnFlag2(int value) { turnFlag2_ = static_cast<std::uint8_t>(value); }
-    int getSummonDispelled() const { return summonDispelled_; }
-    void setSummonDispelled(int value) { summonDispelled_ = static_cast<std::uint8_t>(value); }
-    int getDroppedByAttack() const { return droppedByAttack_; }
-    void setDroppedByAttack(int value) { droppedByAttack_ = static_cast<std::uint8_t>(value); }
-    cMagicEffect& selectedEffect() { return selectedEffect_; }
-    const cMagicEffect& selectedEffect() const { return selectedEffect_; }
-    std::int32_t getFacing() const { return facing_; }
-    void setFacing(std::int32_t value) { facing_ = value; }
-    std::int32_t getSavedFacing() const { return savedFacing_; }
-    void setSavedFacing(std::int32_t value) { savedFacing_ = value; }
-    cFlaggedInt& pushedFromLevel() { return pushedFromLevel_; }
-    const cFlaggedInt& pushedFromLevel() const { return pushedFromLevel_; }
-    std::int32_t getSpellPenetrationBonusTotal() const { return spellPenetrationBonusTotal_; }
-    void setSpellPenetrationBonusTotal(std::int32_t value) { spellPenetrationBonusTotal_ = value; }
-    int getPlacementMark() const { return placementMark_; }
-    void setPlacementMark(int value) { placementMark_ = static_cast<std::uint8_t>(value); }
-    std::int32_t getPlacementIndex() const { return placementIndex_; }
-    void setPlacementIndex(std::int32_t value) { placementIndex_ = value; }
-    int getLevelUpRollDone() const { return levelUpRollDone_; }
-    void setLevelUpRollDone(int value) { levelUpRollDone_ = static_cast<std::uint8_t>(value); }
-    std::int32_t getLevelUpHitPointRoll() const { return levelUpHitPointRoll_; }
-    void setLevelUpHitPointRoll(std::int32_t value) { levelUpHitPointRoll_ = value; }
+    std::int32_t getPreviousSpeed() const { return derived_.previousSpeed; }
+    void setPreviousSpeed(std::int32_t value) { derived_.previousSpeed = value; }
+    std::int32_t getPreviousMaxHitPoints() const { return derived_.previousMaxHitPoints; }
+    void setPreviousMaxHitPoints(std::int32_t value) { derived_.previousMaxHitPoints = value; }
+    std::int32_t getPreviousMaxPowerPoints() const { return derived_.previousMaxPowerPoints; }
+    void setPreviousMaxPowerPoints(std::int32_t value) { derived_.previousMaxPowerPoints = value; }
+    std::int32_t getNegativeLevelHitPoints() const { return derived_.negativeLevelHitPoints; }
+    void setNegativeLevelHitPoints(std::int32_t value) { derived_.negativeLevelHitPoints = value; }
+    int getDexDenialEffectFound() const { return derived_.dexDenialEffectFound; }
+    void setDexDenialEffectFound(int value) { derived_.dexDenialEffectFound = static_cast<std::uint8_t>(value); }
+    const std::string& getNegatedDexReason() const { return derived_.negatedDexReason; }
+    void setNegatedDexReason(const std::string& value) { derived_.negatedDexReason = value; }
+    int getDexBonusNegated() const { return derived_.dexBonusNegated; }
+    void setDexBonusNegated(int value) { derived_.dexBonusNegated = static_cast<std::uint8_t>(value); }
+    int getFallFlag() const { return play_.fallFlag; }
+    void setFallFlag(int value) { play_.fallFlag = static_cast<std::uint8_t>(value); }
+    const std::string& getOriginalAllegiance() const { return play_.originalAllegiance; }
+    void setOriginalAllegiance(const std::string& value) { play_.originalAllegiance = value; }
+    int getShownInEditor() const { return map_.shownInEditor; }
+    void setShownInEditor(int value) { map_.shownInEditor = static_cast<std::uint8_t>(value); }
+    float getCarryingCapacity() const { return derived_.carryingCapacity; }
+    void setCarryingCapacity(float value) { derived_.carryingCapacity = value; }
+    float getCarriedWeight() const { return derived_.carriedWeight; }
+    void setCarriedWeight(float value) { derived_.carriedWeight = value; }
+    std::int32_t getDeathThreshold() const { return derived_.deathThreshold; }
+    void setDeathThreshold(std::int32_t value) { derived_.deathThreshold = value; }
+    std::int32_t getAttackBonusTotal() const { return derived_.attackBonusTotal; }
+    void setAttackBonusTotal(std::int32_t value) { derived_.attackBonusTotal = value; }
+    std::int32_t getDamageBonusTotal() const { return derived_.damageBonusTotal; }
+    void setDamageBonusTotal(std::int32_t value) { derived_.damageBonusTotal = value; }
+    std::int32_t getArmourClassBonusTotal() const { return derived_.armourClassBonusTotal; }
+    void setArmourClassBonusTotal(std::int32_t value) { derived_.armourClassBonusTotal = value; }
+    std::int32_t getConcentrationBonusTotal() const { return derived_.concentrationBonusTotal; }
+    void setConcentrationBonusTotal(std::int32_t value) { derived_.concentrationBonusTotal = value; }
+    std::int32_t getTurnUndeadUsesBonus() const { return derived_.turnUndeadUsesBonus; }
+    void setTurnUndeadUsesBonus(std::int32_t value) { derived_.turnUndeadUsesBonus = value; }
+    std::int32_t getInitiativeBonusTotal() const { return derived_.initiativeBonusTotal; }
+    void setInitiativeBonusTotal(std::int32_t value) { derived_.initiativeBonusTotal = value; }
+    std::uint8_t isCombatant() const { return play_.isCombatant; }
+    void setCombatant(int value) { play_.isCombatant = static_cast<std::uint8_t>(value); }
+    std::int32_t getCombatantIndex() const { return play_.combatantIndex; }
+    void setCombatantIndex(std::int32_t value) { play_.combatantIndex = value; }
+    std::int32_t getSpiritAnimalUsesBonus() const { return derived_.spiritAnimalUsesBonus; }
+    void setSpiritAnimalUsesBonus(std::int32_t value) { derived_.spiritAnimalUsesBonus = value; }
+    std::vector<cEffectGroup>& effectGroups() { return derived_.effectGroups; }
+    const std::vector<cEffectGroup>& effectGroups() const { return derived_.effectGroups; }
+    cModifierBlock& modifiers() { return derived_.modifiers; }
+    const cModifierBlock& modifiers() const { return derived_.modifiers; }
+    cScriptedMove& scriptedMove() { return play_.scriptedMove; }
+    const cScriptedMove& scriptedMove() const { return play_.scriptedMove; }
+    cCreatureToken* getMapToken() const { return map_.mapToken; }
+    void setMapToken(cCreatureToken* value) { map_.mapToken = value; }
+    cAttackList& attackList() { return derived_.attackList; }
+    const cAttackList& attackList() const { return derived_.attackList; }
+    cNonCombatState& nonCombatState() { return map_.nonCombatState; }
+    const cNonCombatState& nonCombatState() const { return map_.nonCombatState; }
+    cFloatingText& newFloatingText() { return map_.newFloatingText; }
+    const cFloatingText& newFloatingText() const { return map_.newFloatingText; }
+    std::vector<cFloatingText>& floatingTexts() { return map_.floatingTexts; }
+    const std::vector<cFloatingText>& floatingTexts() const { return map_.floatingTexts; }
+    int getUnconsciousPending() const { return play_.unconsciousPending; }
+    void setUnconsciousPending(int value) { play_.unconsciousPending = static_cast<std::uint8_t>(value); }
+    int getSquareCheckPending() const { return play_.squareCheckPending; }
+    void setSquareCheckPending(int value) { play_.squareCheckPending = static_cast<std::uint8_t>(value); }
+    int getDeathThroesDone() const { return play_.deathThroesDone; }
+    void setDeathThroesDone(int value) { play_.deathThroesDone = static_cast<std::uint8_t>(value); }
+    int getMarkNewEffects() const { return play_.markNewEffects; }
+    void setMarkNewEffects(int value) { play_.markNewEffects = static_cast<std::uint8_t>(value); }
+    cFlaggedIntPair& forcedMoveTarget() { return play_.forcedMoveTarget; }
+    const cFlaggedIntPair& forcedMoveTarget() const { return play_.forcedMoveTarget; }
+    std::uint8_t isMapObject() const { return play_.isMapObject; }
+    void setMapObject(int value) { play_.isMapObject = static_cast<std::uint8_t>(value); }
+    int getWoundedScriptPending() const { return play_.woundedScriptPending; }
+    void setWoundedScriptPending(int value) { play_.woundedScriptPending = static_cast<std::uint8_t>(value); }
+    const std::string& getSavedLeaderTag() const { return play_.savedLeaderTag; }
+    void setSavedLeaderTag(const std::string& value) { play_.savedLeaderTag = value; }
+    cFlaggedInt& simulatedResult() { return play_.simulatedResult; }
+    const cFlaggedInt& simulatedResult() const { return play_.simulatedResult; }
+    std::int32_t getTargetValue1() const { return play_.targetValue1; }
+    void setTargetValue1(std::int32_t value) { play_.targetValue1 = value; }
+    std::int32_t getTargetValue2() const { return play_.targetValue2; }
+    void setTargetValue2(std::int32_t value) { play_.targetValue2 = value; }
+    float getTargetScore() const { return play_.targetScore; }
+    void setTargetScore(float value) { play_.targetScore = value; }
+    tools::cConditionalString& targetCondition() { return play_.targetCondition; }
+    const tools::cConditionalString& targetCondition() const { return play_.targetCondition; }
+    const std::string& getSimulatedResultText() const { return play_.simulatedResultText; }
+    void setSimulatedResultText(const std::string& value) { play_.simulatedResultText = value; }
+    std::int32_t getStepsSinceEnvironmentCheck() const { return map_.stepsSinceEnvironmentCheck; }
+    void setStepsSinceEnvironmentCheck(std::int32_t value) { map_.stepsSinceEnvironmentCheck = value; }
+    int getEnvironmentCheckDue() const { return map_.environmentCheckDue; }
+    void setEnvironmentCheckDue(int value) { map_.environmentCheckDue = static_cast<std::uint8_t>(value); }
+    int getTurnFlag2() const { return play_.turnFlag2; }
+    void setTurnFlag2(int value) { play_.turnFlag2 = static_cast<std::uint8_t>(value); }
+    int getSummonDispelled() const { return play_.summonDispelled; }
+    void setSummonDispelled(int value) { play_.summonDispelled = static_cast<std::uint8_t>(value); }
+    int getDroppedByAttack() const { return play_.droppedByAttack; }
+    void setDroppedByAttack(int value) { play_.droppedByAttack = static_cast<std::uint8_t>(value); }
+    cMagicEffect& selectedEffect() { return play_.selectedEffect; }
+    const cMagicEffect& selectedEffect() const { return play_.selectedEffect; }
+    std::int32_t getFacing() const { return map_.facing; }
+    void setFacing(std::int32_t value) { map_.facing = value; }
+    std::int32_t getSavedFacing() const { return map_.savedFacing; }
+    void setSavedFacing(std::int32_t value) { map_.savedFacing = value; }
+    cFlaggedInt& pushedFromLevel() { return play_.pushedFromLevel; }
+    const cFlaggedInt& pushedFromLevel() const { return play_.pushedFromLevel; }
+    std::int32_t getSpellPenetrationBonusTotal() const { return derived_.spellPenetrationBonusTotal; }
+    void setSpellPenetrationBonusTotal(std::int32_t value) { derived_.spellPenetrationBonusTotal = value; }
+    int getPlacementMark() const { return map_.placementMark; }
+    void setPlacementMark(int value) { map_.placementMark = static_cast<std::uint8_t>(value); }
+    std::int32_t getPlacementIndex() const { return map_.placementIndex; }
+    void setPlacementIndex(std::int32_t value) { map_.placementIndex = value; }
+    int getLevelUpRollDone() const { return play_.levelUpRollDone; }
+    void setLevelUpRollDone(int value) { play_.levelUpRollDone = static_cast<std::uint8_t>(value); }
+    std::int32_t getLevelUpHitPointRoll() const { return play_.levelUpHitPointRoll; }
+    void setLevelUpHitPointRoll(std::int32_t value) { play_.levelUpHitPointRoll = value; }
     // The game the creature was last recomputed with (null outside a game).
     cGameServices* getApplication() const { return application_; }
     void setApplication(cGameServices* value) { application_ = value; }
@@ -359,13 +487,13 @@ public:
     const cNameIndex& spellIndexLower() const { return spellIndexLower_; }
     cNameIndex& spellIndexLowerShort() { return spellIndexLowerShort_; }
     const cNameIndex& spellIndexLowerShort() const { return spellIndexLowerShort_; }
-    std::int32_t getDamageReceivedForThrow() const { return damageReceivedForThrow_; }
-    void setDamageReceivedForThrow(std::int32_t value) { damageReceivedForThrow_ = value; }
-    std::int32_t getDamageReceivedForBoulder() const { return damageReceivedForBoulder_; }
-    void setDamageReceivedForBoulder(std::int32_t value) { damageReceivedForBoulder_ = value; }
+    std::int32_t getDamageReceivedForThrow() const { return play_.damageReceivedForThrow; }
+    void setDamageReceivedForThrow(std::int32_t value) { play_.damageReceivedForThrow = value; }
+    std::int32_t getDamageReceivedForBoulder() const { return play_.damageReceivedForBoulder; }
+    void setDamageReceivedForBoulder(std::int32_t value) { play_.damageReceivedForBoulder = value; }
 
     // ------------------------------------------------------------------ names used by the rules
-    int getStateByte() const { return isShown_; }
+    int getStateByte() const { return map_.isShown; }
     // Stores the low byte; a change on a creature with a map token marks the placement changed.
     void setStateByte(int value);
     cBytePair& sizeInfo() { return squareSize_; }
@@ -388,37 +516,37 @@ public:
     // Current power points.
     std::int32_t getPowerPoints() const { return currentPowerPoints_; }
     void setPowerPoints(std::int32_t value) { currentPowerPoints_ = value; }
-    std::uint8_t isShownInEditor() const { return shownInEditor_; }
+    std::uint8_t isShownInEditor() const { return map_.shownInEditor; }
 
     // The 26 modifier lists.
-    cModifierBlock& modifierLists() { return modifiers_; }
-    const cModifierBlock& modifierLists() const { return modifiers_; }
-    cModifierList& armourClassModifiers() { return modifiers_.lists[kModArmourClass]; }
-    cModifierList& touchArmourClassModifiers() { return modifiers_.lists[kModTouchArmourClass]; }
-    cModifierList& levelModifiers() { return modifiers_.lists[kModLevel]; }
-    cModifierList& strengthModifiers() { return modifiers_.lists[kModStrength]; }
-    cModifierList& dexterityModifiers() { return modifiers_.lists[kModDexterity]; }
-    cModifierList& constitutionModifiers() { return modifiers_.lists[kModConstitution]; }
-    cModifierList& intelligenceModifiers() { return modifiers_.lists[kModIntelligence]; }
-    cModifierList& wisdomModifiers() { return modifiers_.lists[kModWisdom]; }
-    cModifierList& charismaModifiers() { return modifiers_.lists[kModCharisma]; }
-    cModifierList& fortitudeModifiers() { return modifiers_.lists[kModFortitude]; }
-    cModifierList& reflexModifiers() { return modifiers_.lists[kModReflex]; }
-    cModifierList& willpowerModifiers() { return modifiers_.lists[kModWillpower]; }
-    cModifierList& maxHitPointsModifiers() { return modifiers_.lists[kModMaxHitPoints]; }
-    cModifierList& spareModifiers1() { return modifiers_.lists[kModSpare1]; }
-    cModifierList& maxPowerPointsModifiers() { return modifiers_.lists[kModMaxPowerPoints]; }
-    cModifierList& spareModifiers2() { return modifiers_.lists[kModSpare2]; }
-    cModifierList& speedModifiers() { return modifiers_.lists[kModSpeed]; }
-    cModifierList& spareModifiers3() { return modifiers_.lists[kModSpare3]; }
-    cModifierList& sizeModifiers() { return modifiers_.lists[kModSize]; }
-    cModifierList& baseAttackBonusModifiers() { return modifiers_.lists[kModBaseAttackBonus]; }
-    cModifierList& attackRollModifiers() { return modifiers_.lists[kModAttackRoll]; }
-    cModifierList& damageRollModifiers() { return modifiers_.lists[kModDamageRoll]; }
-    cModifierList& concentrationModifiers() { return modifiers_.lists[kModConcentration]; }
-    cModifierList& initiativeModifiers() { return modifiers_.lists[kModInitiative]; }
-    cModifierList& spellResistanceModifiers() { return modifiers_.lists[kModSpellResistance]; }
-    cModifierList& spellPenetrationModifiers() { return modifiers_.lists[kModSpellPenetration]; }
+    cModifierBlock& modifierLists() { return derived_.modifiers; }
+    const cModifierBlock& modifierLists() const { return derived_.modifiers; }
+    cModifierList& armourClassModifiers() { return derived_.modifiers.lists[kModArmourClass]; }
+    cModifierList& touchArmourClassModifiers() { return derived_.modifiers.lists[kModTouchArmourClass]; }
+    cModifierList& levelModifiers() { return derived_.modifiers.lists[kModLevel]; }
+    cModifierList& strengthModifiers() { return derived_.modifiers.lists[kModStrength]; }
+    cModifierList& dexterityModifiers() { return derived_.modifiers.lists[kModDexterity]; }
+    cModifierList& constitutionModifiers() { return derived_.modifiers.lists[kModConstitution]; }
+    cModifierList& intelligenceModifiers() { return derived_.modifiers.lists[kModIntelligence]; }
+    cModifierList& wisdomModifiers() { return derived_.modifiers.lists[kModWisdom]; }
+    cModifierList& charismaModifiers() { return derived_.modifiers.lists[kModCharisma]; }
+    cModifierList& fortitudeModifiers() { return derived_.modifiers.lists[kModFortitude]; }
+    cModifierList& reflexModifiers() { return derived_.modifiers.lists[kModReflex]; }
+    cModifierList& willpowerModifiers() { return derived_.modifiers.lists[kModWillpower]; }
+    cModifierList& maxHitPointsModifiers() { return derived_.modifiers.lists[kModMaxHitPoints]; }
+    cModifierList& spareModifiers1() { return derived_.modifiers.lists[kModSpare1]; }
+    cModifierList& maxPowerPointsModifiers() { return derived_.modifiers.lists[kModMaxPowerPoints]; }
+    cModifierList& spareModifiers2() { return derived_.modifiers.lists[kModSpare2]; }
+    cModifierList& speedModifiers() { return derived_.modifiers.lists[kModSpeed]; }
+    cModifierList& spareModifiers3() { return derived_.modifiers.lists[kModSpare3]; }
+    cModifierList& sizeModifiers() { return derived_.modifiers.lists[kModSize]; }
+    cModifierList& baseAttackBonusModifiers() { return derived_.modifiers.lists[kModBaseAttackBonus]; }
+    cModifierList& attackRollModifiers() { return derived_.modifiers.lists[kModAttackRoll]; }
+    cModifierList& damageRollModifiers() { return derived_.modifiers.lists[kModDamageRoll]; }
+    cModifierList& concentrationModifiers() { return derived_.modifiers.lists[kModConcentration]; }
+    cModifierList& initiativeModifiers() { return derived_.modifiers.lists[kModInitiative]; }
+    cModifierList& spellResistanceModifiers() { return derived_.modifiers.lists[kModSpellResistance]; }
+    cModifierList& spellPenetrationModifiers() { return derived_.modifiers.lists[kModSpellPenetration]; }
 
     // ------------------------------------------------------------------ identity, statistics, position
     // Current score / 2 (truncating) - 5.
@@ -435,15 +563,15 @@ public:
     const std::string& subtypeAt(int i) const { return subtypes_[static_cast<std::size_t>(i)]; }
     // Raises experience to 500 x L x (L - 1) for character level L when lower.
     void ensureMinimumExperience();
-    cGridPoint getGridPosition() const { return {gridX_, gridY_}; }
-    cGridPoint getSavedGridPosition() const { return {savedGridX_, savedGridY_}; }
-    cGridPoint getPixelPosition() const { return {pixelX_, pixelY_}; }
-    void setSavedGridPosition(cGridPoint p) { savedGridX_ = p.x; savedGridY_ = p.y; }
-    void setPixelPosition(cGridPoint p) { pixelX_ = p.x; pixelY_ = p.y; }
+    cGridPoint getGridPosition() const { return {map_.gridX, map_.gridY}; }
+    cGridPoint getSavedGridPosition() const { return {map_.savedGridX, map_.savedGridY}; }
+    cGridPoint getPixelPosition() const { return {map_.pixelX, map_.pixelY}; }
+    void setSavedGridPosition(cGridPoint p) { map_.savedGridX = p.x; map_.savedGridY = p.y; }
+    void setPixelPosition(cGridPoint p) { map_.pixelX = p.x; map_.pixelY = p.y; }
     // Current footprint x 64 in both directions.
     cGridPoint pixelSize() const { return {squareSize_.current * 64, squareSize_.current * 64}; }
-    int centrePixelX() const { return pixelX_ + (squareSize_.current * 64 - 1) / 2; }
-    int centrePixelY() const { return pixelY_ + (squareSize_.current * 64 - 1) / 2; }
+    int centrePixelX() const { return map_.pixelX + (squareSize_.current * 64 - 1) / 2; }
+    int centrePixelY() const { return map_.pixelY + (squareSize_.current * 64 - 1) / 2; }
     bool occupiesSquare(int column, int row) const;
 
     // ------------------------------------------------------------------ magic, defences and lists
@@ -501,299 +629,11 @@ public:
     static std::string lowerCaseKey(const std::string& text);
 
     // ------------------------------------------------------------------ condition flags
-    // Condition flag readers (0 or 1).
-    std::uint8_t isUnholyPlague() const { return conditionFlags_[kCondUnholyPlague]; }
-    std::uint8_t isEnfeeblement() const { return conditionFlags_[kCondEnfeeblement]; }
-    std::uint8_t isMageArmour() const { return conditionFlags_[kCondMageArmour]; }
-    std::uint8_t isGripOfIron() const { return conditionFlags_[kCondGripOfIron]; }
-    std::uint8_t isForceShield() const { return conditionFlags_[kCondForceShield]; }
-    std::uint8_t isEnhancedArmour() const { return conditionFlags_[kCondEnhancedArmour]; }
-    std::uint8_t isEnhancedWeapon() const { return conditionFlags_[kCondEnhancedWeapon]; }
-    std::uint8_t isBalefulPolymorphed() const { return conditionFlags_[kCondBalefulPolymorph]; }
-    std::uint8_t isFormOfDoom() const { return conditionFlags_[kCondFormOfDoom]; }
-    std::uint8_t isProne() const { return conditionFlags_[kCondProne]; }
-    std::uint8_t isDisruption() const { return conditionFlags_[kCondDisruption]; }
-    std::uint8_t isAdrenalinRush() const { return conditionFlags_[kCondAdrenalinRush]; }
-    std::uint8_t isSwimming() const { return conditionFlags_[kCondSwimming]; }
-    std::uint8_t isForest() const { return conditionFlags_[kCondForest]; }
-    std::uint8_t isJungle() const { return conditionFlags_[kCondJungle]; }
-    std::uint8_t isRubble() const { return conditionFlags_[kCondRubble]; }
-    std::uint8_t isNaturalFog() const { return conditionFlags_[kCondNaturalFog]; }
-    std::uint8_t isAcidSquare() const { return conditionFlags_[kCondAcidSquare]; }
-    std::uint8_t isFireSquare() const { return conditionFlags_[kCondFireSquare]; }
-    std::uint8_t isColdSquare() const { return conditionFlags_[kCondColdSquare]; }
-    std::uint8_t isElectricitySquare() const { return conditionFlags_[kCondElectricitySquare]; }
-    std::uint8_t isSonicSquare() const { return conditionFlags_[kCondSonicSquare]; }
-    std::uint8_t isSpikesSquare() const { return conditionFlags_[kCondSpikesSquare]; }
-    std::uint8_t isPoisonCloud() const { return conditionFlags_[kCondPoisonCloud]; }
-    std::uint8_t isInstantDeathSquare() const { return conditionFlags_[kCondInstantDeathSquare]; }
-    std::uint8_t isSlopeSquare() const { return conditionFlags_[kCondSlopeSquare]; }
-    std::uint8_t isLowCeiling() const { return conditionFlags_[kCondLowCeiling]; }
-    std::uint8_t isConcealmentVersusMeleeAttacks() const { return conditionFlags_[kCondConcealmentVersusMeleeAttacks]; }
-    std::uint8_t isConcealmentVersusRangedAttacks() const { return conditionFlags_[kCondConcealmentVersusRangedAttacks]; }
-    std::uint8_t isFeatOfStrength() const { return conditionFlags_[kCondFeatOfStrength]; }
-    std::uint8_t isEnhancedStrength() const { return conditionFlags_[kCondEnhancedStrength]; }
-    std::uint8_t isEnhancedDexterity() const { return conditionFlags_[kCondEnhancedDexterity]; }
-    std::uint8_t isEnhancedConstitution() const { return conditionFlags_[kCondEnhancedConstitution]; }
-    std::uint8_t isEnhancedIntelligence() const { return conditionFlags_[kCondEnhancedIntelligence]; }
-    std::uint8_t isEnhancedWisdom() const { return conditionFlags_[kCondEnhancedWisdom]; }
-    std::uint8_t isEnhancedCharisma() const { return conditionFlags_[kCondEnhancedCharisma]; }
-    std::uint8_t isLongstrider() const { return conditionFlags_[kCondLongstrider]; }
-    std::uint8_t isShieldOfFaith() const { return conditionFlags_[kCondShieldOfFaith]; }
-    std::uint8_t isForesight() const { return conditionFlags_[kCondForesight]; }
-    std::uint8_t isPrecognition() const { return conditionFlags_[kCondPrecognition]; }
-    std::uint8_t isOmnidirectionalEye() const { return conditionFlags_[kCondOmnidirectionalEye]; }
-    std::uint8_t isLoweredACFromCharge() const { return conditionFlags_[kCondLoweredACFromCharge]; }
-    std::uint8_t isLoweredACFromCarefulShot() const { return conditionFlags_[kCondLoweredACFromCarefulShot]; }
-    std::uint8_t isLoweredACFromCriticalShot() const { return conditionFlags_[kCondLoweredACFromCriticalShot]; }
-    std::uint8_t isShattermantle() const { return conditionFlags_[kCondShattermantle]; }
-    std::uint8_t isBlindsight() const { return conditionFlags_[kCondBlindsight]; }
-    std::uint8_t isSilenced() const { return conditionFlags_[kCondSilenced]; }
-    std::uint8_t isSleeping() const { return conditionFlags_[kCondSleeping]; }
-    std::uint8_t isLimping() const { return conditionFlags_[kCondLimping]; }
-    std::uint8_t isInterposingHand() const { return conditionFlags_[kCondInterposingHand]; }
-    std::uint8_t isEntangled() const { return conditionFlags_[kCondEntangled]; }
-    std::uint8_t isBalancing() const { return conditionFlags_[kCondBalancing]; }
-    std::uint8_t isAntimagicCloud() const { return conditionFlags_[kCondAntimagicCloud]; }
-    std::uint8_t isCatapsi() const { return conditionFlags_[kCondCatapsi]; }
-    std::uint8_t isDarkness() const { return conditionFlags_[kCondDarkness]; }
-    std::uint8_t isConcealment() const { return conditionFlags_[kCondConcealment]; }
-    std::uint8_t isSpiritAnimalCobra() const { return conditionFlags_[kCondSpiritAnimalCobra]; }
-    std::uint8_t isSpiritAnimalCrocodile() const { return conditionFlags_[kCondSpiritAnimalCrocodile]; }
-    std::uint8_t isSpiritAnimalJaguar() const { return conditionFlags_[kCondSpiritAnimalJaguar]; }
-    std::uint8_t isSpiritAnimalElephant() const { return conditionFlags_[kCondSpiritAnimalElephant]; }
-    std::uint8_t isSpiritAnimalScorpion() const { return conditionFlags_[kCondSpiritAnimalScorpion]; }
-    std::uint8_t isSpiritAnimalBear() const { return conditionFlags_[kCondSpiritAnimalBear]; }
-    std::uint8_t isSpiritAnimalBull() const { return conditionFlags_[kCondSpiritAnimalBull]; }
-    std::uint8_t isSpiritAnimalEagle() const { return conditionFlags_[kCondSpiritAnimalEagle]; }
-    std::uint8_t isSpiritAnimalPorpoise() const { return conditionFlags_[kCondSpiritAnimalPorpoise]; }
-    std::uint8_t isSpiritAnimalSatyr() const { return conditionFlags_[kCondSpiritAnimalSatyr]; }
-    std::uint8_t isSpiritAnimalRhinoceros() const { return conditionFlags_[kCondSpiritAnimalRhinoceros]; }
-    std::uint8_t isSpiritAnimalSpider() const { return conditionFlags_[kCondSpiritAnimalSpider]; }
-    std::uint8_t isPsionicPounce() const { return conditionFlags_[kCondPsionicPounce]; }
-    std::uint8_t isStuck() const { return conditionFlags_[kCondStuck]; }
-    std::uint8_t isFogCloud() const { return conditionFlags_[kCondFogCloud]; }
-    std::uint8_t isAcidFog() const { return conditionFlags_[kCondAcidFog]; }
-    std::uint8_t isSolidFog() const { return conditionFlags_[kCondSolidFog]; }
-    std::uint8_t isStinkingCloud() const { return conditionFlags_[kCondStinkingCloud]; }
-    std::uint8_t isCloudkill() const { return conditionFlags_[kCondCloudkill]; }
-    std::uint8_t isIncendiaryCloud() const { return conditionFlags_[kCondIncendiaryCloud]; }
-    std::uint8_t isPsionicFog() const { return conditionFlags_[kCondPsionicFog]; }
-    std::uint8_t isInsectPlague() const { return conditionFlags_[kCondInsectPlague]; }
-    std::uint8_t isWallOfBlades() const { return conditionFlags_[kCondWallOfBlades]; }
-    std::uint8_t isDazzled() const { return conditionFlags_[kCondDazzled]; }
-    std::uint8_t isProtection() const { return conditionFlags_[kCondProtection]; }
-    std::uint8_t isSickened() const { return conditionFlags_[kCondSickened]; }
-    std::uint8_t isFlying() const { return conditionFlags_[kCondFlying]; }
-    std::uint8_t isBlinded() const { return conditionFlags_[kCondBlinded]; }
-    std::uint8_t isFortification() const { return conditionFlags_[kCondFortification]; }
-    std::uint8_t isDeathWard() const { return conditionFlags_[kCondDeathWard]; }
-    std::uint8_t isProtectionFromAbilityLoss() const { return conditionFlags_[kCondProtectionFromAbilityLoss]; }
-    std::uint8_t isBlur() const { return conditionFlags_[kCondBlur]; }
-    std::uint8_t isDisplacement() const { return conditionFlags_[kCondDisplacement]; }
-    std::uint8_t isWindWall() const { return conditionFlags_[kCondWindWall]; }
-    std::uint8_t isFreedomOfMovement() const { return conditionFlags_[kCondFreedomOfMovement]; }
-    std::uint8_t isArcaneEye() const { return conditionFlags_[kCondArcaneEye]; }
-    std::uint8_t isPsionicEye() const { return conditionFlags_[kCondPsionicEye]; }
-    std::uint8_t isTrueSeeing() const { return conditionFlags_[kCondTrueSeeing]; }
-    std::uint8_t isDarkvision() const { return conditionFlags_[kCondDarkvision]; }
-    std::uint8_t isBlindnessWard() const { return conditionFlags_[kCondBlindnessWard]; }
-    std::uint8_t isEnergyAdaptation() const { return conditionFlags_[kCondEnergyAdaptation]; }
-    std::uint8_t isAcidShield() const { return conditionFlags_[kCondAcidShield]; }
-    std::uint8_t isFireShield() const { return conditionFlags_[kCondFireShield]; }
-    std::uint8_t isColdShield() const { return conditionFlags_[kCondColdShield]; }
-    std::uint8_t isElectricityShield() const { return conditionFlags_[kCondElectricityShield]; }
-    std::uint8_t isBless() const { return conditionFlags_[kCondBless]; }
-    std::uint8_t isHeroism() const { return conditionFlags_[kCondHeroism]; }
-    std::uint8_t isGreaterHeroism() const { return conditionFlags_[kCondGreaterHeroism]; }
-    std::uint8_t isBane() const { return conditionFlags_[kCondBane]; }
-    std::uint8_t isCrushingDespair() const { return conditionFlags_[kCondCrushingDespair]; }
-    std::uint8_t isCursedDirge() const { return conditionFlags_[kCondCursedDirge]; }
-    std::uint8_t isCharging() const { return conditionFlags_[kCondCharging]; }
-    std::uint8_t isGrappling() const { return conditionFlags_[kCondGrappling]; }
-    std::uint8_t isMute() const { return conditionFlags_[kCondMute]; }
-    std::uint8_t isParalysed() const { return conditionFlags_[kCondParalysed]; }
-    std::uint8_t isHeld() const { return conditionFlags_[kCondHeld]; }
-    std::uint8_t isEncased() const { return conditionFlags_[kCondEncased]; }
-    std::uint8_t isInForcecage() const { return conditionFlags_[kCondForcecage]; }
-    std::uint8_t isHalted() const { return conditionFlags_[kCondHalted]; }
-    std::uint8_t isSpellFailureDueToArmour() const { return conditionFlags_[kCondSpellFailureDueToArmour]; }
-    std::uint8_t isSpellFailureDueToShield() const { return conditionFlags_[kCondSpellFailureDueToShield]; }
-    std::uint8_t isSwallowedWhole() const { return conditionFlags_[kCondSwallowedWhole]; }
-    std::uint8_t isCommanded() const { return conditionFlags_[kCondCommand]; }
-    std::uint8_t isConfused() const { return conditionFlags_[kCondConfusion]; }
-    std::uint8_t isBerserk() const { return conditionFlags_[kCondBerserk]; }
-    std::uint8_t isSlowed() const { return conditionFlags_[kCondSlowed]; }
-    std::uint8_t isHolySword() const { return conditionFlags_[kCondHolySword]; }
-    std::uint8_t isSuppressedSword() const { return conditionFlags_[kCondSuppressedSword]; }
-    std::uint8_t isSongOfValiance() const { return conditionFlags_[kCondSongOfValiance]; }
-    std::uint8_t isSanctuaryScore() const { return conditionFlags_[kCondSanctuaryScore]; }
-    std::uint8_t isCourageCanticle() const { return conditionFlags_[kCondCourageCanticle]; }
-    std::uint8_t isArcaneRhyme() const { return conditionFlags_[kCondArcaneRhyme]; }
-    std::uint8_t isBattleMarch() const { return conditionFlags_[kCondBattleMarch]; }
-    std::uint8_t isSpellSurge() const { return conditionFlags_[kCondSpellSurge]; }
-    std::uint8_t isMirrorImage() const { return conditionFlags_[kCondMirrorImage]; }
-    std::uint8_t isInvisible() const { return conditionFlags_[kCondInvisibility]; }
-    std::uint8_t hasGreaterInvisibility() const { return conditionFlags_[kCondGreaterInvisibility]; }
-    std::uint8_t isIronBody() const { return conditionFlags_[kCondIronBody]; }
-    std::uint8_t isOakBody() const { return conditionFlags_[kCondOakBody]; }
-    std::uint8_t isInertialBarrier() const { return conditionFlags_[kCondInertialBarrier]; }
-    std::uint8_t isBiofeedback() const { return conditionFlags_[kCondBiofeedback]; }
-    std::uint8_t isDivinePower() const { return conditionFlags_[kCondDivinePower]; }
-    std::uint8_t isDisarmed() const { return conditionFlags_[kCondDisarmed]; }
-    std::uint8_t isSundered() const { return conditionFlags_[kCondSundered]; }
-    std::uint8_t isControlled() const { return conditionFlags_[kCondControlled]; }
-    std::uint8_t isFatigued() const { return conditionFlags_[kCondFatigued]; }
-    std::uint8_t isExhausted() const { return conditionFlags_[kCondExhausted]; }
-    std::uint8_t isHasted() const { return conditionFlags_[kCondHasted]; }
-    std::uint8_t isMindBreach() const { return conditionFlags_[kCondMindBreach]; }
-    std::uint8_t isBarkskin() const { return conditionFlags_[kCondBarkskin]; }
-    std::uint8_t isDancing() const { return conditionFlags_[kCondDancing]; }
-    std::uint8_t isCowering() const { return conditionFlags_[kCondCowering]; }
-    std::uint8_t isStunned() const { return conditionFlags_[kCondStunned]; }
-    std::uint8_t isTransformation() const { return conditionFlags_[kCondTransformation]; }
-    std::uint8_t isBattleSkill() const { return conditionFlags_[kCondBattleSkill]; }
-    std::uint8_t isPrayerEnemy() const { return conditionFlags_[kCondPrayerEnemy]; }
-    std::uint8_t isPrayerAlly() const { return conditionFlags_[kCondPrayerAlly]; }
-    std::uint8_t isDivineFavour() const { return conditionFlags_[kCondDivineFavour]; }
-    std::uint8_t isTrueStrike() const { return conditionFlags_[kCondTrueStrike]; }
-    std::uint8_t isShaken() const { return conditionFlags_[kCondShaken]; }
-    std::uint8_t isAgony() const { return conditionFlags_[kCondAgony]; }
-    std::uint8_t isLoweredSR() const { return conditionFlags_[kCondLoweredSR]; }
-    std::uint8_t isMalison() const { return conditionFlags_[kCondMalison]; }
-    std::uint8_t isTouchOfAdamantine() const { return conditionFlags_[kCondTouchOfAdamantine]; }
-    std::uint8_t isTouchOfSilver() const { return conditionFlags_[kCondTouchOfSilver]; }
-    std::uint8_t isTouchOfColdIron() const { return conditionFlags_[kCondTouchOfColdIron]; }
-    std::uint8_t isAlignedWeaponGood() const { return conditionFlags_[kCondAlignedWeaponGood]; }
-    std::uint8_t isAlignedWeaponEvil() const { return conditionFlags_[kCondAlignedWeaponEvil]; }
-    std::uint8_t isAlignedWeaponNeutral() const { return conditionFlags_[kCondAlignedWeaponNeutral]; }
-    std::uint8_t isAlignedWeaponLawful() const { return conditionFlags_[kCondAlignedWeaponLawful]; }
-    std::uint8_t isAlignedWeaponChaotic() const { return conditionFlags_[kCondAlignedWeaponChaotic]; }
-    std::uint8_t isStunningFist() const { return conditionFlags_[kCondStunningFist]; }
-    std::uint8_t isBlindingStrike() const { return conditionFlags_[kCondBlindingStrike]; }
-    std::uint8_t isSmiting() const { return conditionFlags_[kCondSmiting]; }
-    std::uint8_t isFlurryOfBlows() const { return conditionFlags_[kCondFlurryOfBlows]; }
-    std::uint8_t isPetrified() const { return conditionFlags_[kCondPetrified]; }
-    std::uint8_t isDazed() const { return conditionFlags_[kCondDazed]; }
-    std::uint8_t isNauseated() const { return conditionFlags_[kCondNauseated]; }
-    std::uint8_t isRaging() const { return conditionFlags_[kCondRaging]; }
-    std::uint8_t isGlitterdust() const { return conditionFlags_[kCondGlitterdust]; }
-    std::uint8_t isDominated() const { return conditionFlags_[kCondDominated]; }
-    std::uint8_t isBabauSlime() const { return conditionFlags_[kCondBabauSlime]; }
-    std::uint8_t isCloakOfPain() const { return conditionFlags_[kCondCloakOfPain]; }
-    std::uint8_t isFireArmour() const { return conditionFlags_[kCondFireArmour]; }
-    std::uint8_t isColdArmour() const { return conditionFlags_[kCondColdArmour]; }
-    std::uint8_t isAcidArmour() const { return conditionFlags_[kCondAcidArmour]; }
-    std::uint8_t isElectricityArmour() const { return conditionFlags_[kCondElectricityArmour]; }
-    std::uint8_t isGreaterFireArmour() const { return conditionFlags_[kCondGreaterFireArmour]; }
-    std::uint8_t isGreaterColdArmour() const { return conditionFlags_[kCondGreaterColdArmour]; }
-    std::uint8_t isGreaterAcidArmour() const { return conditionFlags_[kCondGreaterAcidArmour]; }
-    std::uint8_t isGreaterElectricityArmour() const { return conditionFlags_[kCondGreaterElectricityArmour]; }
-    std::uint8_t isFascinated() const { return conditionFlags_[kCondFascinated]; }
-    std::uint8_t isElementalWeaponFlaming() const { return conditionFlags_[kCondElementalWeaponFlaming]; }
-    std::uint8_t isElementalWeaponFrost() const { return conditionFlags_[kCondElementalWeaponFrost]; }
-    std::uint8_t isElementalWeaponShocking() const { return conditionFlags_[kCondElementalWeaponShocking]; }
-    std::uint8_t isElementalWeaponAcidic() const { return conditionFlags_[kCondElementalWeaponAcidic]; }
-    std::uint8_t isFeebleminded() const { return conditionFlags_[kCondFeebleminded]; }
-    std::uint8_t isProtectionFromChaos() const { return conditionFlags_[kCondProtectionFromChaos]; }
-    std::uint8_t isProtectionFromEvil() const { return conditionFlags_[kCondProtectionFromEvil]; }
-    std::uint8_t isProtectionFromGood() const { return conditionFlags_[kCondProtectionFromGood]; }
-    std::uint8_t isProtectionFromLaw() const { return conditionFlags_[kCondProtectionFromLaw]; }
-    std::uint8_t isProtectionFromNeutrality() const { return conditionFlags_[kCondProtectionFromNeutrality]; }
-    std::uint8_t isFreezing() const { return conditionFlags_[kCondFreezing]; }
-    std::uint8_t isSweltering() const { return conditionFlags_[kCondSweltering]; }
-    std::uint8_t isUnderwater() const { return conditionFlags_[kCondUnderwater]; }
-    std::uint8_t isNegativeLevels() const { return conditionFlags_[kCondNegativeLevels]; }
-    std::uint8_t isBleeding() const { return conditionFlags_[kCondBleeding]; }
-    std::uint8_t isImpaired() const { return conditionFlags_[kCondImpaired]; }
-    std::uint8_t isCursed() const { return conditionFlags_[kCondCursed]; }
-    std::uint8_t isWaterBreathing() const { return conditionFlags_[kCondWaterBreathing]; }
-    std::uint8_t isBurning() const { return conditionFlags_[kCondBurning]; }
-    std::uint8_t isFastHealing() const { return conditionFlags_[kCondFastHealing]; }
-    std::uint8_t isRegeneration() const { return conditionFlags_[kCondRegeneration]; }
-    std::uint8_t isFrailty() const { return conditionFlags_[kCondFrailty]; }
-    std::uint8_t isAcidBurns() const { return conditionFlags_[kCondAcidBurns]; }
-    std::uint8_t isInQuicksand() const { return conditionFlags_[kCondQuicksand]; }
-    std::uint8_t isSummoned() const { return conditionFlags_[kCondSummoned]; }
-    std::uint8_t isUnconscious() const { return conditionFlags_[kCondUnconscious]; }
-    std::uint8_t isDying() const { return conditionFlags_[kCondDying]; }
-    std::uint8_t isDead() const { return conditionFlags_[kCondDead]; }
-    std::uint8_t isDecerebrated() const { return conditionFlags_[kCondDecerebrated]; }
-    std::uint8_t isPinned() const { return conditionFlags_[kCondPinned]; }
-    std::uint8_t isObject() const { return conditionFlags_[kCondObject]; }
-    std::uint8_t isMazed() const { return conditionFlags_[kCondMazed]; }
-    std::uint8_t isHideousLaughter() const { return conditionFlags_[kCondHideousLaughter]; }
-    std::uint8_t isNoFiveFootStep() const { return conditionFlags_[kCondNoFiveFootStep]; }
-    std::uint8_t isAccelerated() const { return conditionFlags_[kCondAccelerated]; }
-    std::uint8_t isNoRangedNonTouchAttacks() const { return conditionFlags_[kCondNoRangedNonTouchAttacks]; }
-    std::uint8_t isCannotCharge() const { return conditionFlags_[kCondCannotCharge]; }
-    std::uint8_t isRapidShot() const { return conditionFlags_[kCondRapidShot]; }
-    std::uint8_t isExpansion() const { return conditionFlags_[kCondExpansion]; }
-    std::uint8_t isRighteousMight() const { return conditionFlags_[kCondRighteousMight]; }
-    std::uint8_t isEnlarged() const { return conditionFlags_[kCondEnlarged]; }
-    std::uint8_t isReduced() const { return conditionFlags_[kCondReduced]; }
-    std::uint8_t isAway() const { return conditionFlags_[kCondAway]; }
-    std::uint8_t isInactive() const { return conditionFlags_[kCondInactive]; }
-    std::uint8_t isPsychicDisarm() const { return conditionFlags_[kCondPsychicDisarm]; }
-    std::uint8_t isSurprised() const { return conditionFlags_[kCondSurprised]; }
-    std::uint8_t isContainment() const { return conditionFlags_[kCondContainment]; }
-    std::uint8_t isMinuteMeteors() const { return conditionFlags_[kCondMinuteMeteors]; }
-    std::uint8_t isContingency() const { return conditionFlags_[kCondContingency]; }
-    std::uint8_t isBuffered() const { return conditionFlags_[kCondBuffered]; }
-    std::uint8_t isMindBlank() const { return conditionFlags_[kCondMindBlank]; }
-    std::uint8_t isFortuned() const { return conditionFlags_[kCondFortuned]; }
-    std::uint8_t isProduceFlame() const { return conditionFlags_[kCondProduceFlame]; }
-    std::uint8_t isShillelagh() const { return conditionFlags_[kCondShillelagh]; }
-    std::uint8_t isCallLightningStorm() const { return conditionFlags_[kCondCallLightningStorm]; }
-    std::uint8_t isCallLightning() const { return conditionFlags_[kCondCallLightning]; }
-    std::uint8_t isSunbeam() const { return conditionFlags_[kCondSunbeam]; }
-    std::uint8_t isPsionicKeenEdge() const { return conditionFlags_[kCondPsionicKeenEdge]; }
-    std::uint8_t isDistracted() const { return conditionFlags_[kCondDistracted]; }
-    std::uint8_t isFeint() const { return conditionFlags_[kCondFeint]; }
-    std::uint8_t isFlatFooted() const { return conditionFlags_[kCondFlatFooted]; }
-    std::uint8_t isFalling() const { return conditionFlags_[kCondFalling]; }
-    std::uint8_t isHighBaseAttackBonus() const { return conditionFlags_[kCondHighBaseAttackBonus]; }
-    std::uint8_t isMediumBaseAttackBonus() const { return conditionFlags_[kCondMediumBaseAttackBonus]; }
-    std::uint8_t damagedWhileCasting() const { return conditionFlags_[kCondDamagedWhileCasting]; }
-    std::uint8_t isStandardActionsOnly() const { return conditionFlags_[kCondStandardActionsOnly]; }
-    std::uint8_t isCastingRequiresConcentrationCheck() const { return conditionFlags_[kCondCastingRequiresConcentrationCheck]; }
-    std::uint8_t isAlarmed() const { return conditionFlags_[kCondAlarmed]; }
-    std::uint8_t isEvasion() const { return conditionFlags_[kCondEvasion]; }
-    std::uint8_t isMagicArrow() const { return conditionFlags_[kCondMagicArrow]; }
-    std::uint8_t isImpact() const { return conditionFlags_[kCondImpact]; }
-    std::uint8_t isPerfectBalance() const { return conditionFlags_[kCondPerfectBalance]; }
-    std::uint8_t isContingencyTriggered() const { return conditionFlags_[kCondContingencyTriggered]; }
-    std::uint8_t isRunningAway() const { return conditionFlags_[kCondRunningAway]; }
-    std::uint8_t isCrocodileBite() const { return conditionFlags_[kCondCrocodileBite]; }
-    std::uint8_t isGreaterCrocodileBite() const { return conditionFlags_[kCondGreaterCrocodileBite]; }
-    std::uint8_t isScorpionStinger() const { return conditionFlags_[kCondScorpionStinger]; }
-    std::uint8_t isGreaterScorpionStinger() const { return conditionFlags_[kCondGreaterScorpionStinger]; }
-    std::uint8_t isCreepingDoom() const { return conditionFlags_[kCondCreepingDoom]; }
-    std::uint8_t isDisruptedArmour() const { return conditionFlags_[kCondDisruptedArmour]; }
-    std::uint8_t isConstrictorArms() const { return conditionFlags_[kCondConstrictorArms]; }
-    std::uint8_t isGhostWardShield() const { return conditionFlags_[kCondGhostWardShield]; }
-    std::uint8_t isGhostWardArmour() const { return conditionFlags_[kCondGhostWardArmour]; }
-    std::uint8_t isNoShieldBonusToAC() const { return conditionFlags_[kCondNoShieldBonusToAC]; }
-    std::uint8_t isFaerieFire() const { return conditionFlags_[kCondFaerieFire]; }
-    std::uint8_t isFreezeArmour() const { return conditionFlags_[kCondFreezeArmour]; }
-    std::uint8_t isHeatArmour() const { return conditionFlags_[kCondHeatArmour]; }
-    std::uint8_t isSadness() const { return conditionFlags_[kCondSadness]; }
-    std::uint8_t isFlamingOil() const { return conditionFlags_[kCondFlamingOil]; }
-    std::uint8_t isBlink() const { return conditionFlags_[kCondBlink]; }
-    std::uint8_t isImprovedFeint() const { return conditionFlags_[kCondImprovedFeint]; }
-    std::uint8_t isBurdened() const { return conditionFlags_[kCondBurdened]; }
-    std::uint8_t isImplosion() const { return conditionFlags_[kCondImplosion]; }
-    std::uint8_t isFogCloak() const { return conditionFlags_[kCondFogCloak]; }
-    std::uint8_t isCannotBeTargetedByRangedNonTouchAttacks() const { return conditionFlags_[kCondCannotBeTargetedByRangedNonTouchAttacks]; }
-    std::uint8_t isSqueezing() const { return conditionFlags_[kCondSqueezing]; }
-    std::uint8_t isEnergyWallFire() const { return conditionFlags_[kCondEnergyWallFire]; }
-    std::uint8_t isEnergyWallCold() const { return conditionFlags_[kCondEnergyWallCold]; }
-    std::uint8_t isEnergyWallElectricity() const { return conditionFlags_[kCondEnergyWallElectricity]; }
-    std::uint8_t isEnergyWallAcid() const { return conditionFlags_[kCondEnergyWallAcid]; }
-    std::uint8_t isEnergyWallSonic() const { return conditionFlags_[kCondEnergyWallSonic]; }
-    std::uint8_t isHolyShield() const { return conditionFlags_[kCondHolyShield]; }
-    std::uint8_t isArmourOfBravery() const { return conditionFlags_[kCondArmourOfBravery]; }
-    std::uint8_t isNonproficiencyRangedItem() const { return conditionFlags_[kCondNonproficiencyRangedItem]; }
+    // Condition flag readers (0 or 1), one per flag of the list.
+#define QIRTH2_CONDITION_READER(id, name, reader) \
+    std::uint8_t reader() const { return conditionFlags_[kCond##id]; }
+    QIRTH2_CONDITION_FLAGS(QIRTH2_CONDITION_READER)
+#undef QIRTH2_CONDITION_READER
     // 1 when "Grappling" is not 0.
     std::uint8_t isGrapplingNonZero() const { return conditionFlags_[kCondGrappling] != 0 ? 1 : 0; }
     std::uint8_t conditionFlagAt(int position) const { return conditionFlags_[position]; }
@@ -905,170 +745,19 @@ public:
                    bool flag4 = false, bool automaticCasting = true, bool last = true);
 
 private:
-    template <int Position>
-    friend struct cConditionFlagAccess;
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
 
-    void repointOwnEffects(const cCreature& source);
-
-    std::uint8_t isShown_ = 0;  // shown on its map; written through setStateByte
-    std::string name_;
-    std::string tag_;  // key of the list's tag index
-    std::string description_;
-    std::string race_;
-    cStringPair tokenPicture_;
-    cStringPair spritePicture_;
-    std::string creatureType_;
-    std::vector<std::string> subtypes_;
-    std::string gender_;
-    std::string className_;
-    cIntPair maxHitPoints_;
-    std::int32_t hitPoints_ = 0;
-    cFloatPair hitDice_;  // total hit dice; current lowered by lost levels
-    float baseHitDice_ = 0.0f;  // racial hit dice
-    cIntPair speed_;  // feet per move action
-    cBytePair baseAttackBonus_;
-    cBytePair sizeCategory_;  // index into the rules' size names
-    cBytePair fortitude_;
-    cBytePair reflex_;
-    cBytePair willpower_;
-    cBytePair strength_;
-    cBytePair dexterity_;
-    cBytePair constitution_;
-    cBytePair intelligence_;
-    cBytePair wisdom_;
-    cBytePair charisma_;
-    float challengeRating_ = 0.0f;
-    std::string alignment_;
-    std::int32_t experience_ = 0;
-    std::uint8_t storedFlag_ = 0;  // kept by the file, read by nothing
-    std::int8_t sightRange_ = 0;  // sight radius in feet
-    cStringPair vision_;
-    std::int32_t gridX_ = 0;
-    std::int32_t gridY_ = 0;
-    std::string mapName_;
-    std::int32_t savedGridX_ = 0;  // square the token is heading for
-    std::int32_t savedGridY_ = 0;
-    std::int32_t pixelX_ = 0;
-    std::int32_t pixelY_ = 0;
-    cBytePair squareSize_;  // footprint side in squares
-    std::vector<cSpellSlotPair> spellSlots_;
-    std::vector<std::string> spells_;
-    cIntPair powerPoints_;  // base and maximum
-    std::int32_t currentPowerPoints_ = 0;
-    std::int8_t baseCasterLevel_ = 0;
-    std::string castingRange_;  // read through getRangePreference
-    cEnergyResistances energyResistances_;
-    std::int8_t damageReduction_ = 0;  // racial damage reduction
-    std::string damageReductionBypass_;
-    cBytePair spellResistance_;
-    cBytePair deflectionBonus_;
-    cBytePair dodgeBonus_;
-    cBytePair naturalArmour_;
-    cBytePair naturalArmourEnhancement_;
-    cImmunities immunities_;
-    cBytePair naturalWeaponEnhancement_;
-    std::vector<cNaturalAttack> naturalAttacks_;
-    cEquipmentList equipment_;
-    std::vector<cMagicEffect> effects_;
-    std::vector<std::string> feats_;
-    cCreatureScripts scripts_;
-    cSpecialAbilityList specialAbilities_;  // owner always this creature
-    std::int8_t attacksOfOpportunity_ = 0;
-    std::int8_t attacksOfOpportunityLeft_ = 0;
-    std::vector<cNamedValue> properties_;
-    std::string groupName_;
-    std::string leaderTag_;
-    cIntValuePair offsetToLeader_;
-    std::uint8_t moveAsGroup_ = 0;
-    std::string allegiance_;
-    std::string idleBehaviour_;
-    std::int32_t aiValue_ = 0;
-    std::int8_t aiByte_ = 0;
-    std::int8_t levelAdjustment_ = 0;
-    std::int8_t coinTreasure_ = 0;
-    std::int8_t valuableTreasure_ = 0;
-    std::int8_t itemTreasure_ = 0;
-    cStringPair spriteHeight_;
-    cStringPair spriteHair_;
-    cStringPair spriteBody_;
-    cBoolPair usesComposedToken_;
-    cBoolPair usesComposedSprite_;
-    cStringPair spriteArmour_;
-    cBoolPair showsWings_;
-    cBoolPair darkArmour_;
-    cStringPair wingsPart_;
-    cCreatureList* ownerList_ = nullptr;
-    std::int32_t listIndex_ = 0;
-    cBytePair classLevel_;
-    std::int32_t previousSpeed_ = 0;
-    std::int32_t previousMaxHitPoints_ = 0;
-    std::int32_t previousMaxPowerPoints_ = 0;
-    std::int32_t negativeLevelHitPoints_ = 0;
-    std::uint8_t dexDenialEffectFound_ = 0;  // an effect that denies the Dexterity bonus applies
-    std::string negatedDexReason_;
-    std::uint8_t dexBonusNegated_ = 0;
-    std::uint8_t fallFlag_ = 0;
-    std::string originalAllegiance_;
-    std::uint8_t shownInEditor_ = 0;
-    float carryingCapacity_ = 0.0f;
-    float carriedWeight_ = 0.0f;
-    std::int32_t deathThreshold_ = 0;
-    std::int32_t attackBonusTotal_ = 0;
-    std::int32_t damageBonusTotal_ = 0;
-    std::int32_t armourClassBonusTotal_ = 0;
-    std::int32_t concentrationBonusTotal_ = 0;
-    std::int32_t turnUndeadUsesBonus_ = 0;
-    std::int32_t initiativeBonusTotal_ = 0;
-    std::uint8_t isCombatant_ = 0;
-    std::int32_t combatantIndex_ = 0;
-    std::int32_t spiritAnimalUsesBonus_ = 0;
-    std::vector<cEffectGroup> effectGroups_;
-    cModifierBlock modifiers_;
-    cScriptedMove scriptedMove_;  // file context of a read or write, and the scripted-move mark
-    cCreatureToken* mapToken_ = nullptr;
-    cAttackList attackList_;
-    cNonCombatState nonCombatState_;
-    cFloatingText newFloatingText_;
-    std::vector<cFloatingText> floatingTexts_;
-    std::uint8_t unconsciousPending_ = 0;
-    std::uint8_t squareCheckPending_ = 0;  // moved without walking: its square's events are still to be checked
-    std::uint8_t deathThroesDone_ = 0;
-    std::uint8_t markNewEffects_ = 0;  // set by setStartOfTurnDone
-    cFlaggedIntPair forcedMoveTarget_;  // pixel position where a pending forced move ends
-    std::uint8_t isMapObject_ = 0;
-    std::uint8_t woundedScriptPending_ = 0;
-    std::string savedLeaderTag_;
-    cFlaggedInt simulatedResult_;
-    std::int32_t targetValue1_ = 0;
-    std::int32_t targetValue2_ = 0;
-    float targetScore_ = 0.0f;
-    tools::cConditionalString targetCondition_;
-    std::string simulatedResultText_;
-    std::int32_t stepsSinceEnvironmentCheck_ = 0;
-    std::uint8_t environmentCheckDue_ = 0;
-    std::uint8_t turnFlag2_ = 0;  // forced-move marker of the bull rush, pull and slide manoeuvres
-    std::uint8_t summonDispelled_ = 0;
-    std::uint8_t droppedByAttack_ = 0;
-    cMagicEffect selectedEffect_;
-    std::int32_t facing_ = 0;
-    std::int32_t savedFacing_ = 0;
-    cFlaggedInt pushedFromLevel_;
-    std::int32_t spellPenetrationBonusTotal_ = 0;
-    std::uint8_t placementMark_ = 0;
-    std::int32_t placementIndex_ = 0;
-    std::uint8_t levelUpRollDone_ = 0;
-    std::int32_t levelUpHitPointRoll_ = 0;
-    cGameServices* application_ = nullptr;
-    cNameIndex featIndex_;
-    cNameIndex featIndexShort_;
-    cNameIndex spellIndex_;
-    cNameIndex spellIndexShort_;
-    cNameIndex spellIndexLower_;
-    cNameIndex spellIndexLowerShort_;
-    std::uint8_t conditionFlags_[kConditionFlagCount] = {};
-    std::int32_t damageReceivedForThrow_ = 0;
-    std::int32_t damageReceivedForBoulder_ = 0;
+    // Points what points into the record itself at this record: the special-
+    // ability owner, the effect groups (by the positions they keep) and the
+    // energy-resistance sources. The sources pointed into pointedEffects (the
+    // effects of the record this one was copied or moved from); each is set to
+    // this record's effect at the same position, or cleared when it pointed
+    // elsewhere. Every constructor and assignment ends here.
+    void repointOwnPointers(const std::vector<cMagicEffect>& pointedEffects) noexcept;
+    // Points the effect groups at this record's effects by their positions, and
+    // the energy-resistance source of each group's main "Energy Damage
+    // Reduction" effect at that effect.
+    void repointEffectGroups() noexcept;
 };
 
 // Shows or hides a monster group: the leader's show flag is flipped, and every

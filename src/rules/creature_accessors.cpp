@@ -21,8 +21,8 @@ bool cCreature::occupiesSquare(int column, int row) const
 {
     const int side = squareSize_.current;
     if (side <= 0) return false;
-    if (side == 1) return column == gridX_ && row == gridY_;
-    return column >= gridX_ && column < gridX_ + side && row >= gridY_ && row < gridY_ + side;
+    if (side == 1) return column == map_.gridX && row == map_.gridY;
+    return column >= map_.gridX && column < map_.gridX + side && row >= map_.gridY && row < map_.gridY + side;
 }
 
 std::string cCreature::getRangePreference() const
@@ -92,7 +92,7 @@ void cCreature::markEffectsJustApplied(int value)
 
 void cCreature::setStartOfTurnDone(int value, bool clear)
 {
-    markNewEffects_ = static_cast<std::uint8_t>(value);
+    play_.markNewEffects = static_cast<std::uint8_t>(value);
     if (clear)
         for (cMagicEffect& effect : effects_) effect.marks[cMagicEffect::kMarkNew] = 0;
 }

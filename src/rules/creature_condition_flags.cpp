@@ -1,335 +1,15 @@
 // The named condition flags: their names in record order, the two tables from
-// name to write and read function (both generated from the one name table),
-// and the tests that combine several flags.
+// name to write and read function (both made from the one list of flags), and
+// the tests that combine several flags.
 #include "rules/creature.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 namespace {
 
-static const char* const kConditionFlagNames[kConditionFlagCount] = {
-    "Unholy Plague",
-    "Enfeeblement",
-    "Mage Armour",
-    "Grip Of Iron",
-    "Force Shield",
-    "Enhanced Armour",
-    "Enhanced Weapon",
-    "Baleful Polymorph",
-    "Form Of Doom",
-    "Prone",
-    "Disruption",
-    "Adrenalin Rush",
-    "Swimming",
-    "Forest",
-    "Jungle",
-    "Rubble",
-    "Natural Fog",
-    "Acid Square",
-    "Fire Square",
-    "Cold Square",
-    "Electricity Square",
-    "Sonic Square",
-    "Spikes Square",
-    "Poison Cloud",
-    "Instant Death Square",
-    "Slope Square",
-    "Low Ceiling",
-    "Concealment Versus Melee Attacks",
-    "Concealment Versus Ranged Attacks",
-    "Feat Of Strength",
-    "Enhanced Strength",
-    "Enhanced Dexterity",
-    "Enhanced Constitution",
-    "Enhanced Intelligence",
-    "Enhanced Wisdom",
-    "Enhanced Charisma",
-    "Longstrider",
-    "Shield Of Faith",
-    "Foresight",
-    "Precognition",
-    "Omnidirectional Eye",
-    "Lowered AC From Charge",
-    "Lowered AC From Careful Shot",
-    "Lowered AC From Critical Shot",
-    "Shattermantle",
-    "Blindsight",
-    "Silenced",
-    "Sleeping",
-    "Limping",
-    "Interposing Hand",
-    "Entangled",
-    "Balancing",
-    "Antimagic Cloud",
-    "Catapsi",
-    "Darkness",
-    "Concealment",
-    "Spirit Animal Cobra",
-    "Spirit Animal Crocodile",
-    "Spirit Animal Jaguar",
-    "Spirit Animal Elephant",
-    "Spirit Animal Scorpion",
-    "Spirit Animal Bear",
-    "Spirit Animal Bull",
-    "Spirit Animal Eagle",
-    "Spirit Animal Porpoise",
-    "Spirit Animal Satyr",
-    "Spirit Animal Rhinoceros",
-    "Spirit Animal Spider",
-    "Psionic Pounce",
-    "Stuck",
-    "Fog Cloud",
-    "Acid Fog",
-    "Solid Fog",
-    "Stinking Cloud",
-    "Cloudkill",
-    "Incendiary Cloud",
-    "Psionic Fog",
-    "Insect Plague",
-    "Wall Of Blades",
-    "Dazzled",
-    "Protection",
-    "Sickened",
-    "Flying",
-    "Blinded",
-    "Fortification",
-    "Death Ward",
-    "Protection From Ability Loss",
-    "Blur",
-    "Displacement",
-    "Wind Wall",
-    "Freedom Of Movement",
-    "Arcane Eye",
-    "Psionic Eye",
-    "True Seeing",
-    "Darkvision",
-    "Blindness Ward",
-    "Energy Adaptation",
-    "Acid Shield",
-    "Fire Shield",
-    "Cold Shield",
-    "Electricity Shield",
-    "Bless",
-    "Heroism",
-    "Greater Heroism",
-    "Bane",
-    "Crushing Despair",
-    "Cursed Dirge",
-    "Charging",
-    "Grappling",
-    "Mute",
-    "Paralysed",
-    "Held",
-    "Encased",
-    "Forcecage",
-    "Halted",
-    "Spell Failure Due To Armour",
-    "Spell Failure Due To Shield",
-    "Swallowed Whole",
-    "Command",
-    "Confusion",
-    "Berserk",
-    "Slowed",
-    "Holy Sword",
-    "Suppressed Sword",
-    "Song Of Valiance",
-    "Sanctuary Score",
-    "Courage Canticle",
-    "Arcane Rhyme",
-    "Battle March",
-    "Spell Surge",
-    "Mirror Image",
-    "Invisibility",
-    "Greater Invisibility",
-    "Iron Body",
-    "Oak Body",
-    "Inertial Barrier",
-    "Biofeedback",
-    "Divine Power",
-    "Disarmed",
-    "Sundered",
-    "Controlled",
-    "Fatigued",
-    "Exhausted",
-    "Hasted",
-    "Mind Breach",
-    "Barkskin",
-    "Dancing",
-    "Cowering",
-    "Stunned",
-    "Transformation",
-    "Battle Skill",
-    "Prayer [Enemy]",
-    "Prayer [Ally]",
-    "Divine Favour",
-    "True Strike",
-    "Shaken",
-    "Agony",
-    "Lowered SR",
-    "Malison",
-    "Touch Of Adamantine",
-    "Touch Of Silver",
-    "Touch Of Cold Iron",
-    "Aligned Weapon (Good)",
-    "Aligned Weapon (Evil)",
-    "Aligned Weapon (Neutral)",
-    "Aligned Weapon (Lawful)",
-    "Aligned Weapon (Chaotic)",
-    "Stunning Fist",
-    "Blinding Strike",
-    "Smiting",
-    "Flurry Of Blows",
-    "Petrified",
-    "Dazed",
-    "Nauseated",
-    "Raging",
-    "Glitterdust",
-    "Dominated",
-    "Babau Slime",
-    "Cloak Of Pain",
-    "Fire Armour",
-    "Cold Armour",
-    "Acid Armour",
-    "Electricity Armour",
-    "Greater Fire Armour",
-    "Greater Cold Armour",
-    "Greater Acid Armour",
-    "Greater Electricity Armour",
-    "Fascinated",
-    "Elemental Weapon (Flaming)",
-    "Elemental Weapon (Frost)",
-    "Elemental Weapon (Shocking)",
-    "Elemental Weapon (Acidic)",
-    "Feebleminded",
-    "Protection From Chaos",
-    "Protection From Evil",
-    "Protection From Good",
-    "Protection From Law",
-    "Protection From Neutrality",
-    "Freezing",
-    "Sweltering",
-    "Underwater",
-    "Negative Levels",
-    "Bleeding",
-    "Impaired",
-    "Cursed",
-    "Water Breathing",
-    "Burning",
-    "Fast Healing",
-    "Regeneration",
-    "Frailty",
-    "Acid Burns",
-    "Quicksand",
-    "Summoned",
-    "Unconscious",
-    "Dying",
-    "Dead",
-    "Decerebrated",
-    "Pinned",
-    "Object",
-    "Mazed",
-    "Hideous Laughter",
-    "No Five Foot Step",
-    "Accelerated",
-    "No Ranged Non Touch Attacks",
-    "Cannot Charge",
-    "Rapid Shot",
-    "Expansion",
-    "Righteous Might",
-    "Enlarged",
-    "Reduced",
-    "Away",
-    "Inactive",
-    "Psychic Disarm",
-    "Surprised",
-    "Containment",
-    "Minute Meteors",
-    "Contingency",
-    "Buffered",
-    "Mind Blank",
-    "Fortuned",
-    "Produce Flame",
-    "Shillelagh",
-    "Call Lightning Storm",
-    "Call Lightning",
-    "Sunbeam",
-    "Psionic Keen Edge",
-    "Distracted",
-    "Feint",
-    "Flat Footed",
-    "Falling",
-    "High Base Attack Bonus",
-    "Medium Base Attack Bonus",
-    "Damaged While Casting",
-    "Standard Actions Only",
-    "Casting Requires Concentration Check",
-    "Alarmed",
-    "Evasion",
-    "Magic Arrow",
-    "Impact",
-    "Perfect Balance",
-    "Contingency Triggered",
-    "Running Away",
-    "Crocodile Bite",
-    "Greater Crocodile Bite",
-    "Scorpion Stinger",
-    "Greater Scorpion Stinger",
-    "Creeping Doom",
-    "Disrupted Armour",
-    "Constrictor Arms",
-    "Ghost Ward Shield",
-    "Ghost Ward Armour",
-    "No Shield Bonus To AC",
-    "Faerie Fire",
-    "Freeze Armour",
-    "Heat Armour",
-    "Sadness",
-    "Flaming Oil",
-    "Blink",
-    "Improved Feint",
-    "Burdened",
-    "Implosion",
-    "Fog Cloak",
-    "Cannot Be Targeted By Ranged Non Touch Attacks",
-    "Squeezing",
-    "Energy Wall (Fire)",
-    "Energy Wall (Cold)",
-    "Energy Wall (Electricity)",
-    "Energy Wall (Acid)",
-    "Energy Wall (Sonic)",
-    "Holy Shield",
-    "Armour Of Bravery",
-    "Nonproficiency (Ranged Item)",
+const char* const kConditionFlagNames[kConditionFlagCount] = {
+#define QIRTH2_CONDITION_NAME(id, name, reader) name,
+    QIRTH2_CONDITION_FLAGS(QIRTH2_CONDITION_NAME)
+#undef QIRTH2_CONDITION_NAME
 };
-
-} // namespace
-
-// One write and one read function per flag position.
-template <int Position>
-struct cConditionFlagAccess
-{
-    static void write(cCreature& creature, int value)
-    {
-        creature.conditionFlags_[Position] = static_cast<std::uint8_t>(value);
-    }
-    static std::uint8_t read(const cCreature& creature) { return creature.conditionFlags_[Position]; }
-};
-
-namespace {
-
-template <int... Positions>
-void insertSetters(cCreatureFlagSetterTable& table, std::integer_sequence<int, Positions...>)
-{
-    (table.insert({kConditionFlagNames[Positions], &cConditionFlagAccess<Positions>::write}), ...);
-}
-
-template <int... Positions>
-void insertGetters(cCreatureFlagGetterTable& table, std::integer_sequence<int, Positions...>)
-{
-    (table.insert({kConditionFlagNames[Positions], &cConditionFlagAccess<Positions>::read}), ...);
-}
 
 } // namespace
 
@@ -350,14 +30,26 @@ int conditionFlagPosition(const std::string& name)
     return found == positions.end() ? -1 : found->second;
 }
 
+void cCreatureFlagSetter::operator()(cCreature& creature, int value) const
+{
+    creatureSetConditionFlagAt(creature, position, value);
+}
+
+std::uint8_t cCreatureFlagGetter::operator()(const cCreature& creature) const
+{
+    return creature.conditionFlagAt(position);
+}
+
 void effectNameSetterTableInit(cCreatureFlagSetterTable& table)
 {
-    insertSetters(table, std::make_integer_sequence<int, kConditionFlagCount>{});
+    for (int position = 0; position < kConditionFlagCount; ++position)
+        table.insert({kConditionFlagNames[position], cCreatureFlagSetter{position}});
 }
 
 void effectNameTableInit(cCreatureFlagGetterTable& table)
 {
-    insertGetters(table, std::make_integer_sequence<int, kConditionFlagCount>{});
+    for (int position = 0; position < kConditionFlagCount; ++position)
+        table.insert({kConditionFlagNames[position], cCreatureFlagGetter{position}});
 }
 
 const cCreatureFlagSetterTable& creatureFlagSetterTable()
@@ -387,7 +79,7 @@ void creatureSetConditionFlagAt(cCreature& creature, int position, int value)
 
 void cCreature::clearConditionFlags()
 {
-    std::fill(std::begin(conditionFlags_), std::end(conditionFlags_), std::uint8_t{0});
+    conditionFlags_.fill(0);
 }
 
 namespace {

@@ -8,312 +8,332 @@
 
 class cCreature;
 
+// The one list of the flags, in record order: for each, the end of its
+// enumerator (kCond...), its name, and the name of its reader on cCreature.
+// The enumeration, the names, the readers and both name tables are made from
+// it, so a flag is added or renamed here and nowhere else.
+#define QIRTH2_CONDITION_FLAGS(X) \
+    X(UnholyPlague, "Unholy Plague", isUnholyPlague) \
+    X(Enfeeblement, "Enfeeblement", isEnfeeblement) \
+    X(MageArmour, "Mage Armour", isMageArmour) \
+    X(GripOfIron, "Grip Of Iron", isGripOfIron) \
+    X(ForceShield, "Force Shield", isForceShield) \
+    X(EnhancedArmour, "Enhanced Armour", isEnhancedArmour) \
+    X(EnhancedWeapon, "Enhanced Weapon", isEnhancedWeapon) \
+    X(BalefulPolymorph, "Baleful Polymorph", isBalefulPolymorphed) \
+    X(FormOfDoom, "Form Of Doom", isFormOfDoom) \
+    X(Prone, "Prone", isProne) \
+    X(Disruption, "Disruption", isDisruption) \
+    X(AdrenalinRush, "Adrenalin Rush", isAdrenalinRush) \
+    X(Swimming, "Swimming", isSwimming) \
+    X(Forest, "Forest", isForest) \
+    X(Jungle, "Jungle", isJungle) \
+    X(Rubble, "Rubble", isRubble) \
+    X(NaturalFog, "Natural Fog", isNaturalFog) \
+    X(AcidSquare, "Acid Square", isAcidSquare) \
+    X(FireSquare, "Fire Square", isFireSquare) \
+    X(ColdSquare, "Cold Square", isColdSquare) \
+    X(ElectricitySquare, "Electricity Square", isElectricitySquare) \
+    X(SonicSquare, "Sonic Square", isSonicSquare) \
+    X(SpikesSquare, "Spikes Square", isSpikesSquare) \
+    X(PoisonCloud, "Poison Cloud", isPoisonCloud) \
+    X(InstantDeathSquare, "Instant Death Square", isInstantDeathSquare) \
+    X(SlopeSquare, "Slope Square", isSlopeSquare) \
+    X(LowCeiling, "Low Ceiling", isLowCeiling) \
+    X(ConcealmentVersusMeleeAttacks, "Concealment Versus Melee Attacks", isConcealmentVersusMeleeAttacks) \
+    X(ConcealmentVersusRangedAttacks, "Concealment Versus Ranged Attacks", isConcealmentVersusRangedAttacks) \
+    X(FeatOfStrength, "Feat Of Strength", isFeatOfStrength) \
+    X(EnhancedStrength, "Enhanced Strength", isEnhancedStrength) \
+    X(EnhancedDexterity, "Enhanced Dexterity", isEnhancedDexterity) \
+    X(EnhancedConstitution, "Enhanced Constitution", isEnhancedConstitution) \
+    X(EnhancedIntelligence, "Enhanced Intelligence", isEnhancedIntelligence) \
+    X(EnhancedWisdom, "Enhanced Wisdom", isEnhancedWisdom) \
+    X(EnhancedCharisma, "Enhanced Charisma", isEnhancedCharisma) \
+    X(Longstrider, "Longstrider", isLongstrider) \
+    X(ShieldOfFaith, "Shield Of Faith", isShieldOfFaith) \
+    X(Foresight, "Foresight", isForesight) \
+    X(Precognition, "Precognition", isPrecognition) \
+    X(OmnidirectionalEye, "Omnidirectional Eye", isOmnidirectionalEye) \
+    X(LoweredACFromCharge, "Lowered AC From Charge", isLoweredACFromCharge) \
+    X(LoweredACFromCarefulShot, "Lowered AC From Careful Shot", isLoweredACFromCarefulShot) \
+    X(LoweredACFromCriticalShot, "Lowered AC From Critical Shot", isLoweredACFromCriticalShot) \
+    X(Shattermantle, "Shattermantle", isShattermantle) \
+    X(Blindsight, "Blindsight", isBlindsight) \
+    X(Silenced, "Silenced", isSilenced) \
+    X(Sleeping, "Sleeping", isSleeping) \
+    X(Limping, "Limping", isLimping) \
+    X(InterposingHand, "Interposing Hand", isInterposingHand) \
+    X(Entangled, "Entangled", isEntangled) \
+    X(Balancing, "Balancing", isBalancing) \
+    X(AntimagicCloud, "Antimagic Cloud", isAntimagicCloud) \
+    X(Catapsi, "Catapsi", isCatapsi) \
+    X(Darkness, "Darkness", isDarkness) \
+    X(Concealment, "Concealment", isConcealment) \
+    X(SpiritAnimalCobra, "Spirit Animal Cobra", isSpiritAnimalCobra) \
+    X(SpiritAnimalCrocodile, "Spirit Animal Crocodile", isSpiritAnimalCrocodile) \
+    X(SpiritAnimalJaguar, "Spirit Animal Jaguar", isSpiritAnimalJaguar) \
+    X(SpiritAnimalElephant, "Spirit Animal Elephant", isSpiritAnimalElephant) \
+    X(SpiritAnimalScorpion, "Spirit Animal Scorpion", isSpiritAnimalScorpion) \
+    X(SpiritAnimalBear, "Spirit Animal Bear", isSpiritAnimalBear) \
+    X(SpiritAnimalBull, "Spirit Animal Bull", isSpiritAnimalBull) \
+    X(SpiritAnimalEagle, "Spirit Animal Eagle", isSpiritAnimalEagle) \
+    X(SpiritAnimalPorpoise, "Spirit Animal Porpoise", isSpiritAnimalPorpoise) \
+    X(SpiritAnimalSatyr, "Spirit Animal Satyr", isSpiritAnimalSatyr) \
+    X(SpiritAnimalRhinoceros, "Spirit Animal Rhinoceros", isSpiritAnimalRhinoceros) \
+    X(SpiritAnimalSpider, "Spirit Animal Spider", isSpiritAnimalSpider) \
+    X(PsionicPounce, "Psionic Pounce", isPsionicPounce) \
+    X(Stuck, "Stuck", isStuck) \
+    X(FogCloud, "Fog Cloud", isFogCloud) \
+    X(AcidFog, "Acid Fog", isAcidFog) \
+    X(SolidFog, "Solid Fog", isSolidFog) \
+    X(StinkingCloud, "Stinking Cloud", isStinkingCloud) \
+    X(Cloudkill, "Cloudkill", isCloudkill) \
+    X(IncendiaryCloud, "Incendiary Cloud", isIncendiaryCloud) \
+    X(PsionicFog, "Psionic Fog", isPsionicFog) \
+    X(InsectPlague, "Insect Plague", isInsectPlague) \
+    X(WallOfBlades, "Wall Of Blades", isWallOfBlades) \
+    X(Dazzled, "Dazzled", isDazzled) \
+    X(Protection, "Protection", isProtection) \
+    X(Sickened, "Sickened", isSickened) \
+    X(Flying, "Flying", isFlying) \
+    X(Blinded, "Blinded", isBlinded) \
+    X(Fortification, "Fortification", isFortification) \
+    X(DeathWard, "Death Ward", isDeathWard) \
+    X(ProtectionFromAbilityLoss, "Protection From Ability Loss", isProtectionFromAbilityLoss) \
+    X(Blur, "Blur", isBlur) \
+    X(Displacement, "Displacement", isDisplacement) \
+    X(WindWall, "Wind Wall", isWindWall) \
+    X(FreedomOfMovement, "Freedom Of Movement", isFreedomOfMovement) \
+    X(ArcaneEye, "Arcane Eye", isArcaneEye) \
+    X(PsionicEye, "Psionic Eye", isPsionicEye) \
+    X(TrueSeeing, "True Seeing", isTrueSeeing) \
+    X(Darkvision, "Darkvision", isDarkvision) \
+    X(BlindnessWard, "Blindness Ward", isBlindnessWard) \
+    X(EnergyAdaptation, "Energy Adaptation", isEnergyAdaptation) \
+    X(AcidShield, "Acid Shield", isAcidShield) \
+    X(FireShield, "Fire Shield", isFireShield) \
+    X(ColdShield, "Cold Shield", isColdShield) \
+    X(ElectricityShield, "Electricity Shield", isElectricityShield) \
+    X(Bless, "Bless", isBless) \
+    X(Heroism, "Heroism", isHeroism) \
+    X(GreaterHeroism, "Greater Heroism", isGreaterHeroism) \
+    X(Bane, "Bane", isBane) \
+    X(CrushingDespair, "Crushing Despair", isCrushingDespair) \
+    X(CursedDirge, "Cursed Dirge", isCursedDirge) \
+    X(Charging, "Charging", isCharging) \
+    X(Grappling, "Grappling", isGrappling) \
+    X(Mute, "Mute", isMute) \
+    X(Paralysed, "Paralysed", isParalysed) \
+    X(Held, "Held", isHeld) \
+    X(Encased, "Encased", isEncased) \
+    X(Forcecage, "Forcecage", isInForcecage) \
+    X(Halted, "Halted", isHalted) \
+    X(SpellFailureDueToArmour, "Spell Failure Due To Armour", isSpellFailureDueToArmour) \
+    X(SpellFailureDueToShield, "Spell Failure Due To Shield", isSpellFailureDueToShield) \
+    X(SwallowedWhole, "Swallowed Whole", isSwallowedWhole) \
+    X(Command, "Command", isCommanded) \
+    X(Confusion, "Confusion", isConfused) \
+    X(Berserk, "Berserk", isBerserk) \
+    X(Slowed, "Slowed", isSlowed) \
+    X(HolySword, "Holy Sword", isHolySword) \
+    X(SuppressedSword, "Suppressed Sword", isSuppressedSword) \
+    X(SongOfValiance, "Song Of Valiance", isSongOfValiance) \
+    X(SanctuaryScore, "Sanctuary Score", isSanctuaryScore) \
+    X(CourageCanticle, "Courage Canticle", isCourageCanticle) \
+    X(ArcaneRhyme, "Arcane Rhyme", isArcaneRhyme) \
+    X(BattleMarch, "Battle March", isBattleMarch) \
+    X(SpellSurge, "Spell Surge", isSpellSurge) \
+    X(MirrorImage, "Mirror Image", isMirrorImage) \
+    X(Invisibility, "Invisibility", isInvisible) \
+    X(GreaterInvisibility, "Greater Invisibility", hasGreaterInvisibility) \
+    X(IronBody, "Iron Body", isIronBody) \
+    X(OakBody, "Oak Body", isOakBody) \
+    X(InertialBarrier, "Inertial Barrier", isInertialBarrier) \
+    X(Biofeedback, "Biofeedback", isBiofeedback) \
+    X(DivinePower, "Divine Power", isDivinePower) \
+    X(Disarmed, "Disarmed", isDisarmed) \
+    X(Sundered, "Sundered", isSundered) \
+    X(Controlled, "Controlled", isControlled) \
+    X(Fatigued, "Fatigued", isFatigued) \
+    X(Exhausted, "Exhausted", isExhausted) \
+    X(Hasted, "Hasted", isHasted) \
+    X(MindBreach, "Mind Breach", isMindBreach) \
+    X(Barkskin, "Barkskin", isBarkskin) \
+    X(Dancing, "Dancing", isDancing) \
+    X(Cowering, "Cowering", isCowering) \
+    X(Stunned, "Stunned", isStunned) \
+    X(Transformation, "Transformation", isTransformation) \
+    X(BattleSkill, "Battle Skill", isBattleSkill) \
+    X(PrayerEnemy, "Prayer [Enemy]", isPrayerEnemy) \
+    X(PrayerAlly, "Prayer [Ally]", isPrayerAlly) \
+    X(DivineFavour, "Divine Favour", isDivineFavour) \
+    X(TrueStrike, "True Strike", isTrueStrike) \
+    X(Shaken, "Shaken", isShaken) \
+    X(Agony, "Agony", isAgony) \
+    X(LoweredSR, "Lowered SR", isLoweredSR) \
+    X(Malison, "Malison", isMalison) \
+    X(TouchOfAdamantine, "Touch Of Adamantine", isTouchOfAdamantine) \
+    X(TouchOfSilver, "Touch Of Silver", isTouchOfSilver) \
+    X(TouchOfColdIron, "Touch Of Cold Iron", isTouchOfColdIron) \
+    X(AlignedWeaponGood, "Aligned Weapon (Good)", isAlignedWeaponGood) \
+    X(AlignedWeaponEvil, "Aligned Weapon (Evil)", isAlignedWeaponEvil) \
+    X(AlignedWeaponNeutral, "Aligned Weapon (Neutral)", isAlignedWeaponNeutral) \
+    X(AlignedWeaponLawful, "Aligned Weapon (Lawful)", isAlignedWeaponLawful) \
+    X(AlignedWeaponChaotic, "Aligned Weapon (Chaotic)", isAlignedWeaponChaotic) \
+    X(StunningFist, "Stunning Fist", isStunningFist) \
+    X(BlindingStrike, "Blinding Strike", isBlindingStrike) \
+    X(Smiting, "Smiting", isSmiting) \
+    X(FlurryOfBlows, "Flurry Of Blows", isFlurryOfBlows) \
+    X(Petrified, "Petrified", isPetrified) \
+    X(Dazed, "Dazed", isDazed) \
+    X(Nauseated, "Nauseated", isNauseated) \
+    X(Raging, "Raging", isRaging) \
+    X(Glitterdust, "Glitterdust", isGlitterdust) \
+    X(Dominated, "Dominated", isDominated) \
+    X(BabauSlime, "Babau Slime", isBabauSlime) \
+    X(CloakOfPain, "Cloak Of Pain", isCloakOfPain) \
+    X(FireArmour, "Fire Armour", isFireArmour) \
+    X(ColdArmour, "Cold Armour", isColdArmour) \
+    X(AcidArmour, "Acid Armour", isAcidArmour) \
+    X(ElectricityArmour, "Electricity Armour", isElectricityArmour) \
+    X(GreaterFireArmour, "Greater Fire Armour", isGreaterFireArmour) \
+    X(GreaterColdArmour, "Greater Cold Armour", isGreaterColdArmour) \
+    X(GreaterAcidArmour, "Greater Acid Armour", isGreaterAcidArmour) \
+    X(GreaterElectricityArmour, "Greater Electricity Armour", isGreaterElectricityArmour) \
+    X(Fascinated, "Fascinated", isFascinated) \
+    X(ElementalWeaponFlaming, "Elemental Weapon (Flaming)", isElementalWeaponFlaming) \
+    X(ElementalWeaponFrost, "Elemental Weapon (Frost)", isElementalWeaponFrost) \
+    X(ElementalWeaponShocking, "Elemental Weapon (Shocking)", isElementalWeaponShocking) \
+    X(ElementalWeaponAcidic, "Elemental Weapon (Acidic)", isElementalWeaponAcidic) \
+    X(Feebleminded, "Feebleminded", isFeebleminded) \
+    X(ProtectionFromChaos, "Protection From Chaos", isProtectionFromChaos) \
+    X(ProtectionFromEvil, "Protection From Evil", isProtectionFromEvil) \
+    X(ProtectionFromGood, "Protection From Good", isProtectionFromGood) \
+    X(ProtectionFromLaw, "Protection From Law", isProtectionFromLaw) \
+    X(ProtectionFromNeutrality, "Protection From Neutrality", isProtectionFromNeutrality) \
+    X(Freezing, "Freezing", isFreezing) \
+    X(Sweltering, "Sweltering", isSweltering) \
+    X(Underwater, "Underwater", isUnderwater) \
+    X(NegativeLevels, "Negative Levels", isNegativeLevels) \
+    X(Bleeding, "Bleeding", isBleeding) \
+    X(Impaired, "Impaired", isImpaired) \
+    X(Cursed, "Cursed", isCursed) \
+    X(WaterBreathing, "Water Breathing", isWaterBreathing) \
+    X(Burning, "Burning", isBurning) \
+    X(FastHealing, "Fast Healing", isFastHealing) \
+    X(Regeneration, "Regeneration", isRegeneration) \
+    X(Frailty, "Frailty", isFrailty) \
+    X(AcidBurns, "Acid Burns", isAcidBurns) \
+    X(Quicksand, "Quicksand", isInQuicksand) \
+    X(Summoned, "Summoned", isSummoned) \
+    X(Unconscious, "Unconscious", isUnconscious) \
+    X(Dying, "Dying", isDying) \
+    X(Dead, "Dead", isDead) \
+    X(Decerebrated, "Decerebrated", isDecerebrated) \
+    X(Pinned, "Pinned", isPinned) \
+    X(Object, "Object", isObject) \
+    X(Mazed, "Mazed", isMazed) \
+    X(HideousLaughter, "Hideous Laughter", isHideousLaughter) \
+    X(NoFiveFootStep, "No Five Foot Step", isNoFiveFootStep) \
+    X(Accelerated, "Accelerated", isAccelerated) \
+    X(NoRangedNonTouchAttacks, "No Ranged Non Touch Attacks", isNoRangedNonTouchAttacks) \
+    X(CannotCharge, "Cannot Charge", isCannotCharge) \
+    X(RapidShot, "Rapid Shot", isRapidShot) \
+    X(Expansion, "Expansion", isExpansion) \
+    X(RighteousMight, "Righteous Might", isRighteousMight) \
+    X(Enlarged, "Enlarged", isEnlarged) \
+    X(Reduced, "Reduced", isReduced) \
+    X(Away, "Away", isAway) \
+    X(Inactive, "Inactive", isInactive) \
+    X(PsychicDisarm, "Psychic Disarm", isPsychicDisarm) \
+    X(Surprised, "Surprised", isSurprised) \
+    X(Containment, "Containment", isContainment) \
+    X(MinuteMeteors, "Minute Meteors", isMinuteMeteors) \
+    X(Contingency, "Contingency", isContingency) \
+    X(Buffered, "Buffered", isBuffered) \
+    X(MindBlank, "Mind Blank", isMindBlank) \
+    X(Fortuned, "Fortuned", isFortuned) \
+    X(ProduceFlame, "Produce Flame", isProduceFlame) \
+    X(Shillelagh, "Shillelagh", isShillelagh) \
+    X(CallLightningStorm, "Call Lightning Storm", isCallLightningStorm) \
+    X(CallLightning, "Call Lightning", isCallLightning) \
+    X(Sunbeam, "Sunbeam", isSunbeam) \
+    X(PsionicKeenEdge, "Psionic Keen Edge", isPsionicKeenEdge) \
+    X(Distracted, "Distracted", isDistracted) \
+    X(Feint, "Feint", isFeint) \
+    X(FlatFooted, "Flat Footed", isFlatFooted) \
+    X(Falling, "Falling", isFalling) \
+    X(HighBaseAttackBonus, "High Base Attack Bonus", isHighBaseAttackBonus) \
+    X(MediumBaseAttackBonus, "Medium Base Attack Bonus", isMediumBaseAttackBonus) \
+    X(DamagedWhileCasting, "Damaged While Casting", damagedWhileCasting) \
+    X(StandardActionsOnly, "Standard Actions Only", isStandardActionsOnly) \
+    X(CastingRequiresConcentrationCheck, "Casting Requires Concentration Check", isCastingRequiresConcentrationCheck) \
+    X(Alarmed, "Alarmed", isAlarmed) \
+    X(Evasion, "Evasion", isEvasion) \
+    X(MagicArrow, "Magic Arrow", isMagicArrow) \
+    X(Impact, "Impact", isImpact) \
+    X(PerfectBalance, "Perfect Balance", isPerfectBalance) \
+    X(ContingencyTriggered, "Contingency Triggered", isContingencyTriggered) \
+    X(RunningAway, "Running Away", isRunningAway) \
+    X(CrocodileBite, "Crocodile Bite", isCrocodileBite) \
+    X(GreaterCrocodileBite, "Greater Crocodile Bite", isGreaterCrocodileBite) \
+    X(ScorpionStinger, "Scorpion Stinger", isScorpionStinger) \
+    X(GreaterScorpionStinger, "Greater Scorpion Stinger", isGreaterScorpionStinger) \
+    X(CreepingDoom, "Creeping Doom", isCreepingDoom) \
+    X(DisruptedArmour, "Disrupted Armour", isDisruptedArmour) \
+    X(ConstrictorArms, "Constrictor Arms", isConstrictorArms) \
+    X(GhostWardShield, "Ghost Ward Shield", isGhostWardShield) \
+    X(GhostWardArmour, "Ghost Ward Armour", isGhostWardArmour) \
+    X(NoShieldBonusToAC, "No Shield Bonus To AC", isNoShieldBonusToAC) \
+    X(FaerieFire, "Faerie Fire", isFaerieFire) \
+    X(FreezeArmour, "Freeze Armour", isFreezeArmour) \
+    X(HeatArmour, "Heat Armour", isHeatArmour) \
+    X(Sadness, "Sadness", isSadness) \
+    X(FlamingOil, "Flaming Oil", isFlamingOil) \
+    X(Blink, "Blink", isBlink) \
+    X(ImprovedFeint, "Improved Feint", isImprovedFeint) \
+    X(Burdened, "Burdened", isBurdened) \
+    X(Implosion, "Implosion", isImplosion) \
+    X(FogCloak, "Fog Cloak", isFogCloak) \
+    X(CannotBeTargetedByRangedNonTouchAttacks, "Cannot Be Targeted By Ranged Non Touch Attacks", isCannotBeTargetedByRangedNonTouchAttacks) \
+    X(Squeezing, "Squeezing", isSqueezing) \
+    X(EnergyWallFire, "Energy Wall (Fire)", isEnergyWallFire) \
+    X(EnergyWallCold, "Energy Wall (Cold)", isEnergyWallCold) \
+    X(EnergyWallElectricity, "Energy Wall (Electricity)", isEnergyWallElectricity) \
+    X(EnergyWallAcid, "Energy Wall (Acid)", isEnergyWallAcid) \
+    X(EnergyWallSonic, "Energy Wall (Sonic)", isEnergyWallSonic) \
+    X(HolyShield, "Holy Shield", isHolyShield) \
+    X(ArmourOfBravery, "Armour Of Bravery", isArmourOfBravery) \
+    X(NonproficiencyRangedItem, "Nonproficiency (Ranged Item)", isNonproficiencyRangedItem)
+
 enum eConditionFlag : int
 {
-    kCondUnholyPlague = 0, // "Unholy Plague"
-    kCondEnfeeblement = 1, // "Enfeeblement"
-    kCondMageArmour = 2, // "Mage Armour"
-    kCondGripOfIron = 3, // "Grip Of Iron"
-    kCondForceShield = 4, // "Force Shield"
-    kCondEnhancedArmour = 5, // "Enhanced Armour"
-    kCondEnhancedWeapon = 6, // "Enhanced Weapon"
-    kCondBalefulPolymorph = 7, // "Baleful Polymorph"
-    kCondFormOfDoom = 8, // "Form Of Doom"
-    kCondProne = 9, // "Prone"
-    kCondDisruption = 10, // "Disruption"
-    kCondAdrenalinRush = 11, // "Adrenalin Rush"
-    kCondSwimming = 12, // "Swimming"
-    kCondForest = 13, // "Forest"
-    kCondJungle = 14, // "Jungle"
-    kCondRubble = 15, // "Rubble"
-    kCondNaturalFog = 16, // "Natural Fog"
-    kCondAcidSquare = 17, // "Acid Square"
-    kCondFireSquare = 18, // "Fire Square"
-    kCondColdSquare = 19, // "Cold Square"
-    kCondElectricitySquare = 20, // "Electricity Square"
-    kCondSonicSquare = 21, // "Sonic Square"
-    kCondSpikesSquare = 22, // "Spikes Square"
-    kCondPoisonCloud = 23, // "Poison Cloud"
-    kCondInstantDeathSquare = 24, // "Instant Death Square"
-    kCondSlopeSquare = 25, // "Slope Square"
-    kCondLowCeiling = 26, // "Low Ceiling"
-    kCondConcealmentVersusMeleeAttacks = 27, // "Concealment Versus Melee Attacks"
-    kCondConcealmentVersusRangedAttacks = 28, // "Concealment Versus Ranged Attacks"
-    kCondFeatOfStrength = 29, // "Feat Of Strength"
-    kCondEnhancedStrength = 30, // "Enhanced Strength"
-    kCondEnhancedDexterity = 31, // "Enhanced Dexterity"
-    kCondEnhancedConstitution = 32, // "Enhanced Constitution"
-    kCondEnhancedIntelligence = 33, // "Enhanced Intelligence"
-    kCondEnhancedWisdom = 34, // "Enhanced Wisdom"
-    kCondEnhancedCharisma = 35, // "Enhanced Charisma"
-    kCondLongstrider = 36, // "Longstrider"
-    kCondShieldOfFaith = 37, // "Shield Of Faith"
-    kCondForesight = 38, // "Foresight"
-    kCondPrecognition = 39, // "Precognition"
-    kCondOmnidirectionalEye = 40, // "Omnidirectional Eye"
-    kCondLoweredACFromCharge = 41, // "Lowered AC From Charge"
-    kCondLoweredACFromCarefulShot = 42, // "Lowered AC From Careful Shot"
-    kCondLoweredACFromCriticalShot = 43, // "Lowered AC From Critical Shot"
-    kCondShattermantle = 44, // "Shattermantle"
-    kCondBlindsight = 45, // "Blindsight"
-    kCondSilenced = 46, // "Silenced"
-    kCondSleeping = 47, // "Sleeping"
-    kCondLimping = 48, // "Limping"
-    kCondInterposingHand = 49, // "Interposing Hand"
-    kCondEntangled = 50, // "Entangled"
-    kCondBalancing = 51, // "Balancing"
-    kCondAntimagicCloud = 52, // "Antimagic Cloud"
-    kCondCatapsi = 53, // "Catapsi"
-    kCondDarkness = 54, // "Darkness"
-    kCondConcealment = 55, // "Concealment"
-    kCondSpiritAnimalCobra = 56, // "Spirit Animal Cobra"
-    kCondSpiritAnimalCrocodile = 57, // "Spirit Animal Crocodile"
-    kCondSpiritAnimalJaguar = 58, // "Spirit Animal Jaguar"
-    kCondSpiritAnimalElephant = 59, // "Spirit Animal Elephant"
-    kCondSpiritAnimalScorpion = 60, // "Spirit Animal Scorpion"
-    kCondSpiritAnimalBear = 61, // "Spirit Animal Bear"
-    kCondSpiritAnimalBull = 62, // "Spirit Animal Bull"
-    kCondSpiritAnimalEagle = 63, // "Spirit Animal Eagle"
-    kCondSpiritAnimalPorpoise = 64, // "Spirit Animal Porpoise"
-    kCondSpiritAnimalSatyr = 65, // "Spirit Animal Satyr"
-    kCondSpiritAnimalRhinoceros = 66, // "Spirit Animal Rhinoceros"
-    kCondSpiritAnimalSpider = 67, // "Spirit Animal Spider"
-    kCondPsionicPounce = 68, // "Psionic Pounce"
-    kCondStuck = 69, // "Stuck"
-    kCondFogCloud = 70, // "Fog Cloud"
-    kCondAcidFog = 71, // "Acid Fog"
-    kCondSolidFog = 72, // "Solid Fog"
-    kCondStinkingCloud = 73, // "Stinking Cloud"
-    kCondCloudkill = 74, // "Cloudkill"
-    kCondIncendiaryCloud = 75, // "Incendiary Cloud"
-    kCondPsionicFog = 76, // "Psionic Fog"
-    kCondInsectPlague = 77, // "Insect Plague"
-    kCondWallOfBlades = 78, // "Wall Of Blades"
-    kCondDazzled = 79, // "Dazzled"
-    kCondProtection = 80, // "Protection"
-    kCondSickened = 81, // "Sickened"
-    kCondFlying = 82, // "Flying"
-    kCondBlinded = 83, // "Blinded"
-    kCondFortification = 84, // "Fortification"
-    kCondDeathWard = 85, // "Death Ward"
-    kCondProtectionFromAbilityLoss = 86, // "Protection From Ability Loss"
-    kCondBlur = 87, // "Blur"
-    kCondDisplacement = 88, // "Displacement"
-    kCondWindWall = 89, // "Wind Wall"
-    kCondFreedomOfMovement = 90, // "Freedom Of Movement"
-    kCondArcaneEye = 91, // "Arcane Eye"
-    kCondPsionicEye = 92, // "Psionic Eye"
-    kCondTrueSeeing = 93, // "True Seeing"
-    kCondDarkvision = 94, // "Darkvision"
-    kCondBlindnessWard = 95, // "Blindness Ward"
-    kCondEnergyAdaptation = 96, // "Energy Adaptation"
-    kCondAcidShield = 97, // "Acid Shield"
-    kCondFireShield = 98, // "Fire Shield"
-    kCondColdShield = 99, // "Cold Shield"
-    kCondElectricityShield = 100, // "Electricity Shield"
-    kCondBless = 101, // "Bless"
-    kCondHeroism = 102, // "Heroism"
-    kCondGreaterHeroism = 103, // "Greater Heroism"
-    kCondBane = 104, // "Bane"
-    kCondCrushingDespair = 105, // "Crushing Despair"
-    kCondCursedDirge = 106, // "Cursed Dirge"
-    kCondCharging = 107, // "Charging"
-    kCondGrappling = 108, // "Grappling"
-    kCondMute = 109, // "Mute"
-    kCondParalysed = 110, // "Paralysed"
-    kCondHeld = 111, // "Held"
-    kCondEncased = 112, // "Encased"
-    kCondForcecage = 113, // "Forcecage"
-    kCondHalted = 114, // "Halted"
-    kCondSpellFailureDueToArmour = 115, // "Spell Failure Due To Armour"
-    kCondSpellFailureDueToShield = 116, // "Spell Failure Due To Shield"
-    kCondSwallowedWhole = 117, // "Swallowed Whole"
-    kCondCommand = 118, // "Command"
-    kCondConfusion = 119, // "Confusion"
-    kCondBerserk = 120, // "Berserk"
-    kCondSlowed = 121, // "Slowed"
-    kCondHolySword = 122, // "Holy Sword"
-    kCondSuppressedSword = 123, // "Suppressed Sword"
-    kCondSongOfValiance = 124, // "Song Of Valiance"
-    kCondSanctuaryScore = 125, // "Sanctuary Score"
-    kCondCourageCanticle = 126, // "Courage Canticle"
-    kCondArcaneRhyme = 127, // "Arcane Rhyme"
-    kCondBattleMarch = 128, // "Battle March"
-    kCondSpellSurge = 129, // "Spell Surge"
-    kCondMirrorImage = 130, // "Mirror Image"
-    kCondInvisibility = 131, // "Invisibility"
-    kCondGreaterInvisibility = 132, // "Greater Invisibility"
-    kCondIronBody = 133, // "Iron Body"
-    kCondOakBody = 134, // "Oak Body"
-    kCondInertialBarrier = 135, // "Inertial Barrier"
-    kCondBiofeedback = 136, // "Biofeedback"
-    kCondDivinePower = 137, // "Divine Power"
-    kCondDisarmed = 138, // "Disarmed"
-    kCondSundered = 139, // "Sundered"
-    kCondControlled = 140, // "Controlled"
-    kCondFatigued = 141, // "Fatigued"
-    kCondExhausted = 142, // "Exhausted"
-    kCondHasted = 143, // "Hasted"
-    kCondMindBreach = 144, // "Mind Breach"
-    kCondBarkskin = 145, // "Barkskin"
-    kCondDancing = 146, // "Dancing"
-    kCondCowering = 147, // "Cowering"
-    kCondStunned = 148, // "Stunned"
-    kCondTransformation = 149, // "Transformation"
-    kCondBattleSkill = 150, // "Battle Skill"
-    kCondPrayerEnemy = 151, // "Prayer [Enemy]"
-    kCondPrayerAlly = 152, // "Prayer [Ally]"
-    kCondDivineFavour = 153, // "Divine Favour"
-    kCondTrueStrike = 154, // "True Strike"
-    kCondShaken = 155, // "Shaken"
-    kCondAgony = 156, // "Agony"
-    kCondLoweredSR = 157, // "Lowered SR"
-    kCondMalison = 158, // "Malison"
-    kCondTouchOfAdamantine = 159, // "Touch Of Adamantine"
-    kCondTouchOfSilver = 160, // "Touch Of Silver"
-    kCondTouchOfColdIron = 161, // "Touch Of Cold Iron"
-    kCondAlignedWeaponGood = 162, // "Aligned Weapon (Good)"
-    kCondAlignedWeaponEvil = 163, // "Aligned Weapon (Evil)"
-    kCondAlignedWeaponNeutral = 164, // "Aligned Weapon (Neutral)"
-    kCondAlignedWeaponLawful = 165, // "Aligned Weapon (Lawful)"
-    kCondAlignedWeaponChaotic = 166, // "Aligned Weapon (Chaotic)"
-    kCondStunningFist = 167, // "Stunning Fist"
-    kCondBlindingStrike = 168, // "Blinding Strike"
-    kCondSmiting = 169, // "Smiting"
-    kCondFlurryOfBlows = 170, // "Flurry Of Blows"
-    kCondPetrified = 171, // "Petrified"
-    kCondDazed = 172, // "Dazed"
-    kCondNauseated = 173, // "Nauseated"
-    kCondRaging = 174, // "Raging"
-    kCondGlitterdust = 175, // "Glitterdust"
-    kCondDominated = 176, // "Dominated"
-    kCondBabauSlime = 177, // "Babau Slime"
-    kCondCloakOfPain = 178, // "Cloak Of Pain"
-    kCondFireArmour = 179, // "Fire Armour"
-    kCondColdArmour = 180, // "Cold Armour"
-    kCondAcidArmour = 181, // "Acid Armour"
-    kCondElectricityArmour = 182, // "Electricity Armour"
-    kCondGreaterFireArmour = 183, // "Greater Fire Armour"
-    kCondGreaterColdArmour = 184, // "Greater Cold Armour"
-    kCondGreaterAcidArmour = 185, // "Greater Acid Armour"
-    kCondGreaterElectricityArmour = 186, // "Greater Electricity Armour"
-    kCondFascinated = 187, // "Fascinated"
-    kCondElementalWeaponFlaming = 188, // "Elemental Weapon (Flaming)"
-    kCondElementalWeaponFrost = 189, // "Elemental Weapon (Frost)"
-    kCondElementalWeaponShocking = 190, // "Elemental Weapon (Shocking)"
-    kCondElementalWeaponAcidic = 191, // "Elemental Weapon (Acidic)"
-    kCondFeebleminded = 192, // "Feebleminded"
-    kCondProtectionFromChaos = 193, // "Protection From Chaos"
-    kCondProtectionFromEvil = 194, // "Protection From Evil"
-    kCondProtectionFromGood = 195, // "Protection From Good"
-    kCondProtectionFromLaw = 196, // "Protection From Law"
-    kCondProtectionFromNeutrality = 197, // "Protection From Neutrality"
-    kCondFreezing = 198, // "Freezing"
-    kCondSweltering = 199, // "Sweltering"
-    kCondUnderwater = 200, // "Underwater"
-    kCondNegativeLevels = 201, // "Negative Levels"
-    kCondBleeding = 202, // "Bleeding"
-    kCondImpaired = 203, // "Impaired"
-    kCondCursed = 204, // "Cursed"
-    kCondWaterBreathing = 205, // "Water Breathing"
-    kCondBurning = 206, // "Burning"
-    kCondFastHealing = 207, // "Fast Healing"
-    kCondRegeneration = 208, // "Regeneration"
-    kCondFrailty = 209, // "Frailty"
-    kCondAcidBurns = 210, // "Acid Burns"
-    kCondQuicksand = 211, // "Quicksand"
-    kCondSummoned = 212, // "Summoned"
-    kCondUnconscious = 213, // "Unconscious"
-    kCondDying = 214, // "Dying"
-    kCondDead = 215, // "Dead"
-    kCondDecerebrated = 216, // "Decerebrated"
-    kCondPinned = 217, // "Pinned"
-    kCondObject = 218, // "Object"
-    kCondMazed = 219, // "Mazed"
-    kCondHideousLaughter = 220, // "Hideous Laughter"
-    kCondNoFiveFootStep = 221, // "No Five Foot Step"
-    kCondAccelerated = 222, // "Accelerated"
-    kCondNoRangedNonTouchAttacks = 223, // "No Ranged Non Touch Attacks"
-    kCondCannotCharge = 224, // "Cannot Charge"
-    kCondRapidShot = 225, // "Rapid Shot"
-    kCondExpansion = 226, // "Expansion"
-    kCondRighteousMight = 227, // "Righteous Might"
-    kCondEnlarged = 228, // "Enlarged"
-    kCondReduced = 229, // "Reduced"
-    kCondAway = 230, // "Away"
-    kCondInactive = 231, // "Inactive"
-    kCondPsychicDisarm = 232, // "Psychic Disarm"
-    kCondSurprised = 233, // "Surprised"
-    kCondContainment = 234, // "Containment"
-    kCondMinuteMeteors = 235, // "Minute Meteors"
-    kCondContingency = 236, // "Contingency"
-    kCondBuffered = 237, // "Buffered"
-    kCondMindBlank = 238, // "Mind Blank"
-    kCondFortuned = 239, // "Fortuned"
-    kCondProduceFlame = 240, // "Produce Flame"
-    kCondShillelagh = 241, // "Shillelagh"
-    kCondCallLightningStorm = 242, // "Call Lightning Storm"
-    kCondCallLightning = 243, // "Call Lightning"
-    kCondSunbeam = 244, // "Sunbeam"
-    kCondPsionicKeenEdge = 245, // "Psionic Keen Edge"
-    kCondDistracted = 246, // "Distracted"
-    kCondFeint = 247, // "Feint"
-    kCondFlatFooted = 248, // "Flat Footed"
-    kCondFalling = 249, // "Falling"
-    kCondHighBaseAttackBonus = 250, // "High Base Attack Bonus"
-    kCondMediumBaseAttackBonus = 251, // "Medium Base Attack Bonus"
-    kCondDamagedWhileCasting = 252, // "Damaged While Casting"
-    kCondStandardActionsOnly = 253, // "Standard Actions Only"
-    kCondCastingRequiresConcentrationCheck = 254, // "Casting Requires Concentration Check"
-    kCondAlarmed = 255, // "Alarmed"
-    kCondEvasion = 256, // "Evasion"
-    kCondMagicArrow = 257, // "Magic Arrow"
-    kCondImpact = 258, // "Impact"
-    kCondPerfectBalance = 259, // "Perfect Balance"
-    kCondContingencyTriggered = 260, // "Contingency Triggered"
-    kCondRunningAway = 261, // "Running Away"
-    kCondCrocodileBite = 262, // "Crocodile Bite"
-    kCondGreaterCrocodileBite = 263, // "Greater Crocodile Bite"
-    kCondScorpionStinger = 264, // "Scorpion Stinger"
-    kCondGreaterScorpionStinger = 265, // "Greater Scorpion Stinger"
-    kCondCreepingDoom = 266, // "Creeping Doom"
-    kCondDisruptedArmour = 267, // "Disrupted Armour"
-    kCondConstrictorArms = 268, // "Constrictor Arms"
-    kCondGhostWardShield = 269, // "Ghost Ward Shield"
-    kCondGhostWardArmour = 270, // "Ghost Ward Armour"
-    kCondNoShieldBonusToAC = 271, // "No Shield Bonus To AC"
-    kCondFaerieFire = 272, // "Faerie Fire"
-    kCondFreezeArmour = 273, // "Freeze Armour"
-    kCondHeatArmour = 274, // "Heat Armour"
-    kCondSadness = 275, // "Sadness"
-    kCondFlamingOil = 276, // "Flaming Oil"
-    kCondBlink = 277, // "Blink"
-    kCondImprovedFeint = 278, // "Improved Feint"
-    kCondBurdened = 279, // "Burdened"
-    kCondImplosion = 280, // "Implosion"
-    kCondFogCloak = 281, // "Fog Cloak"
-    kCondCannotBeTargetedByRangedNonTouchAttacks = 282, // "Cannot Be Targeted By Ranged Non Touch Attacks"
-    kCondSqueezing = 283, // "Squeezing"
-    kCondEnergyWallFire = 284, // "Energy Wall (Fire)"
-    kCondEnergyWallCold = 285, // "Energy Wall (Cold)"
-    kCondEnergyWallElectricity = 286, // "Energy Wall (Electricity)"
-    kCondEnergyWallAcid = 287, // "Energy Wall (Acid)"
-    kCondEnergyWallSonic = 288, // "Energy Wall (Sonic)"
-    kCondHolyShield = 289, // "Holy Shield"
-    kCondArmourOfBravery = 290, // "Armour Of Bravery"
-    kCondNonproficiencyRangedItem = 291, // "Nonproficiency (Ranged Item)"
-    kConditionFlagCount = 292
+#define QIRTH2_CONDITION_ENUMERATOR(id, name, reader) kCond##id,
+    QIRTH2_CONDITION_FLAGS(QIRTH2_CONDITION_ENUMERATOR)
+#undef QIRTH2_CONDITION_ENUMERATOR
+    kConditionFlagCount
 };
+static_assert(kCondMageArmour == 2 && kCondProne == 9 && kCondNonproficiencyRangedItem == 291,
+              "the flags keep their record positions");
+static_assert(kConditionFlagCount == 292, "one flag per named condition");
 
 // The condition name of a flag position (0 to 291), or null outside.
 const char* conditionFlagName(int position);
 // The position of a condition name (exact, case-sensitive), or -1.
 int conditionFlagPosition(const std::string& name);
 
-// A write function stores the value's low byte into its one flag; a read
-// function returns that flag's byte.
-using cCreatureFlagSetter = void (*)(cCreature& creature, int value);
-using cCreatureFlagGetter = std::uint8_t (*)(const cCreature& creature);
+// The write and the read function of one flag, bound to its position. A write
+// stores the value's low byte into that one flag; a read returns its byte.
+struct cCreatureFlagSetter
+{
+    int position = 0;
+    void operator()(cCreature& creature, int value) const;
+};
+struct cCreatureFlagGetter
+{
+    int position = 0;
+    std::uint8_t operator()(const cCreature& creature) const;
+};
 using cCreatureFlagSetterTable = std::map<std::string, cCreatureFlagSetter>;
 using cCreatureFlagGetterTable = std::map<std::string, cCreatureFlagGetter>;
 

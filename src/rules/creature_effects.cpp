@@ -21,7 +21,7 @@ int cCreature::addEffect(const cMagicEffect& effect, bool allowMark)
             return &effects_[static_cast<std::size_t>(position)];
         };
         for (int e = 0; e < kEnergyCount; ++e) energyResistances_.sources[e] = effectAtPosition(sourcePositions[e]);
-        for (cEffectGroup& group : effectGroups_)
+        for (cEffectGroup& group : derived_.effectGroups)
         {
             for (std::size_t i = 0; i < group.effects.size(); ++i)
                 group.effects[i] = i < group.positions.size() ? effectAtPosition(group.positions[i]) : nullptr;
@@ -34,7 +34,7 @@ int cCreature::addEffect(const cMagicEffect& effect, bool allowMark)
     // The rules' own icon for the effect comes with the rules database; until a
     // caller names one, the generic icon stands in.
     if (added.icon.empty()) added.icon = kGenericEffectIcon;
-    if (markNewEffects_ != 0 && allowMark) added.marks[cMagicEffect::kMarkNew] = 1;
+    if (play_.markNewEffects != 0 && allowMark) added.marks[cMagicEffect::kMarkNew] = 1;
     if (added.type == "Condition") setConditionFlagByName(added.name, 1);
     return static_cast<int>(effects_.size()) - 1;
 }

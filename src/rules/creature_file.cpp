@@ -1,6 +1,10 @@
 #include "rules/creature_file.h"
 
 #include <cstdio>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "rules/game_services.h"
 #include "base/binary_file.h"
@@ -15,7 +19,9 @@ namespace {
 constexpr int kMaxEquipmentDepth = 64;
 
 // Smallest number of bytes one element of each list takes in a file; a count
-// that would need more bytes than are left is corrupt.
+// that would need more bytes than are left is corrupt. Containers grow as their
+// elements are read, never from a count alone: a record takes far more memory
+// than its smallest form on file.
 constexpr long long kStringBytes = 5;
 constexpr long long kNaturalAttackBytes = 4 * kStringBytes + 3 + 4;
 constexpr long long kNaturalDamageBytes = 2 * kStringBytes + 3;
@@ -50,6 +56,22 @@ int readCount(std::FILE* file, long long elementBytes)
 }
 
 bool streamFailed(std::FILE* file) { return binaryStreamFailed(file); }
+
+// Reads count elements into the vector, each with readOne, growing the vector
+// only as elements are read. An element the vector already holds is read over,
+// as the last section of a kind wins. Stops when the stream has failed.
+template <typename T, typename ReadOne>
+void readElements(std::vector<T>& elements, int count, std::FILE* file, ReadOne readOne)
+{
+    const std::size_t wanted = static_cast<std::size_t>(count < 0 ? 0 : count);
+    while (elements.size() > wanted) elements.pop_back();
+    for (std::size_t i = 0; i < wanted && !streamFailed(file); ++i) {
+        if (i == elements.size()) elements.emplace_back();
+        readOne(elements[i]);
+    }
+}
+
+std::int32_t readGridCoordinate(std::FILE* file) { return boundedCoordinate(readInt32(file), kMaxGridCoordinate); }
 
 // A creature on a map whose placement a read changes has its map re-placed.
 void markPlacementChanged(const cCreature& creature)
@@ -89,11 +111,8 @@ void readEquipmentEntry(cEquipmentEntry& entry, std::FILE* file, int depth)
         entry.contents.clear();
         return;
     }
-    entry.contents.resize(static_cast<std::size_t>(count));
-    for (cEquipmentEntry& inner : entry.contents) {
-        if (streamFailed(file)) return;
-        readEquipmentEntry(inner, file, depth + 1);
-    }
+    readElements(entry.contents, count, file,
+                 [file, depth](cEquipmentEntry& inner) { readEquipmentEntry(inner, file, depth + 1); });
 }
 
 bool writeEquipmentEntry(const cEquipmentEntry& entry, std::FILE* file)
@@ -129,9 +148,7 @@ void readBasicData(cCreatureFileContext& context, int version)
     c.setRace(readString(f));
     c.tokenPicture().base = readString(f);
     c.setCreatureType(readString(f));
-    const int subtypeCount = readCount(f, kStringBytes);
-    c.subtypes().resize(static_cast<std::size_t>(subtypeCount));
-    for (std::string& subtype : c.subtypes()) subtype = readString(f);
+    readElements(c.subtypes(), readCount(f, kStringBytes), f, [f](std::string& subtype) { subtype = readString(f); });
     c.setGender(readString(f));
     c.setClassName(readString(f));
     c.maxHitPoints().base = readInt32(f);
@@ -152,21 +169,22 @@ void readBasicData(cCreatureFileContext& context, int version)
     c.setStoredFlag(readUnsignedByte(f));
     c.setSightRange(readByte(f));
     c.vision().base = readString(f);
-    const std::int32_t gridX = readInt32(f);
+    // Positions are bounded, so that nothing computed from them overflows.
+    const std::int32_t gridX = readGridCoordinate(f);
     if (gridX != c.getGridX()) markPlacementChanged(c);
     c.setGridX(gridX);
-    const std::int32_t gridY = readInt32(f);
+    const std::int32_t gridY = readGridCoordinate(f);
     if (gridY != c.getGridY()) markPlacementChanged(c);
     c.setGridY(gridY);
     c.setMapName(readString(f));
-    c.setSavedGridX(readInt32(f));
-    c.setSavedGridY(readInt32(f));
+    c.setSavedGridX(readGridCoordinate(f));
+    c.setSavedGridY(readGridCoordinate(f));
     if (c.getSavedGridX() == 0 && c.getSavedGridY() == 0 && (c.getGridX() > 1 || c.getGridY() >= 2)) {
         c.setSavedGridX(c.getGridX());
         c.setSavedGridY(c.getGridY());
     }
-    c.setPixelX(readInt32(f));
-    c.setPixelY(readInt32(f));
+    c.setPixelX(boundedCoordinate(readInt32(f), kMaxPixelCoordinate));
+    c.setPixelY(boundedCoordinate(readInt32(f), kMaxPixelCoordinate));
     c.squareSize().bytePairSetFirst(readByte(f));
     cBytePair* const defences[] = {&c.spellResistance(), &c.deflectionBonus(), &c.dodgeBonus(), &c.naturalArmour(),
                                    &c.naturalArmourEnhancement()};
@@ -211,10 +229,7 @@ void readNaturalAttacksSection(cCreatureFileContext& context)
 {
     cCreature& c = context.creature();
     std::FILE* f = context.file();
-    const int count = readCount(f, kNaturalAttackBytes);
-    c.naturalAttacks().resize(static_cast<std::size_t>(count));
-    for (cNaturalAttack& attack : c.naturalAttacks()) {
-        if (streamFailed(f)) break;
+    readElements(c.naturalAttacks(), readCount(f, kNaturalAttackBytes), f, [f](cNaturalAttack& attack) {
         attack.category = readString(f);
         attack.name = readString(f);
         attack.attackType = readString(f);
@@ -222,16 +237,14 @@ void readNaturalAttacksSection(cCreatureFileContext& context)
         attack.attackCount = static_cast<std::int8_t>(readByte(f));
         attack.criticalThreat = static_cast<std::int8_t>(readByte(f));
         attack.criticalMultiplier = static_cast<std::int8_t>(readByte(f));
-        const int damageCount = readCount(f, kNaturalDamageBytes);
-        attack.damage.resize(static_cast<std::size_t>(damageCount));
-        for (cNaturalDamage& damage : attack.damage) {
+        readElements(attack.damage, readCount(f, kNaturalDamageBytes), f, [f](cNaturalDamage& damage) {
             damage.damageType = readString(f);
             damage.numberOfDice = static_cast<std::int8_t>(readByte(f));
             damage.dieType = static_cast<std::int8_t>(readByte(f));
             damage.saveDC = static_cast<std::int8_t>(readByte(f));
             damage.saveType = readString(f);
-        }
-    }
+        });
+    });
     c.naturalWeaponEnhancement().bytePairSetFirst(readByte(f));
 }
 
@@ -239,25 +252,19 @@ void readFeatsSection(cCreatureFileContext& context)
 {
     cCreature& c = context.creature();
     std::FILE* f = context.file();
-    const int count = readCount(f, kStringBytes);
-    c.feats().resize(static_cast<std::size_t>(count));
-    for (std::string& feat : c.feats()) feat = readString(f);
+    readElements(c.feats(), readCount(f, kStringBytes), f, [f](std::string& feat) { feat = readString(f); });
 }
 
 void readSpecialAbilitiesSection(cCreatureFileContext& context)
 {
     cCreature& c = context.creature();
     std::FILE* f = context.file();
-    const int count = readCount(f, kSpecialAbilityBytes);
-    c.specialAbilities().abilities.resize(static_cast<std::size_t>(count));
-    for (cSpecialAbility& ability : c.specialAbilities().abilities) {
-        if (streamFailed(f)) break;
+    readElements(c.specialAbilities().abilities, readCount(f, kSpecialAbilityBytes), f, [f](cSpecialAbility& ability) {
         ability.name = readString(f);
         ability.detail = readString(f);
-        const int bytes = readCount(f, 1);
-        ability.data.resize(static_cast<std::size_t>(bytes));
-        for (std::int8_t& value : ability.data) value = static_cast<std::int8_t>(readByte(f));
-    }
+        readElements(ability.data, readCount(f, 1), f,
+                     [f](std::int8_t& value) { value = static_cast<std::int8_t>(readByte(f)); });
+    });
     c.specialAbilities().owner = &c;
 }
 
@@ -293,15 +300,11 @@ void readSpellSection(cCreatureFileContext& context)
 {
     cCreature& c = context.creature();
     std::FILE* f = context.file();
-    const int levels = readCount(f, kSpellSlotBytes);
-    c.spellSlots().resize(static_cast<std::size_t>(levels));
-    for (cSpellSlotPair& slot : c.spellSlots()) {
+    readElements(c.spellSlots(), readCount(f, kSpellSlotBytes), f, [f](cSpellSlotPair& slot) {
         slot.spellSlotSetPerDay(readByte(f));
         slot.spellSlotSetRemaining(readByte(f));
-    }
-    const int spellCount = readCount(f, kStringBytes);
-    c.spells().resize(static_cast<std::size_t>(spellCount));
-    for (std::string& spell : c.spells()) spell = readString(f);
+    });
+    readElements(c.spells(), readCount(f, kStringBytes), f, [f](std::string& spell) { spell = readString(f); });
     c.powerPoints().base = readInt32(f);
     c.powerPoints().current = readInt32(f);
     c.setCurrentPowerPoints(readInt32(f));
@@ -320,12 +323,10 @@ void readAISection(cCreatureFileContext& context)
 {
     cCreature& c = context.creature();
     std::FILE* f = context.file();
-    const int count = readCount(f, kPropertyBytes);
-    c.properties().resize(static_cast<std::size_t>(count));
-    for (cNamedValue& property : c.properties()) {
+    readElements(c.properties(), readCount(f, kPropertyBytes), f, [f](cNamedValue& property) {
         property.key = readString(f);
         property.value = readString(f);
-    }
+    });
     c.setGroupName(readString(f));
     c.setLeaderTag(readString(f));
     c.offsetToLeader().intPair2SetFirst(readInt32(f));
@@ -342,22 +343,15 @@ void readAISection(cCreatureFileContext& context)
 
 void readEquipmentSection(cEquipmentList& equipment, std::FILE* file)
 {
-    const int count = readCount(file, kEquipmentEntryBytes);
-    equipment.entries.resize(static_cast<std::size_t>(count));
-    for (cEquipmentEntry& entry : equipment.entries) {
-        if (streamFailed(file)) break;
-        readEquipmentEntry(entry, file, 0);
-    }
+    readElements(equipment.entries, readCount(file, kEquipmentEntryBytes), file,
+                 [file](cEquipmentEntry& entry) { readEquipmentEntry(entry, file, 0); });
 }
 
 void readMagicEffectsSection(cCreatureFileContext& context, int version)
 {
     cCreature& c = context.creature();
     std::FILE* f = context.file();
-    const int count = readCount(f, kMagicEffectBytes);
-    c.effects().resize(static_cast<std::size_t>(count));
-    for (cMagicEffect& effect : c.effects()) {
-        if (streamFailed(f)) break;
+    readElements(c.effects(), readCount(f, kMagicEffectBytes), f, [f, version](cMagicEffect& effect) {
         effect.type = readString(f);
         effect.name = readString(f);
         effect.bonusType = readString(f);
@@ -375,7 +369,7 @@ void readMagicEffectsSection(cCreatureFileContext& context, int version)
         effect.helpTopic = readInt32(f);
         if (version >= 2) effect.originatorInitiative = readInt32(f);
         if (version >= 3) effect.remainingPoints = readInt32(f);
-    }
+    });
 }
 
 // ===========================================================================
@@ -644,53 +638,85 @@ eRecordEnd readCreatureRecordSections(cCreature& creature, cGameServices* game, 
     }
 }
 
+namespace {
+
+struct cFileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Reads every creature of the file into the empty list read, each record with
+// readRecord (true when it ended normally); false when the file cannot be read
+// whole. Running out of memory throws.
+template <typename ReadRecord>
+bool readCreatures(cCreatureList& read, const std::string& path, ReadRecord readRecord)
+{
+    const std::unique_ptr<std::FILE, cFileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return false;
+    const int count = readCount(file.get(), kRecordBytes);
+    if (streamFailed(file.get())) return false;
+    std::string pendingMarker;
+    for (int i = 0; i < count; ++i) {
+        // A deque keeps every creature in place as it grows: the file context
+        // of the creatures read so far stays valid.
+        cCreature& creature = read.creatures().emplace_back();
+        if (!readRecord(creature, file.get(), pendingMarker) || streamFailed(file.get())) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool loadCreatureListFile(cCreatureList& list, cGameServices* game, const std::string& path)
 {
-    return loadCreatureListFile(list, game, path, defaultCreatureSectionLoaders());
+    const cCreatureSectionLoaders* loaders = nullptr;
+    try {
+        loaders = &defaultCreatureSectionLoaders();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return loadCreatureListFile(list, game, path, *loaders);
 }
 
 bool loadCreatureListFile(cCreatureList& list, cGameServices* game, const std::string& path,
                           const cCreatureSectionLoaders& loaders)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-
     // Everything is read into a list of its own first, so that a file that
-    // turns out to be damaged leaves the list as it was.
-    cCreatureList read;
-    bool good = true;
-    const int count = readCount(file, kRecordBytes);
-    if (streamFailed(file)) good = false;
-    if (good && count > 0) {
-        read.creatures().resize(static_cast<std::size_t>(count));
-        std::string pendingMarker;
-        for (cCreature& creature : read.creatures()) {
-            if (readCreatureRecordSections(creature, game, file, loaders, pendingMarker) != eRecordEnd::kNormal ||
-                streamFailed(file)) {
-                good = false;
-                break;
-            }
-        }
-    }
-    std::fclose(file);
-    if (!good) return false;
+    // turns out to be damaged, or too large for the memory there is, leaves
+    // the list as it was.
+    try {
+        cCreatureList read;
+        const bool complete = readCreatures(read, path, [&](cCreature& creature, std::FILE* file, std::string& pending) {
+            return readCreatureRecordSections(creature, game, file, loaders, pending) == eRecordEnd::kNormal;
+        });
+        if (!complete) return false;
+        read.rebuildIndex();
 
-    if (game) {
-        game->endBattleForListRead();
-        game->setCreatureListLoading(true);
+        if (game) {
+            game->endBattleForListRead();
+            game->setCreatureListLoading(true);
+        }
+        list.exchangeCreatures(read);
+        for (cCreature& creature : list.creatures()) creature.setOwnerList(&list);
+        list.renumber();
+        try {
+            for (cCreature& creature : list.creatures()) {
+                creature.rebuildFeatIndex();
+                creature.rebuildSpellIndexes();
+                creature.setApplication(game);
+                creature.rebuildConditionFlags();
+                creature.recompute(game, false, false, false, false, true, true);
+            }
+        } catch (...) {
+            // The list gets its own creatures and tag index back.
+            list.exchangeCreatures(read);
+            if (game) game->setCreatureListLoading(false);
+            throw;
+        }
+        if (game) game->setCreatureListLoading(false);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
     }
-    list.creatures().swap(read.creatures());
-    read.clear();
-    for (cCreature& creature : list.creatures()) creature.setOwnerList(&list);
-    list.rebuildIndex();
-    list.renumber();
-    for (cCreature& creature : list.creatures()) {
-        creature.rebuildFeatIndex();
-        creature.rebuildSpellIndexes();
-        creature.setApplication(game);
-        creature.rebuildConditionFlags();
-        creature.recompute(game, false, false, false, false, true, true);
-    }
-    if (game) game->setCreatureListLoading(false);
-    return true;
 }

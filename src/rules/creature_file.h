@@ -6,7 +6,8 @@
 //
 // Reading is all or nothing: a file that cannot be opened, holds an unknown
 // marker, a count or length larger than what is left, or ends early, leaves the
-// list as it was and reports failure. Writing goes to a temporary file that
+// list as it was and reports failure, and so does running out of memory.
+// Containers grow as their elements are read, never from a count alone. Writing goes to a temporary file that
 // replaces the old one only when every byte was written.
 #include <cstdio>
 #include <string>
@@ -39,6 +40,8 @@ enum class eRecordEnd
 
 // Reads one creature record from an open file into the creature. pendingMarker
 // holds a marker that a list reader met and handed back (it is consumed first).
+// Running out of memory throws (std::bad_alloc, std::length_error); the list
+// reader turns that into a failed read.
 eRecordEnd readCreatureRecordSections(cCreature& creature, cGameServices* game, std::FILE* file,
                                       const cCreatureSectionLoaders& loaders, std::string& pendingMarker);
 

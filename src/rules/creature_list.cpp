@@ -7,42 +7,6 @@
 #include "rules/creature_file.h"
 #include "rules/game_services.h"
 
-namespace {
-
-bool isEnergyName(const std::string& name)
-{
-    return name == "Fire" || name == "Cold" || name == "Electricity" || name == "Acid" || name == "Sonic";
-}
-
-// Re-points a creature's effect groups and energy-resistance sources at its own
-// effects, by the positions the groups keep, and drops its map token.
-void repairOwnPointers(cCreature& creature)
-{
-    creature.setMapToken(nullptr);
-    cEnergyResistances& resistances = creature.energyResistances();
-    for (int e = 0; e < kEnergyCount; ++e) resistances.sources[e] = nullptr;
-
-    std::vector<cMagicEffect>& effects = creature.effects();
-    const auto effectAt = [&effects](std::int32_t position) -> cMagicEffect* {
-        if (position < 0 || position >= static_cast<std::int32_t>(effects.size())) return nullptr;
-        return &effects[static_cast<std::size_t>(position)];
-    };
-    for (cEffectGroup& group : creature.effectGroups()) {
-        for (std::size_t k = 0; k < group.effects.size(); ++k) {
-            group.effects[k] = k < group.positions.size() ? effectAt(group.positions[k]) : nullptr;
-        }
-        cMagicEffect* main = nullptr;
-        if (group.mainSlot >= 0 && static_cast<std::size_t>(group.mainSlot) < group.positions.size())
-            main = effectAt(group.positions[static_cast<std::size_t>(group.mainSlot)]);
-        group.mainEffect = main;
-        if (main && main->type == "Energy Damage Reduction" && isEnergyName(main->name)) {
-            const int energy = cEnergyResistances::energyIndexByName(main->name);
-            if (energy >= 0) resistances.sources[energy] = main;
-        }
-    }
-}
-
-}  // namespace
 
 cCreatureListHooks& creatureListHooks()
 {
@@ -248,7 +212,12 @@ void cCreatureList::relinkReferences(const cCreature& source, const std::string*
     }
     if (rebuild) rebuildIndex();
 
-    for (cCreature& creature : m_creatures) repairOwnPointers(creature);
+    // Every creature re-points its effect groups and energy-resistance sources
+    // at its own effects, and drops its map token.
+    for (cCreature& creature : m_creatures) {
+        creature.setMapToken(nullptr);
+        creature.relinkOwnEffects();
+    }
     if (game) game->creatureAppendedWhilePlaying(*this);
 }
 
@@ -402,23 +371,39 @@ void cCreatureList::splitByTags(cCreatureList& reference, cCreatureList& newCrea
 // ---------------------------------------------------------------------------
 // Files
 
+namespace {
+
+// How a creature is saved: its saved grid position becomes its grid position
+// and, unless it may stand off its square, its pixel position the square's.
+void putOnItsSquare(cCreature& creature)
+{
+    creature.setSavedGridX(creature.getGridX());
+    creature.setSavedGridY(creature.getGridY());
+    const cNamedValue* outOfSquare = creature.getProperty("Allow out-of-square position");
+    if (!outOfSquare || outOfSquare->getValue() != "1") {
+        creature.setPixelX(squareToPixel(creature.getGridX()));
+        creature.setPixelY(squareToPixel(creature.getGridY()));
+    }
+}
+
+}  // namespace
+
 bool cCreatureList::writeFile(const std::string& path)
 {
-    for (cCreature& creature : m_creatures) {
-        creature.setSavedGridX(creature.getGridX());
-        creature.setSavedGridY(creature.getGridY());
-        const cNamedValue* outOfSquare = creature.getProperty("Allow out-of-square position");
-        if (!outOfSquare || outOfSquare->getValue() != "1") {
-            creature.setPixelX(creature.getGridX() * 64);
-            creature.setPixelY(creature.getGridY() * 64);
-        }
-    }
-    return writeFileReplacing(path, [this](FILE* file) {
+    // Copies are written, and the creatures themselves are put on their
+    // squares only once the file is in place: a failed save changes nothing.
+    const bool written = writeFileReplacing(path, [this](FILE* file) {
         bool good = writeInt32(size(), file);
-        for (cCreature& creature : m_creatures) {
+        for (const cCreature& creature : m_creatures) {
             if (!good) break;
-            good = writeCreatureSections(creature, file);
+            cCreature saved(creature);
+            putOnItsSquare(saved);
+            good = writeCreatureSections(saved, file);
         }
         return good;
     });
+    if (written) {
+        for (cCreature& creature : m_creatures) putOnItsSquare(creature);
+    }
+    return written;
 }

@@ -124,12 +124,21 @@ public:
                      cCreatureList* remaining);
     // Destroys every creature (the index is left as it is).
     void clear() { m_creatures.clear(); }
+    // Exchanges the creatures and the tag index with another list, without
+    // copying or allocating; owner pointers and list indexes are the caller's.
+    void exchangeCreatures(cCreatureList& other) noexcept
+    {
+        m_creatures.swap(other.m_creatures);
+        m_tagIndex.swap(other.m_tagIndex);
+    }
 
     // ---- files --------------------------------------------------------------------
-    // Writes the list as a creature file. Before writing, every creature's saved
-    // grid position becomes its grid position and, unless its property "Allow
-    // out-of-square position" is "1", its pixel position its grid position x 64.
-    // The file is replaced only when complete; false when anything failed.
+    // Writes the list as a creature file. Every creature is saved with its grid
+    // position as its saved grid position and, unless its property "Allow
+    // out-of-square position" is "1", with its grid position x 64 as its pixel
+    // position; once the file is written the creatures take these positions.
+    // The file is replaced only when complete; false (and nothing changed)
+    // when anything failed.
     bool writeFile(const std::string& path);
 
     // ---- temporary natural attacks ------------------------------------------------

@@ -23,56 +23,56 @@ void markPlacementChanged(cCreatureToken* token)
 void cCreature::setStateByte(int value)
 {
     const std::uint8_t byte = static_cast<std::uint8_t>(value);
-    if (byte != isShown_) markPlacementChanged(mapToken_);
-    isShown_ = byte;
+    if (byte != map_.isShown) markPlacementChanged(map_.mapToken);
+    map_.isShown = byte;
 }
 
 void cCreature::setGridPositionPair(std::uint64_t position)
 {
     const std::int32_t column = static_cast<std::int32_t>(static_cast<std::uint32_t>(position & 0xFFFFFFFFu));
     const std::int32_t row = static_cast<std::int32_t>(static_cast<std::uint32_t>(position >> 32));
-    if (column != gridX_) markPlacementChanged(mapToken_);
-    gridX_ = column;
-    if (row != gridY_) markPlacementChanged(mapToken_);
-    gridY_ = row;
+    if (column != map_.gridX) markPlacementChanged(map_.mapToken);
+    map_.gridX = column;
+    if (row != map_.gridY) markPlacementChanged(map_.mapToken);
+    map_.gridY = row;
 }
 
 void cCreature::setGridPosition(int column, int row, const std::string& mapName)
 {
-    if (column != gridX_) markPlacementChanged(mapToken_);
-    gridX_ = column;
-    if (row != gridY_) markPlacementChanged(mapToken_);
-    gridY_ = row;
-    if (!mapName.empty()) mapName_ = mapName;
-    savedGridX_ = column;
-    savedGridY_ = row;
-    pixelX_ = column * 64;
-    pixelY_ = row * 64;
-    if (mapToken_ != nullptr)
-        if (auto settle = creatureTokenHooks().settleOnSquare) settle(mapToken_);
+    if (column != map_.gridX) markPlacementChanged(map_.mapToken);
+    map_.gridX = column;
+    if (row != map_.gridY) markPlacementChanged(map_.mapToken);
+    map_.gridY = row;
+    if (!mapName.empty()) map_.mapName = mapName;
+    map_.savedGridX = column;
+    map_.savedGridY = row;
+    map_.pixelX = squareToPixel(column);
+    map_.pixelY = squareToPixel(row);
+    if (map_.mapToken != nullptr)
+        if (auto settle = creatureTokenHooks().settleOnSquare) settle(map_.mapToken);
 }
 
 bool cCreature::wouldStandInHazardAt(int column, int row, int squareKind, bool allSquares, bool onlyNewHazard)
 {
-    const std::int32_t realX = gridX_;
-    const std::int32_t realY = gridY_;
-    gridX_ = column;
-    gridY_ = row;
+    const std::int32_t realX = map_.gridX;
+    const std::int32_t realY = map_.gridY;
+    map_.gridX = column;
+    map_.gridY = row;
     bool result = standsInHazard(squareKind, allSquares);
-    gridX_ = realX;
-    gridY_ = realY;
+    map_.gridX = realX;
+    map_.gridY = realY;
     if (result && onlyNewHazard && standsInHazard(squareKind, allSquares)) result = false;
     return result;
 }
 
 bool cCreature::wouldStandOnTerrainAt(int column, int row, bool strict)
 {
-    const std::int32_t realX = gridX_;
-    const std::int32_t realY = gridY_;
-    gridX_ = column;
-    gridY_ = row;
+    const std::int32_t realX = map_.gridX;
+    const std::int32_t realY = map_.gridY;
+    map_.gridX = column;
+    map_.gridY = row;
     const bool result = standsOnSpecialTerrain(strict);
-    gridX_ = realX;
-    gridY_ = realY;
+    map_.gridX = realX;
+    map_.gridY = realY;
     return result;
 }

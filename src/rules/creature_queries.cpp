@@ -162,7 +162,7 @@ std::string cCreature::treatmentNeeded() const
 
 bool cCreature::matchesWorkingEffect(const cMagicEffect& effect) const
 {
-    const cMagicEffect& w = selectedEffect_;
+    const cMagicEffect& w = play_.selectedEffect;
     return effect.type == w.type && effect.name == w.name && effect.bonusType == w.bonusType &&
            effect.durationType == w.durationType && effect.remainingRounds == w.remainingRounds &&
            effect.initialRounds == w.initialRounds && effect.origin == w.origin && effect.originator == w.originator &&

@@ -14,9 +14,9 @@ void cCreature::recompute(cGameServices* game, bool flag1, bool flag2, bool flag
     (void)last;
     application_ = game;
 
-    previousSpeed_ = speed_.current;
-    previousMaxHitPoints_ = maxHitPoints_.current;
-    previousMaxPowerPoints_ = powerPoints_.current;
+    derived_.previousSpeed = speed_.current;
+    derived_.previousMaxHitPoints = maxHitPoints_.current;
+    derived_.previousMaxPowerPoints = powerPoints_.current;
 
     tokenPicture_.stringPairResetSecond();
     spritePicture_.stringPairResetSecond();
@@ -56,19 +56,19 @@ void cCreature::recompute(cGameServices* game, bool flag1, bool flag2, bool flag
     for (cBytePair& resistance : energyResistances_.resistances) resistance.bytePairResetSecond();
     immunities_.resetCurrent();
 
-    carryingCapacity_ = static_cast<float>(strength_.current) * 11.0f;
-    carriedWeight_ = 0.0f;
-    attackBonusTotal_ = 0;
-    damageBonusTotal_ = 0;
-    armourClassBonusTotal_ = 0;
-    concentrationBonusTotal_ = 0;
-    turnUndeadUsesBonus_ = 0;
-    initiativeBonusTotal_ = 0;
-    spellPenetrationBonusTotal_ = 0;
-    spiritAnimalUsesBonus_ = 0;
-    negativeLevelHitPoints_ = 0;
-    deathThreshold_ = -10;
-    negatedDexReason_.clear();
-    dexBonusNegated_ = 0;
-    if (isCombatant_ == 0) attacksOfOpportunityLeft_ = attacksOfOpportunity_;
+    derived_.carryingCapacity = static_cast<float>(strength_.current) * 11.0f;
+    derived_.carriedWeight = 0.0f;
+    derived_.attackBonusTotal = 0;
+    derived_.damageBonusTotal = 0;
+    derived_.armourClassBonusTotal = 0;
+    derived_.concentrationBonusTotal = 0;
+    derived_.turnUndeadUsesBonus = 0;
+    derived_.initiativeBonusTotal = 0;
+    derived_.spellPenetrationBonusTotal = 0;
+    derived_.spiritAnimalUsesBonus = 0;
+    derived_.negativeLevelHitPoints = 0;
+    derived_.deathThreshold = -10;
+    derived_.negatedDexReason.clear();
+    derived_.dexBonusNegated = 0;
+    if (play_.isCombatant == 0) attacksOfOpportunityLeft_ = attacksOfOpportunity_;
 }

@@ -8,7 +8,9 @@
 // member with deep-copied vectors. Pointers are non-owning.
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/modifier_list.h"
@@ -21,92 +23,102 @@ class cItem;
 // {base, current} pairs. The base is the creature's own value (what editors set
 // and files store); the current value is what the rules read after effects.
 
-namespace creature_detail {
-// Adds with saturation at the limits of a signed byte.
-inline std::int8_t saturatingAdd(std::int8_t value, int amount)
+// The one template behind the pairs: two values of one type, base first.
+// Values are handed over widened (bytes as int, sign- or zero-extended); a
+// byte keeps the low 8 bits of what it is given, and an addition to a byte
+// stops at the limits of its type instead of wrapping round.
+template <typename T>
+struct cValuePair
 {
-    const int sum = static_cast<int>(value) + amount;
-    if (sum > 127) return 127;
-    if (sum < -128) return -128;
-    return static_cast<std::int8_t>(sum);
-}
-} // namespace creature_detail
+    using Value = std::conditional_t<std::is_integral_v<T> && (sizeof(T) < sizeof(int)), int, T>;
 
-// Two signed bytes. Setters keep the low 8 bits of their argument; additions
-// stop at 127 and -128 instead of wrapping round.
-struct cBytePair
+    T base{};
+    T current{};
+
+    Value first() const { return base; }
+    Value second() const { return current; }
+    void setFirst(Value value) { base = static_cast<T>(value); }
+    void setSecond(Value value) { current = static_cast<T>(value); }
+    const T& resetSecond() { return current = base; }
+    void clear() { base = T{}; current = T{}; }
+    // For floats, -0.0 counts as zero.
+    bool isZero() const { return base == T{} && current == T{}; }
+    void addToFirst(Value amount) { base = sum(base, amount); }
+    void addToSecond(Value amount) { current = sum(current, amount); }
+
+    static T sum(T value, Value amount)
+    {
+        if constexpr (std::is_integral_v<T> && sizeof(T) == 1) {
+            const int total = static_cast<int>(value) + amount;
+            if (total > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+            if (total < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+            return static_cast<T>(total);
+        } else {
+            return static_cast<T>(value + amount);
+        }
+    }
+};
+
+// The pair types, under the names the rules use for their operations.
+
+// Two signed bytes.
+struct cBytePair : cValuePair<std::int8_t>
 {
-    std::int8_t base = 0;
-    std::int8_t current = 0;
-
-    int bytePairFirst() const { return base; }
-    int bytePairSecond() const { return current; }
-    void bytePairSetFirst(int value) { base = static_cast<std::int8_t>(value); }
-    void bytePairSetSecond(int value) { current = static_cast<std::int8_t>(value); }
-    void bytePairResetSecond() { current = base; }
-    void bytePairAddToFirst(int amount) { base = creature_detail::saturatingAdd(base, amount); }
-    void bytePairAddToSecond(int amount) { current = creature_detail::saturatingAdd(current, amount); }
-    void bytePairClear() { base = 0; current = 0; }
-    bool bytePairIsZero() const { return base == 0 && current == 0; }
+    int bytePairFirst() const { return first(); }
+    int bytePairSecond() const { return second(); }
+    void bytePairSetFirst(int value) { setFirst(value); }
+    void bytePairSetSecond(int value) { setSecond(value); }
+    void bytePairResetSecond() { resetSecond(); }
+    void bytePairAddToFirst(int amount) { addToFirst(amount); }
+    void bytePairAddToSecond(int amount) { addToSecond(amount); }
+    void bytePairClear() { clear(); }
+    bool bytePairIsZero() const { return isZero(); }
     // Merges an immunity level into the current half (the base is left alone):
     // immunity and reverse are kept, a weaker resistance or vulnerability yields.
     void bytePairMergeImmunity(int level);
 };
 
 // Two unsigned bytes: the yes/no settings of the token and sprite choice.
-struct cUnsignedBytePair
+struct cUnsignedBytePair : cValuePair<std::uint8_t>
 {
-    std::uint8_t base = 0;
-    std::uint8_t current = 0;
-
-    int boolPairFirst() const { return base; }
-    int boolPairSecond() const { return current; }
-    void boolPairSetFirst(int value) { base = static_cast<std::uint8_t>(value); }
-    void boolPairSetSecond(int value) { current = static_cast<std::uint8_t>(value); }
-    void boolPairResetSecond() { current = base; }
-    void boolPairClear() { base = 0; current = 0; }
+    int boolPairFirst() const { return first(); }
+    int boolPairSecond() const { return second(); }
+    void boolPairSetFirst(int value) { setFirst(value); }
+    void boolPairSetSecond(int value) { setSecond(value); }
+    void boolPairResetSecond() { resetSecond(); }
+    void boolPairClear() { clear(); }
 };
 using cBoolPair = cUnsignedBytePair;
 
-struct cIntPair
+struct cIntPair : cValuePair<std::int32_t>
 {
-    std::int32_t base = 0;
-    std::int32_t current = 0;
-
-    std::int32_t intPairFirst() const { return base; }
-    std::int32_t intPairSecond() const { return current; }
-    void intPairSetFirst(std::int32_t value) { base = value; }
-    void intPairSetCurrent(std::int32_t value) { current = value; }
-    void intPairResetSecond() { current = base; }
-    void intPairAddToSecond(std::int32_t amount) { current += amount; }
-    void intPairClear() { base = 0; current = 0; }
+    std::int32_t intPairFirst() const { return first(); }
+    std::int32_t intPairSecond() const { return second(); }
+    void intPairSetFirst(std::int32_t value) { setFirst(value); }
+    void intPairSetCurrent(std::int32_t value) { setSecond(value); }
+    void intPairResetSecond() { resetSecond(); }
+    void intPairAddToSecond(std::int32_t amount) { addToSecond(amount); }
+    void intPairClear() { clear(); }
 };
 
-struct cFloatPair
+struct cFloatPair : cValuePair<float>
 {
-    float base = 0.0f;
-    float current = 0.0f;
-
-    float floatPairFirst() const { return base; }
-    float floatPairSecond() const { return current; }
+    float floatPairFirst() const { return first(); }
+    float floatPairSecond() const { return second(); }
     float floatPairSetFirst(float value) { return base = value; }
-    void floatPairSetSecond(float value) { current = value; }
-    float floatPairResetSecond() { return current = base; }
-    void floatPairClear() { base = 0.0f; current = 0.0f; }
-    // True only when both halves compare equal to 0.0 (so -0.0 counts as zero).
-    bool floatPairIsZero() const { return base == 0.0f && current == 0.0f; }
+    void floatPairSetSecond(float value) { setSecond(value); }
+    float floatPairResetSecond() { return resetSecond(); }
+    void floatPairClear() { clear(); }
+    bool floatPairIsZero() const { return isZero(); }
 };
 
-struct cStringPair
+struct cStringPair : cValuePair<std::string>
 {
-    std::string base;
-    std::string current;
-
     const std::string& stringPairFirst() const { return base; }
     const std::string& stringPairSecond() const { return current; }
     void stringPairSetFirst(const std::string& value) { base = value; }
     void stringPairSetSecond(const std::string& value) { current = value; }
-    void stringPairResetSecond() { current = base; }
+    void stringPairResetSecond() { resetSecond(); }
 };
 
 // One spell level of a caster's daily slots.
@@ -119,7 +131,7 @@ struct cSpellSlotPair
     int spellSlotRemaining() const { return remaining; }
     void spellSlotSetPerDay(int value) { perDay = static_cast<std::int8_t>(value); }
     void spellSlotSetRemaining(int value) { remaining = static_cast<std::int8_t>(value); }
-    void spellSlotAddToPerDay(int amount) { perDay = creature_detail::saturatingAdd(perDay, amount); }
+    void spellSlotAddToPerDay(int amount) { perDay = cValuePair<std::int8_t>::sum(perDay, amount); }
     // No lower bound: callers test spellSlotRemaining() > 0 before spending.
     void spellSlotUseOne() { remaining = static_cast<std::int8_t>(remaining - 1); }
     void spellSlotClear() { perDay = 0; remaining = 0; }

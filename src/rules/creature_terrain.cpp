@@ -7,7 +7,7 @@
 bool cCreature::standsInHazard(int squareKind, bool allSquares) const
 {
     const auto squareAt = creatureTokenHooks().squareAt;
-    if (mapToken_ == nullptr || squareAt == nullptr) return false;
+    if (map_.mapToken == nullptr || squareAt == nullptr) return false;
     const int side = squareSize_.current;
     bool anyMatch = false;
     bool anyOther = false;
@@ -16,7 +16,7 @@ bool cCreature::standsInHazard(int squareKind, bool allSquares) const
         {
             int kind = 0;
             int second = 0;
-            if (!squareAt(mapToken_, gridX_ + dx, gridY_ + dy, &kind, &second)) continue;
+            if (!squareAt(map_.mapToken, map_.gridX + dx, map_.gridY + dy, &kind, &second)) continue;
             if (kind == squareKind) anyMatch = true;
             else anyOther = true;
         }
@@ -26,7 +26,7 @@ bool cCreature::standsInHazard(int squareKind, bool allSquares) const
 bool cCreature::standsOnSpecialTerrain(bool strict) const
 {
     const auto squareAt = creatureTokenHooks().squareAt;
-    if (mapToken_ == nullptr || squareAt == nullptr) return false;
+    if (map_.mapToken == nullptr || squareAt == nullptr) return false;
     const int side = squareSize_.current;
     bool special = false;
     bool ordinary = false;
@@ -35,7 +35,7 @@ bool cCreature::standsOnSpecialTerrain(bool strict) const
         {
             int kind = 0;
             int second = 0;
-            if (!squareAt(mapToken_, gridX_ + dx, gridY_ + dy, &kind, &second)) continue;
+            if (!squareAt(map_.mapToken, map_.gridX + dx, map_.gridY + dy, &kind, &second)) continue;
             if ((kind >= 0 && kind <= 3) || kind == 21) ordinary = true;
             else special = true;
         }

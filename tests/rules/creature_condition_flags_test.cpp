@@ -50,10 +50,10 @@ TEST(CreatureConditionFlags, NamesAreExact)
 TEST(CreatureConditionFlags, BuildersFillEmptyTablesAndKeepExistingEntries)
 {
     cCreatureFlagSetterTable setters;
-    setters.insert({"Prone", nullptr});
+    setters.insert({"Prone", cCreatureFlagSetter{kCondDead}});
     effectNameSetterTableInit(setters);
     EXPECT_EQ(292u, setters.size());
-    EXPECT_EQ(nullptr, setters.at("Prone"));
+    EXPECT_EQ(kCondDead, setters.at("Prone").position);
     cCreatureFlagGetterTable getters;
     effectNameTableInit(getters);
     EXPECT_EQ(292u, getters.size());

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <new>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -17,9 +20,48 @@
 #include "rules/creature_list.h"
 #include "rules/creature_section_loaders.h"
 
+// While a test arms a budget, every allocation of this test program takes its
+// size from it, and one that does not fit fails as the system's would: readers
+// must neither ask for memory a file does not justify nor let its lack escape.
+namespace {
+long long allocationBudget = -1;  // -1: no limit
+}  // namespace
+
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 11
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // malloc and free, as paired here
+#endif
+
+void* operator new(std::size_t size)
+{
+    if (allocationBudget >= 0) {
+        if (static_cast<long long>(size) > allocationBudget) throw std::bad_alloc();
+        allocationBudget -= static_cast<long long>(size);
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// Reads the file with at most budget bytes of new memory; threw tells whether
+// an exception left the reader.
+bool loadWithin(long long budget, cCreatureList& list, const std::string& path, bool& threw)
+{
+    bool read = false;
+    threw = false;
+    allocationBudget = budget;
+    try {
+        read = loadCreatureListFile(list, nullptr, path);
+    } catch (...) {
+        threw = true;
+    }
+    allocationBudget = -1;
+    return read;
+}
 
 // A scratch folder per test.
 class CreatureFileTest : public ::testing::Test {
@@ -79,8 +121,12 @@ struct Bytes {
     }
 };
 
+struct Placement {
+    std::int32_t gridX = 6, gridY = 4, savedX = 0, savedY = 0, pixelX = 384, pixelY = 256;
+};
+
 // Fields 1 to 49 of the basic data.
-void basicBodyV1(Bytes& b)
+void basicBodyV1(Bytes& b, const Placement& at = Placement())
 {
     b.u8(1).str("Old Orc").str("OldOrc").str("A relic").str("Orc").str("Graphics/Tokens/Orc.png").str("Humanoid");
     b.i32(1).str("Orc");
@@ -90,7 +136,7 @@ void basicBodyV1(Bytes& b)
     b.i32(30).i32(30);
     for (int v : {2, 3, 4, 1, 0, 15, 11, 13, 8, 9, 7}) b.s8(v);
     b.f32(0.5f).str("Chaotic Evil").i32(150).u8(1).s8(30).str("Darkvision");
-    b.i32(6).i32(4).str("Cave.map").i32(0).i32(0).i32(384).i32(256);
+    b.i32(at.gridX).i32(at.gridY).str("Cave.map").i32(at.savedX).i32(at.savedY).i32(at.pixelX).i32(at.pixelY);
     b.s8(1);
     for (int v : {0, 1, 2, 3, 0}) b.s8(v);
     b.s8(1).s8(1);
@@ -546,4 +592,127 @@ TEST_F(CreatureFileTest, WriterRefusesAnOverfullContainerAndKeepsTheOldFile)
 
     // A folder that does not exist cannot take the file.
     EXPECT_FALSE(list.writeFile(path("no/such/folder/x.cml")));
+}
+
+TEST_F(CreatureFileTest, AFailedSaveLeavesThePositionsAsTheyWere)
+{
+    cCreature c = fullCreature("A");
+    c.properties().clear();  // would be put on its square
+    c.setSavedGridX(1);
+    c.setSavedGridY(2);
+    cCreatureList list;
+    list.relinkReferences(c, nullptr, true, nullptr, 0);
+    const cCreature& kept = *list.at(0);
+
+    EXPECT_FALSE(list.writeFile(path("no/such/folder/x.cml")));
+    EXPECT_EQ(kept.getSavedGridX(), 1);
+    EXPECT_EQ(kept.getSavedGridY(), 2);
+    EXPECT_EQ(kept.getPixelX(), 7 * 64 + 10);
+    EXPECT_EQ(kept.getPixelY(), 3 * 64 + 5);
+
+    // A save that succeeds puts it on its square.
+    ASSERT_TRUE(list.writeFile(path("ok.cml")));
+    EXPECT_EQ(kept.getSavedGridX(), 7);
+    EXPECT_EQ(kept.getSavedGridY(), 3);
+    EXPECT_EQ(kept.getPixelX(), 7 * 64);
+    EXPECT_EQ(kept.getPixelY(), 3 * 64);
+}
+
+TEST_F(CreatureFileTest, PositionsFromAFileStaySmallEnoughForPixelArithmetic)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    // A position in pixels is a square x 64, plus up to 127 squares of footprint.
+    const auto fits = [](std::int64_t square) { return (square < 0 ? -square : square) * 64 + 127 * 64 <= kMax; };
+    const Placement cases[] = {
+        {33554432, -33554433, 0, 0, kMax, kMin},  // x 64 leaves 32 bits
+        {kMax, kMin, kMin, kMax, 5, -5},
+        {-2, 40000000, 0, 0, kMin + 1, kMax - 1},
+    };
+    for (const Placement& at : cases) {
+        SCOPED_TRACE(at.gridX);
+        Bytes b;
+        b.i32(1).str("BASIC DATA VERSION 1");
+        basicBodyV1(b, at);
+        b.str("CREATURE DATA END");
+        writeAll(path("far.cml"), b.data);
+        cCreatureList read;
+        ASSERT_TRUE(loadCreatureListFile(read, nullptr, path("far.cml")));
+        const cCreature& c = *read.at(0);
+        EXPECT_TRUE(fits(c.getGridX()) && fits(c.getGridY())) << c.getGridX() << ", " << c.getGridY();
+        EXPECT_TRUE(fits(c.getSavedGridX()) && fits(c.getSavedGridY()));
+        EXPECT_LE(std::int64_t{c.getPixelX()} + 127 * 64, kMax);
+        EXPECT_GE(std::int64_t{c.getPixelX()} - 127 * 64, kMin);
+        EXPECT_LE(std::int64_t{c.getPixelY()} + 127 * 64, kMax);
+        EXPECT_GE(std::int64_t{c.getPixelY()} - 127 * 64, kMin);
+        // Saving puts the creature on its square without leaving 32 bits.
+        ASSERT_TRUE(read.writeFile(path("again.cml")));
+        EXPECT_EQ(std::int64_t{c.getPixelX()}, std::int64_t{c.getGridX()} * 64);
+        EXPECT_EQ(std::int64_t{c.getPixelY()}, std::int64_t{c.getGridY()} * 64);
+    }
+}
+
+TEST_F(CreatureFileTest, CountsAllocateOnlyForWhatTheFileHolds)
+{
+    cCreatureList list;
+    list.relinkReferences(fullCreature("Keep"), nullptr, true, nullptr, 0);
+    // 2 MB: a count as large as the bytes allow, then one text and bytes that
+    // read as a corrupt text length.
+    const std::size_t fileSize = 2 * 1024 * 1024;
+    const auto padded = [&](Bytes& b) {
+        b.str("NO SUCH SECTION");
+        b.data.resize(fileSize, 0xFF);
+        return b.data;
+    };
+    struct Case { const char* marker; std::int32_t count; };
+    const Case cases[] = {
+        {nullptr, static_cast<std::int32_t>(fileSize / 5) - 1},  // creatures
+        {"MAGIC EFFECTS VERSION 3", static_cast<std::int32_t>(fileSize / 60)},
+        {"EQUIPMENT DATA VERSION 1", static_cast<std::int32_t>(fileSize / 20)},
+        {"NATURAL ATTACKS VERSION 1", static_cast<std::int32_t>(fileSize / 30)},
+        {"SPECIAL ABILITIES VERSION 1", static_cast<std::int32_t>(fileSize / 15)},
+        {"FEATS DATA VERSION 1", static_cast<std::int32_t>(fileSize / 6)},
+        {"AI DATA VERSION 1", static_cast<std::int32_t>(fileSize / 11)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker ? c.marker : "creatures");
+        Bytes b;
+        if (c.marker == nullptr) {
+            b.i32(c.count).str("CREATURE DATA END");
+        } else {
+            b.i32(1).str(c.marker).i32(c.count);
+        }
+        writeAll(path("big.cml"), padded(b));
+        bool threw = false;
+        EXPECT_FALSE(loadWithin(1024 * 1024, list, path("big.cml"), threw));
+        EXPECT_FALSE(threw);
+        EXPECT_EQ(list.size(), 1);
+        EXPECT_EQ(list.at(0)->getTag(), "Keep");
+    }
+}
+
+TEST_F(CreatureFileTest, RunningOutOfMemoryIsAFailedRead)
+{
+    cCreatureList source;
+    for (const char* tag : {"A", "B", "C"}) source.relinkReferences(fullCreature(tag), nullptr, true, nullptr, 0);
+    ASSERT_TRUE(source.writeFile(path("good.cml")));
+
+    cCreatureList list;
+    list.relinkReferences(fullCreature("Keep"), nullptr, true, nullptr, 0);
+    const cCreature* kept = list.at(0);
+    // Budgets 500 bytes apart run out in every stage: while the records are
+    // read and while the creatures read are prepared for play.
+    for (long long budget = 0; budget < 400000; budget += 500) {
+        SCOPED_TRACE(budget);
+        bool threw = false;
+        const bool read = loadWithin(budget, list, path("good.cml"), threw);
+        ASSERT_FALSE(threw);
+        if (read) break;  // enough memory at last
+        ASSERT_EQ(list.size(), 1);
+        ASSERT_EQ(list.at(0), kept);
+        EXPECT_EQ(kept->getTag(), "Keep");
+        EXPECT_EQ(list.findByTag("Keep"), kept);
+    }
+    EXPECT_TRUE(loadCreatureListFile(list, nullptr, path("good.cml")));
+    EXPECT_EQ(list.size(), 3);
 }

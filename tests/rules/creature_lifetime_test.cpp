@@ -1,8 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "rules/creature.h"
+
+// The record is a value: it copies and moves member by member, then points
+// what points into it at itself.
+static_assert(std::is_default_constructible_v<cCreature>);
+static_assert(std::is_copy_constructible_v<cCreature> && std::is_copy_assignable_v<cCreature>);
+static_assert(std::is_move_constructible_v<cCreature> && std::is_move_assignable_v<cCreature>);
+static_assert(std::is_nothrow_destructible_v<cCreature>);
+// A move may throw only because the conditional text of the target weighing
+// has no move of its own and copies its text; every other member moves
+// without throwing.
+static_assert(std::is_nothrow_move_constructible_v<cCreature> ==
+              std::is_nothrow_move_constructible_v<tools::cConditionalString>);
+static_assert(std::is_nothrow_move_assignable_v<cCreature> ==
+              std::is_nothrow_move_assignable_v<tools::cConditionalString>);
 
 namespace {
 
@@ -24,24 +40,39 @@ cCreatureToken* fakeToken()
 
 TEST(CreatureLifetime, NewCreatureDefaults)
 {
+    const auto expectBlank = [](const cCreature& c) {
+        EXPECT_TRUE(c.getName().empty());
+        EXPECT_EQ(0, c.getHitPoints());
+        EXPECT_EQ(0, c.strength().bytePairFirst());
+        EXPECT_EQ(1, c.getShownInEditor());
+        EXPECT_EQ(-1, c.newFloatingText().framesLeft);
+        EXPECT_EQ(-1, c.selectedEffect().remainingPoints);
+        EXPECT_EQ(nullptr, c.getMapToken());
+        EXPECT_EQ(nullptr, c.getOwnerList());
+        EXPECT_EQ(nullptr, c.getApplication());
+        EXPECT_EQ(&c, c.specialAbilities().owner);
+        EXPECT_FALSE(c.targetCondition().isSet());
+        EXPECT_GE(c.equipment().entries.capacity(), 30u);
+        EXPECT_GE(c.equipment().order.capacity(), 30u);
+        EXPECT_EQ(0, c.equipment().size());
+        EXPECT_TRUE(c.effects().empty());
+        for (int i = 0; i < kConditionFlagCount; ++i) ASSERT_EQ(0, c.conditionFlagAt(i));
+        EXPECT_FALSE(c.cannotAct(true));
+        EXPECT_FALSE(c.cannotMoveOrAct());
+    };
     cCreature c;
-    EXPECT_TRUE(c.getName().empty());
-    EXPECT_EQ(0, c.getHitPoints());
-    EXPECT_EQ(0, c.strength().bytePairFirst());
-    EXPECT_EQ(1, c.getShownInEditor());
-    EXPECT_EQ(-1, c.newFloatingText().framesLeft);
-    EXPECT_EQ(-1, c.selectedEffect().remainingPoints);
-    EXPECT_EQ(nullptr, c.getMapToken());
-    EXPECT_EQ(nullptr, c.getOwnerList());
-    EXPECT_EQ(nullptr, c.getApplication());
-    EXPECT_EQ(&c, c.specialAbilities().owner);
-    EXPECT_FALSE(c.targetCondition().isSet());
-    EXPECT_GE(c.equipment().entries.capacity(), 30u);
-    EXPECT_GE(c.equipment().order.capacity(), 30u);
-    EXPECT_EQ(0, c.equipment().size());
-    for (int i = 0; i < kConditionFlagCount; ++i) ASSERT_EQ(0, c.conditionFlagAt(i));
-    EXPECT_FALSE(c.cannotAct(true));
-    EXPECT_FALSE(c.cannotMoveOrAct());
+    expectBlank(c);
+
+    // A used creature is made blank again by assigning a new one.
+    c.setName("Wolf");
+    c.setHitPoints(7);
+    c.setShownInEditor(0);
+    c.setMapToken(fakeToken());
+    c.effects().push_back(makeEffect("Condition", "Prone"));
+    creatureSetConditionFlagAt(c, kCondProne, 1);
+    c.targetCondition().set("Prone");
+    c = cCreature();
+    expectBlank(c);
 }
 
 TEST(CreatureLifetime, CopyRepointsEffectGroupsAndOwnSources)
@@ -81,6 +112,53 @@ TEST(CreatureLifetime, CopyRepointsEffectGroupsAndOwnSources)
     EXPECT_EQ("Feint", copy.getNegatedDexReason());
     EXPECT_EQ(1, copy.getDexBonusNegated());
     EXPECT_EQ(4, copy.getInitiativeBonusTotal());
+}
+
+TEST(CreatureLifetime, MovesKeepTheEffectsAndTheirPointers)
+{
+    cMagicEffect stray;
+    const auto build = [&stray](cCreature& c) {
+        for (int i = 0; i < 4; ++i) c.effects().push_back(makeEffect("Bonus", "Effect " + std::to_string(i)));
+        c.effects()[2] = makeEffect("Energy Damage Reduction", "Cold");
+        cEffectGroup group;
+        group.effects = {&c.effects()[1], &c.effects()[2]};
+        group.positions = {1, 2};
+        group.mainSlot = 1;
+        group.mainEffect = &c.effects()[2];
+        c.effectGroups().push_back(group);
+        c.energyResistances().sources[kEnergyCold] = &c.effects()[2];
+        c.energyResistances().sources[kEnergyAcid] = &c.effects()[3];
+        c.energyResistances().sources[kEnergySonic] = &stray;
+        c.setMapToken(fakeToken());
+    };
+    const auto expectOwn = [](const cCreature& c, const cMagicEffect* effects) {
+        ASSERT_EQ(4, c.effectCount());
+        EXPECT_EQ(effects, &c.effects()[0]);  // the same storage, moved over
+        EXPECT_EQ(&c.effects()[1], c.effectGroups()[0].effectAt(0));
+        EXPECT_EQ(&c.effects()[2], c.effectGroups()[0].inForce());
+        EXPECT_EQ(&c.effects()[2], c.energyResistances().sources[kEnergyCold]);
+        EXPECT_EQ(&c.effects()[3], c.energyResistances().sources[kEnergyAcid]);
+        EXPECT_EQ(nullptr, c.energyResistances().sources[kEnergySonic]);  // as a copy drops it
+        EXPECT_EQ(&c, c.specialAbilities().owner);
+        EXPECT_EQ(fakeToken(), c.getMapToken());
+    };
+    const auto expectLeftEmpty = [](const cCreature& c) {
+        for (const cMagicEffect* source : c.energyResistances().sources) EXPECT_EQ(nullptr, source);
+        EXPECT_EQ(&c, c.specialAbilities().owner);
+    };
+
+    cCreature source;
+    build(source);
+    const cMagicEffect* storage = &source.effects()[0];
+    cCreature moved(std::move(source));
+    expectOwn(moved, storage);
+    expectLeftEmpty(source);
+
+    cCreature assigned;
+    assigned.effects().push_back(makeEffect("Bonus", "replaced"));
+    assigned = std::move(moved);
+    expectOwn(assigned, storage);
+    expectLeftEmpty(moved);
 }
 
 TEST(CreatureLifetime, SourcePointingOutsideTheEffectsIsDropped)
