@@ -1,4 +1,4 @@
-// Fuzz harness of the creature-file reader: a written file, damaged in many
+// Damaged creature files: a written file, damaged in many
 // seeded ways (bytes changed, cut short, runs repeated or dropped, counts set
 // to extremes), must read whole or fail leaving the list as it was, and never
 // crash, hang or throw.
