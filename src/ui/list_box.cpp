@@ -548,6 +548,13 @@ bool cpListBox::takeDoubleClick(bool clear)
     return r;
 }
 
+bool cpListBox::takeReturn(bool clear)
+{
+    const bool r = returnKeyPressed;
+    if (clear) returnKeyPressed = false;
+    return r;
+}
+
 int32_t cpListBox::takeSpaceOrReturn(bool clear)
 {
     const int32_t r = spacePressed ? KeySpace : (returnKeyPressed ? KeyReturn : 0);

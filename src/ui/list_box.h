@@ -212,6 +212,8 @@ public:
     void setRightClicked(bool r) { rightClicked = r; }
     // KeySpace or KeyReturn when one was pressed in the last pass, else 0.
     int32_t takeSpaceOrReturn(bool clear);
+    // Whether Return was pressed in the last pass; clearing leaves Space's latch.
+    bool takeReturn(bool clear);
     bool wasHeaderClicked() const { return headerLeftClick; }
     bool wasHeaderRightClicked() const { return headerRightClick; }
     bool isMouseOverRow() const { return mouseOverRow; }
