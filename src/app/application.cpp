@@ -493,6 +493,7 @@ void cMyApp::createWindow(bool fullscreen, bool recreate)
         m_windowWidth = width;
         m_windowHeight = height;
         centreWindow();
+        m_liveInput->takePointerPosition(*m_window);
         // Every creation switches vertical sync off again.
         setVerticalSync(*m_window, m_gui.getOptions()->verticalSync != 0);
     }

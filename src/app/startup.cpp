@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "base/game_options.h"
+#include "platform/live_input.h"
 #include "media/image_manager.h"
 #include "media/music.h"
 #include "base/online_services.h"
@@ -95,6 +96,8 @@ bool cMyApp::init()
     // 14
     if (!m_gui.getOptions()->windowPositionStored || m_fullscreen)
         centreWindow();
+    // The cursor starts where the pointer is, not at the corner.
+    m_liveInput->takePointerPosition(*m_window);
     // 15
     m_logo->setShown(true);
     // 16
