@@ -313,6 +313,8 @@ int cMyApp::correctScreenMode(cCursorFacts& facts)
     if (!m_battleState)
         return 4;
     cBattleState& battle = *m_battleState;
+    // facts.dragging arrives with the file-selection boxes' drags; the
+    // inventory's and the editors' drags join it once those screens exist.
     facts.moduleScreen = m_moduleRun != nullptr;
     facts.thinkingFlag = battle.isComputerThinking();
     facts.targeting = battle.getSpellUseRecord().isTargeting();
