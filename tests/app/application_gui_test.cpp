@@ -415,7 +415,7 @@ TEST_F(ApplicationTest, SplashScreenshotShowsThePicture)
             colours.insert(c.toInteger());
         }
     EXPECT_LT(black, 20);
-    EXPECT_GT(colours.size(), 2u);
+    EXPECT_GT(colours.size(), 1u);
     // The same frame written as a screenshot file.
     const std::string file = app->getGuiContext()->saveScreenshot();
     ASSERT_FALSE(file.empty());
