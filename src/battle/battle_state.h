@@ -2,8 +2,10 @@
 // The battle state. So far the animation delays that the combat-speed
 // options set, the direction-mark flag of the movement marks, the flags and
 // modes the mouse cursor depends on, the combatants and the creature pointers
-// that must be forgotten when a creature leaves its list; everything else of
-// the battle state joins it here.
+// that must be forgotten when a creature leaves its list, and the fight's
+// modifier lists for the combat log; everything else of the battle state
+// joins it here.
+#include "base/modifier_list.h"
 #include "rules/spell_name_groups.h"
 #include <cstddef>
 #include <cstdint>
@@ -207,6 +209,11 @@ public:
     bool isDisplayTimerRunning() const { return m_displayTimerRunning; }
     void setDisplayTimerRunning(bool running) { m_displayTimerRunning = running; }
 
+    // The modifier lists of the current fight, kept for the combat log's links.
+    cModifierListVector& getModifierLists() { return m_modifierLists; }
+    // The list at the index; outside the vector a blank scratch list.
+    cModifierList& getModifierListAt(int32_t index) { return ::getModifierListAt(m_modifierLists, index); }
+
     // The name of the action to resume (a creature tag or empty).
     const std::string& getResumeActionName() const { return m_resumeActionName; }
     void setResumeActionName(const std::string& name) { m_resumeActionName = name; }
@@ -251,6 +258,7 @@ private:
     cCreature* m_spellTargetCreature = nullptr;
     bool m_displayTimerRunning = false;
     std::string m_resumeActionName;
+    cModifierListVector m_modifierLists;
     uint8_t m_directionMarkFlag = 0;
     // Normal combat speed.
     int32_t m_animationDelays[kAnimationDelayCount] = {100, 45, 100, 28, 48, 54, 100, 44, 100, 50, 100};

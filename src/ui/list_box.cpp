@@ -82,6 +82,7 @@ void cpListBox::reset()
     pictureNumbers = false;
     headerLeftClick = headerRightClick = false;
     headerLines = true;
+    showHeaders = true;
     titleUnderline = true;
     scrollBarBusy = false;
     noHeaderFitting = false;

@@ -254,6 +254,10 @@ public:
     bool getColumnLines() const { return columnLines; }
     void setHeaderLines(bool l) { headerLines = l; }
     bool getHeaderLines() const { return headerLines; }
+    // Whether the row of column headers is drawn (its strip stays, and the
+    // mouse over it still counts as over the header).
+    void setShowHeaders(bool s) { showHeaders = s; }
+    bool getShowHeaders() const { return showHeaders; }
     void setTitleUnderline(bool u) { titleUnderline = u; }
     bool getTitleUnderline() const { return titleUnderline; }
     void setTitleUnderlineLower(bool u) { titleUnderlineLower = u; }
@@ -410,6 +414,7 @@ private:
     bool headerLeftClick = false;
     bool headerRightClick = false;
     bool headerLines = true;
+    bool showHeaders = true;
     bool titleUnderline = true;
     bool scrollBarBusy = false;
     bool noHeaderFitting = false;
