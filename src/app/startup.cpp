@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "base/game_options.h"
 #include "platform/live_input.h"
+#include "rules/spell_list.h"
 #include "media/image_manager.h"
 #include "media/music.h"
 #include "base/online_services.h"
@@ -55,7 +56,8 @@ bool cMyApp::init()
     // Steam off by default). A service that fails to start stays off.
     if (m_online)
         m_online->start(loadOnlineSettings(kOnlineSettingsFile));
-    // 2: the base spell list is read by the spell subsystem once it exists.
+    // 2: the base spell list (a missing file leaves it empty).
+    readSpellFile(*m_baseSpells, "Data/BaseSpells.sml");
     // 3
     m_battleState = std::make_unique<cBattleState>();
     // 4: the GUI context, with the game's rules database (filled here, with
