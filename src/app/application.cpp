@@ -22,6 +22,7 @@
 #include "screens/startup_pictures.h"
 #include "battle/battle_state.h"
 #include "rules/rules_data.h"
+#include "rules/spell_list.h"
 #include "ui/cursor_mode.h"
 #include "editor/module_editor.h"
 #include "platform/live_input.h"
@@ -162,6 +163,7 @@ cMyApp::cMyApp(int width, int height, const std::string& title)
     : application::cApplication(width, height, title),
       m_rulesData(std::make_unique<cRulesData>()),
       m_random(makeRandomSeed()),
+      m_baseSpells(std::make_unique<cSpellList>()),
       m_online(std::make_unique<cOnlineServices>(store::makeGalaxyServices(),
                                                  store::makeSteamServices())),
       m_modeSwitchClock(std::make_unique<sf::Clock>()),
@@ -314,6 +316,8 @@ int cMyApp::correctScreenMode(cCursorFacts& facts)
     if (!m_battleState)
         return 4;
     cBattleState& battle = *m_battleState;
+    // facts.dragging arrives with the file-selection boxes' drags; the
+    // inventory's and the editors' drags join it once those screens exist.
     facts.moduleScreen = m_moduleRun != nullptr;
     facts.thinkingFlag = battle.getCurrentAction().isThinkingShown();
     facts.targeting = battle.getSpellUseRecord().isAreaPlacement();
@@ -351,6 +355,12 @@ void cMyApp::creatureAppendedWhilePlaying(cCreatureList& list)
     // The party is rebuilt from the current module's creature list once the
     // module store keeps one.
     (void)list;
+}
+
+const cSpellList* cMyApp::getHelpSpellList() const
+{
+    // The current module's spell list takes over once the module store keeps one.
+    return m_baseSpells.get();
 }
 
 std::string cMyApp::getCurrentModuleFolder(const std::string& subfolder) const
@@ -494,6 +504,7 @@ void cMyApp::createWindow(bool fullscreen, bool recreate)
         m_windowWidth = width;
         m_windowHeight = height;
         centreWindow();
+        m_liveInput->takePointerPosition(*m_window);
         // Every creation switches vertical sync off again.
         setVerticalSync(*m_window, m_gui.getOptions()->verticalSync != 0);
     }

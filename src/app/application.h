@@ -14,6 +14,7 @@
 #include "base/dice.h"
 #include "media/module_folders.h"
 #include "rules/game_services.h"
+#include "screens/screen_services.h"
 #include "ui/context_host.h"
 #include "ui/gui_context.h"
 
@@ -201,12 +202,13 @@ struct cKeyboardMoveState {
 };
 
 // The application object is also what the lower layers ask of the program:
-// the GUI context's host, the module folders of the sound and music managers
-// and the game services of the rules.
+// the GUI context's host, the module folders of the sound and music managers,
+// the game services of the rules and the services of the screens.
 class cMyApp : public application::cApplication,
                public cp::cpHost,
                public cModuleFolders,
-               public cGameServices {
+               public cGameServices,
+               public cScreenServices {
 public:
     cMyApp(int width, int height, const std::string& title);
     ~cMyApp() override;
@@ -231,6 +233,11 @@ public:
     void endBattleForListRead() override;
     void forgetCreature(const cCreature& creature) override;
     void creatureAppendedWhilePlaying(cCreatureList& list) override;
+
+    // ---- what the screens ask (cScreenServices) -----------------------------
+    const cSpellList* getHelpSpellList() const override;
+    // The spells every module starts from (Data/BaseSpells.sml).
+    cSpellList* getBaseSpells() const { return m_baseSpells.get(); }
 
     void destroyOwnedObjects();
     void drawCursorAndDisplay();
@@ -304,14 +311,12 @@ public:
     namespace_ModuleRun::cModuleRun* getModuleRun() const { return m_moduleRun.get(); }
     // The party state joins the application object with the module store.
     cPlayerState* getPlayerState() { return m_playerState; }
-    cBattleState* getBattleState() const { return m_battleState.get(); }
-    // The base spell list read from Data/BaseSpells.sml at start-up.
-    cSpellList* getBaseSpells() const { return m_baseSpells.get(); }
+    cBattleState* getBattleState() const override { return m_battleState.get(); }
     cHoldToWalkState* getHoldToWalkState() { return &m_holdToWalk; }
     cKeyboardMoveState* getKeyboardMoveState() { return &m_keyboardMove; }
     cMySplash* getSplash() { return m_splash.get(); }
     cMyLogo* getLogo() { return m_logo.get(); }
-    sf::Clock* getModeSwitchClock() { return m_modeSwitchClock.get(); }
+    sf::Clock* getModeSwitchClock() override { return m_modeSwitchClock.get(); }
     bool isStartupDone() const override { return m_startupDone; }
     void setStartupDone(bool flag) { m_startupDone = flag; }
     int32_t isScriptRunning() const { return m_scriptRunning; }
@@ -335,6 +340,7 @@ private:
     // The game's rules database and its one random generator.
     std::unique_ptr<cRulesData> m_rulesData;
     tRandomGenerator m_random;
+    std::unique_ptr<cSpellList> m_baseSpells;
     std::unique_ptr<cOnlineServices> m_online;
     cpContext m_gui;
     int32_t m_windowWidth = 0;
@@ -353,7 +359,6 @@ private:
     std::unique_ptr<namespace_ModuleRun::cModuleRun> m_moduleRun;
     cPlayerState* m_playerState = nullptr;
     std::unique_ptr<cBattleState> m_battleState;
-    std::unique_ptr<cSpellList> m_baseSpells;
     cHoldToWalkState m_holdToWalk;
     cKeyboardMoveState m_keyboardMove;
     int32_t m_scriptRunning = 0;

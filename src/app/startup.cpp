@@ -4,6 +4,8 @@
 
 #include "app/application.h"
 #include "base/game_options.h"
+#include "platform/live_input.h"
+#include "rules/spell_list.h"
 #include "media/image_manager.h"
 #include "media/music.h"
 #include "base/online_services.h"
@@ -58,7 +60,6 @@ bool cMyApp::init()
     if (m_online)
         m_online->start(loadOnlineSettings(kOnlineSettingsFile));
     // 2: the base spell list (a missing file leaves it empty).
-    m_baseSpells = std::make_unique<cSpellList>();
     loadBaseSpellList(*m_baseSpells);
     // 3
     m_battleState = std::make_unique<cBattleState>();
@@ -102,6 +103,8 @@ bool cMyApp::init()
     // 14
     if (!m_gui.getOptions()->windowPositionStored || m_fullscreen)
         centreWindow();
+    // The cursor starts where the pointer is, not at the corner.
+    m_liveInput->takePointerPosition(*m_window);
     // 15
     m_logo->setShown(true);
     // 16

@@ -15,6 +15,9 @@ void skipSpaces(const char*& c)
 
 void fail(cExpressionStatus& status, int32_t error, const char* at)
 {
+    // Too deep a text is the one error reported: the levels it unwinds would
+    // each add an unbalanced parenthesis of their own.
+    if (status.error == cExpressionStatus::TooDeep) return;
     status.error = error;
     status.errorAt = at;
 }
@@ -84,6 +87,10 @@ float parsePrimary(cExpressionStatus& status, const char*& cursor)
 
     float value;
     if (*cursor == '(') {
+        if (status.depth >= cExpressionStatus::MaxDepth) {
+            fail(status, cExpressionStatus::TooDeep, cursor);
+            return 0.0f;
+        }
         ++cursor;
         ++status.depth;
         value = parseSum(status, cursor);
@@ -156,17 +163,24 @@ float parseExpressionText(cExpressionStatus& status, const char* text)
 std::string replaceRolls(std::string text, tRandomGenerator& random)
 {
     static const std::string opener = "roll(";
+    // A replacement is a number, which can never form "roll(" with the text
+    // around it, so one pass from left to right finds every roll.
+    std::string out;
+    size_t from = 0;
     for (;;) {
-        const size_t start = text.find(opener);
+        const size_t start = text.find(opener, from);
         if (start == std::string::npos) break;
         const size_t close = text.find(')', start);
         if (close == std::string::npos) break;
         const size_t sidesAt = start + opener.size();
         const int32_t sides = stringToInt(close > sidesAt ? text.substr(sidesAt, close - sidesAt) : std::string());
-        const int32_t result = rollDice(random, sides, 1);
-        text.replace(start, close + 1 - start, toString(result));
+        out.append(text, from, start - from);
+        out += toString(rollDice(random, sides, 1));
+        from = close + 1;
     }
-    return text;
+    if (from == 0) return text;
+    out.append(text, from, std::string::npos);
+    return out;
 }
 
 float evaluateExpression(cExpressionStatus& status, std::string text, tRandomGenerator& random)

@@ -6,6 +6,7 @@
 //   term:       factor { ("*" | "/" | "%") factor }
 //   factor:     spaces ["-"]["+"] ( "(" expression ")" | number )
 // Nothing throws: a faulty text gives a value (usually 0) and a status.
+// Parentheses nest at most MaxDepth deep, so no text can exhaust the stack.
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,14 @@
 
 
 struct cExpressionStatus {
-    enum Error : int32_t { None = 0, UnbalancedParentheses = 1, NumberExpected = 2, DivisionByZero = 3 };
+    enum Error : int32_t {
+        None = 0,
+        UnbalancedParentheses = 1,
+        NumberExpected = 2,
+        DivisionByZero = 3,
+        TooDeep = 4  // parentheses nested deeper than MaxDepth
+    };
+    static constexpr int32_t MaxDepth = 200;
 
     int32_t depth = 0;               // "(" opened and not yet closed
     int32_t error = None;            // the last error met
@@ -34,5 +42,6 @@ float parseTerm(cExpressionStatus& status, const char*& cursor);
 // Parses the whole text (no roll replacement) with the whole-text check.
 float parseExpressionText(cExpressionStatus& status, const char* text);
 
-// Replaces every "roll(N)" by the result of one N-sided die; returns the new text.
+// Replaces every "roll(N)" by the result of one N-sided die, left to right
+// in one pass (N runs to the first ")" after the roll); returns the new text.
 std::string replaceRolls(std::string text, tRandomGenerator& random);

@@ -198,8 +198,9 @@ void decodeSettings(const uint8_t* bytes, size_t size, cGameOptions& options);
 
 // "Settings.dat" in the user's support folder (created when missing).
 std::string settingsFilePath();
-// Loads the file into options. No file (or one that cannot be read): defaults,
-// and false is returned.
+// Loads the file over options (see decodeSettings). No file: defaults, and
+// false. A file that opens but cannot be read (a folder, an I/O error): false,
+// and options keep what they held.
 bool loadSettingsFile(const std::string& path, cGameOptions& options);
 // Stamps the current version into options and writes the file through a
 // temporary file; the old file stays when anything fails. Returns success.

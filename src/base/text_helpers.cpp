@@ -160,8 +160,14 @@ std::string replaceInString(const std::string& text, const std::string& needle, 
     std::string out(text);
     size_t pos = out.find(needle);
     while (pos != std::string::npos) {
-        if (!skipWhereReplacementStands || out.find(replacement, pos) != pos) out.replace(pos, needle.size(), replacement);
-        pos = out.find(needle, pos + replacement.size());
+        if (!skipWhereReplacementStands || out.find(replacement, pos) != pos) {
+            out.replace(pos, needle.size(), replacement);
+            pos = out.find(needle, pos + replacement.size());
+        } else {
+            // Where the replacement stands already, the search goes on after it
+            // (an empty replacement stands everywhere: past the needle's start).
+            pos = out.find(needle, pos + std::max<size_t>(replacement.size(), 1));
+        }
     }
     return out;
 }

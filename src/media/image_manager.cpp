@@ -8,17 +8,13 @@
 
 cPictureName parsePictureName(const std::string& name)
 {
+    static const std::string suffix = "/smooth";
     cPictureName result;
-    if (name.empty())
-        return result;
-    const std::string lower = toLowerCopy(name);
-    std::vector<std::string> pieces;
-    splitString(lower, pieces, '/');
-    if (!pieces.empty() && pieces.back() == "smooth" && lower.size() >= 7) {
-        result.path = lower.substr(0, lower.size() - 7);
+    result.path = toLowerCopy(name);
+    const std::string& lower = result.path;
+    if (lower.size() >= suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        result.path.resize(lower.size() - suffix.size());
         result.smooth = true;
-    } else {
-        result.path = lower;
     }
     return result;
 }

@@ -21,7 +21,8 @@ class RenderWindow;
 }
 
 // Splits a resource name into the file path (lower-cased) and the smoothing
-// choice. An empty name gives an empty path.
+// choice: only a last piece "/smooth" (any case) asks for smoothing and is cut
+// off. An empty name gives an empty path.
 struct cPictureName {
     std::string path;
     bool smooth = false;

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include <SFML/Window/Mouse.hpp>
+#include <SFML/Window/Window.hpp>
+
 int64_t steadyNowMs()
 {
     using namespace std::chrono;
@@ -9,6 +12,13 @@ int64_t steadyNowMs()
 }
 
 LiveInput::LiveInput() = default;
+
+void LiveInput::takePointerPosition(const sf::Window& window)
+{
+    const sf::Vector2i p = sf::Mouse::getPosition(window);
+    m_mouseX = p.x;
+    m_mouseY = p.y;
+}
 
 void LiveInput::press(Slot& s, int64_t nowMs)
 {

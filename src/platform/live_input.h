@@ -19,6 +19,10 @@
 
 #include <SFML/Window/Event.hpp>
 
+namespace sf {
+class Window;
+}
+
 #include "platform/keys.h"
 
 namespace inputTiming {
@@ -56,6 +60,10 @@ public:
     // Last known mouse position in window pixels.
     int getMouseX() const { return m_mouseX; }
     int getMouseY() const { return m_mouseY; }
+    // Takes the pointer's position over the window from the system: the
+    // position events report only once the mouse moves, so a program takes
+    // it when its window opens (or is made again).
+    void takePointerPosition(const sf::Window& window);
 
     // Forgets every held key and button, lock and latch (as on focus loss).
     void clear();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "media/big_image_manager.h"
-#include "ui/gui_context.h"
 #include "base/text_helpers.h"
+#include "battle/battle_state.h"
+#include "media/big_image_manager.h"
 #include "platform/byte_text.h"
 #include "platform/live_input.h"
+#include "rules/spell_list.h"
+#include "screens/screen_services.h"
+#include "ui/gui_context.h"
 #include "ui/help_database.h"
 #include "ui/list_box.h"
 #include "ui/text_box.h"
@@ -148,34 +151,16 @@ void cHelpScreen::process(LiveInput& input)
             searchHelp(*this);
         }
     } else if (m_modifierTable->isShown()) {
-        if (m_modifierTable->isMouseOver() && !m_modifierTable->hasFocus())
-            m_modifierTable->takeFocus();
-        int32_t topic = 0;
-        bool over = false;
-        if (m_modifierTable->isMouseOverRow()) {
-            const int32_t row = m_modifierTable->getRowUnderMouse();
-            topic = (row >= 0 && row < static_cast<int32_t>(m_shownList.entries.size()))
-                        ? m_shownList.entries[static_cast<size_t>(row)].helpTopic
-                        : m_shownList.helpTopic;
-            over = true;
-        } else if (m_modifierTable->isMouseOver() && !m_modifierTable->isMouseOverHeader()) {
-            topic = m_shownList.helpTopic;
-            over = true;
-        }
-        if (over && topic != 0) {
-            if (context && context->getHelpPages())
-                context->showTooltip(context->getHelpPages()->getPageTitle(topic), false, 800.f, 0.f);
-            if (m_modifierTable->wasRowClicked() || m_modifierTable->wasRightClicked()) {
-                m_pageBox->pushHistoryPage(topic);
-                m_modifierTable->setShown(false);
-                m_pageBox->setShown(true);
-                m_pageBox->showHelpEntry(topic, false, true);
-            }
-        }
+        modifierTableInput(input);
     }
     // 7
     if (m_keepMusicPlaying && context)
         context->playRandomMusicTrack(false);
+    // 8
+    titleTooltip();
+    // 9
+    if (m_combatLogMode)
+        combatLogLinks();
     // 10
     historyTooltips();
     // 11
@@ -191,33 +176,111 @@ void cHelpScreen::process(LiveInput& input)
     }
 }
 
+void cHelpScreen::showPageOrTable(bool table)
+{
+    m_tableCurrent = table;
+    m_modifierTable->setShown(table);
+    m_pageBox->setShown(!table);
+}
+
+void cHelpScreen::modifierTableInput(LiveInput& input)
+{
+    cp::cpListBox& table = *m_modifierTable;
+    if (table.isMouseOver() && !table.hasFocus())
+        table.takeFocus();
+    // The help topic under the mouse: a row's entry (the total row and rows
+    // past the entries take the list's own), or the list's own over the rest
+    // of the table but its header strip and scroll bar.
+    int32_t topic = 0;
+    bool overRow = false, overRest = false;
+    if (table.isMouseOverRow()) {
+        const int32_t row = table.getRowUnderMouse();
+        topic = (row >= 0 && row < static_cast<int32_t>(m_shownList.entries.size()))
+                    ? m_shownList.entries[static_cast<size_t>(row)].helpTopic
+                    : m_shownList.helpTopic;
+        overRow = true;
+    } else if (table.isMouseOver() && !table.isMouseOverHeader() && !table.getScrollBar().isMouseOver()) {
+        topic = m_shownList.helpTopic;
+        overRest = true;
+    }
+    bool clicked = overRow && (table.wasRowClicked() || table.wasRightClicked());
+    if (overRest) {
+        // A click off the rows is taken here, so nothing under the table sees it.
+        for (int button : {MouseLeft, MouseRight}) {
+            if (input.isMouseButtonDown(button)) {
+                input.setMouseLock(button, true);
+                clicked = true;
+            }
+        }
+    }
+    if ((!overRow && !overRest) || topic == 0)
+        return;
+    m_pageBox->showPageTitleTooltip(topic);
+    if (clicked) {
+        m_pageBox->pushHistoryPage(topic);
+        showPageOrTable(false);
+        m_pageBox->showHelpEntry(topic, false, true);
+    }
+}
+
+void cHelpScreen::titleTooltip()
+{
+    if (!context || !m_pageBox->isShown() || !context->isTooltipEmpty())
+        return;
+    // Long titles are cut in the title bar.
+    if (m_pageBox->getTitleButton().isMouseInside())
+        context->showTooltip(m_pageBox->getTitleCopy(), false, 0.f, 0.f);
+}
+
+void cHelpScreen::combatLogLinks()
+{
+    if (!m_linkTarget)
+        return;
+    cHelpScreen& target = *m_linkTarget;
+    const cFlaggedInt page = m_pageBox->takeClickedHelpPage();
+    if (page.isSet()) {
+        openHelpScreen(target);
+        showHelpPage(target, page.getValue(), true);
+    }
+    cScreenServices* services = screenServices(context);
+    cBattleState* battle = services ? services->getBattleState() : nullptr;
+    // A list link waits while the fight's combat log holds no breakdown.
+    if (battle && battle->getLogBreakdownStore() && battle->getLogLinkId() > 0) {
+        const cFlaggedInt list = m_pageBox->takeClickedLinkNumber();
+        const int32_t index = list.getValue();
+        if (list.isSet() && index >= 0 && static_cast<std::uint32_t>(index) < battle->getLogLinkId()) {
+            openHelpScreen(target);
+            showModifierListOnHelpScreen(target, &battle->getLogBreakdown(index));
+        }
+    }
+    const tools::cConditionalString spell = m_pageBox->takeClickedSpellName();
+    if (spell.isSet()) {
+        const std::string description = m_pageBox->getServices().spellDescription(spell.getText());
+        openHelpScreen(target);
+        showHelpEntry(target, description, spell.getText(), "");
+    }
+}
+
 void cHelpScreen::historyTooltips()
 {
-    if (m_combatLogMode || isModifierTableShown() || !context || !context->getHelpPages())
+    if (m_combatLogMode || isModifierTableShown() || !context || context->isTooltipSticky())
         return;
-    const cHelpDatabase* pages = context->getHelpPages();
-    auto titleOf = [&](const cp::cHelpHistoryEntry& e, float& width) {
-        width = 800.f;
+    // A help page by its capitalised title, an entry without one by its name.
+    auto entryTooltip = [&](const cp::cHelpHistoryEntry& e) {
         if (e.page != 0)
-            return pages->getPageTitle(e.page);
-        width = 300.f;
-        return e.spellName;
+            m_pageBox->showPageTitleTooltip(e.page);
+        else if (!e.spellName.empty())
+            context->showTooltip(e.spellName, false, 300.f, 0.f);
     };
     const int32_t at = m_pageBox->getHistoryIndex();
-    float width = 0.f;
     if (m_back.isMouseOver() && at > 0) {
-        const std::string t = titleOf(m_pageBox->getHistoryEntry(at - 1), width);
-        if (!t.empty())
-            context->showTooltip(t, false, width, 0.f);
+        entryTooltip(m_pageBox->getHistoryEntry(at - 1));
     } else if (m_up.isMouseOver()) {
         const int32_t parent = m_pageBox->getParentPage();
         if (parent != 0 && parent != m_pageBox->getCurrentPage())
-            context->showTooltip(pages->getPageTitle(parent), false, 800.f, 0.f);
-    } else if (m_forward.isMouseOver() &&
-               at + 1 < static_cast<int32_t>(m_pageBox->getHistory().size())) {
-        const std::string t = titleOf(m_pageBox->getHistoryEntry(at + 1), width);
-        if (!t.empty())
-            context->showTooltip(t, false, width, 0.f);
+            m_pageBox->showPageTitleTooltip(parent);
+    } else if (m_forward.isMouseOver() && at + 1 < static_cast<int32_t>(m_pageBox->getHistory().size())) {
+        entryTooltip(m_pageBox->getHistoryEntry(at + 1));
     }
 }
 
@@ -246,23 +309,32 @@ void buildHelpScreen(cHelpScreen& s, cp::cpContext* context, cp::cpLabelledWindo
     s.applyContextColours();
     s.setHoverOutline(false);
     s.setSwallowEscape(true);
-    // 3: the page box
+    // 3: the page box, a help browser that follows its links and walks its
+    // history itself; a combat log's box keeps the log and leaves its links to
+    // the screen, which opens them in the link target.
     cp::cpTextBox& box = *s.m_pageBox;
-    box.create(context, "Help", false, false, false, 30.f, 35.f, 740.f, 480.f, true, true, false, &s,
-               "ScrollPaperWindow");
+    box.create(context, "Help", false, false, !s.m_combatLogMode, 30.f, 35.f, 740.f, 480.f, true, true, false,
+               &s, "ScrollPaperWindow");
     s.addWidget(&box, false);
     box.setHoverOutline(false);
     box.setTitleFromEntries(true);
     box.showHelpEntry(cHelpScreen::HelpIndex, true, true);
-    // 4: the modifier table
+    box.getTitleButton().setCharacterSize(16);
+    box.getTitleButton().setLabelOutline(true);
+    // 4: the modifier table, without a header row; the values take the
+    // fixed-width font (showModifierListOnHelpScreen)
     cp::cpListBox& table = *s.m_modifierTable;
     table.create(context, 2, "Modifier List", false, false, true, 30.f, 35.f, 740.f, 500.f, false, false,
                  false, false, false, &s, "ScrollPaperWindow");
     table.setShowSelection(false);
-    table.addColumn("Modifier", 640, 0, true, "");
-    table.addColumn("Value", 80, 0, true, "");
+    table.addColumn("Modifier", 640, cp::ColumnColouredText, true, "");
+    table.addColumn("Value", 80, cp::ColumnColouredText, true, "");
+    table.setShowHeaders(false);
+    table.setTextCellTooltips(false);
+    table.getTitleButton().setCharacterSize(20);
+    table.getTitleButton().setLabelOutline(true);
     s.addWidget(&table, false);
-    table.setShown(false);
+    s.showPageOrTable(false);
     // 5: the buttons
     const float t = 35.f + 480.f + 2.f + 12.f;
     const float y = t + (600.f - t + 1.f - 50.f) * 0.5f;
@@ -300,27 +372,34 @@ void openHelpScreen(cHelpScreen& screen)
 {
     screen.m_justOpened = true;
     screen.setActive(true, true);
-    if (screen.m_built)
-        screen.m_confirm.takeFocus();
+    if (!screen.m_built)
+        return;
+    // Showing the window showed all its children: only one of the page box
+    // and the table stays.
+    screen.showPageOrTable(screen.m_tableCurrent);
+    screen.m_confirm.takeFocus();
 }
 
 void closeHelpScreen(cHelpScreen& screen) { screen.setActive(false, false); }
 
 void showHelpPage(cHelpScreen& screen, int32_t topic, bool restart)
 {
-    screen.getModifierTable().setShown(false);
-    screen.getHelpPageBox().setShown(true);
+    screen.showPageOrTable(false);
     screen.getHelpPageBox().showHelpEntry(topic, restart, true);
 }
 
 void showHelpEntry(cHelpScreen& screen, const std::string& text, const std::string& title,
                    const std::string& extra)
 {
-    screen.getModifierTable().setShown(false);
+    screen.showPageOrTable(false);
     cp::cpTextBox& box = screen.getHelpPageBox();
-    box.setShown(true);
     box.setLabel(title.empty() ? "Help Entry" : title);
     box.setText(text, true, false, true, extra);
+}
+
+void showHelpEntryByNames(cHelpScreen& screen, std::string text, std::string title, std::string extra)
+{
+    showHelpEntry(screen, text, title, extra);
 }
 
 void showModifierListOnHelpScreen(cHelpScreen& screen, const cModifierList* list)
@@ -338,13 +417,16 @@ void showModifierListOnHelpScreen(cHelpScreen& screen, const cModifierList* list
     cp::cpListBox& table = screen.getModifierTable();
     cp::listBoxClearRows(table, true);
     table.setLabel(l.name);
+    // A value cell holds its text already set in the fixed-width font, which
+    // the table's layout keeps and places in the column.
     sf::Font* mono = screen.getContext() ? screen.getContext()->getMonoFont(16) : nullptr;
     auto valueCell = [&](cp::cListBoxDataCellHandle& h, const std::string& text, const sf::Color& c) {
-        if (!mono)
-            return cp::cpListBox::setColouredTextCell(h, text, c);
-        ByteText value(text, *mono, 16);
-        value.setColor(c);
-        return cp::cpListBox::setStringCell(h, value);
+        cp::cpListBox::setColouredTextCell(h, text, c);
+        if (mono && !text.empty()) {
+            ByteText value(text, *mono, 16);
+            value.setColor(c);
+            cp::cellHandleSetString(h, value);
+        }
     };
     // 4
     for (const cModifier& m : l.entries) {
@@ -360,11 +442,12 @@ void showModifierListOnHelpScreen(cHelpScreen& screen, const cModifierList* list
     cp::listBoxAddRow(table, name, value);
     // 6
     table.setCurrentRow(-1);
-    table.setShown(true);
-    box.setShown(false);
+    screen.showPageOrTable(true);
+    table.updateAfterChange(false);
 }
 
-std::string helpSearchResultText(const cHelpDatabase* pages, const std::string& searchText)
+std::string helpSearchResultText(const cHelpDatabase* pages, const cSpellList* spells,
+                                 const std::string& searchText)
 {
     if (searchText.size() < 3)
         return "Search string too small";
@@ -383,22 +466,29 @@ std::string helpSearchResultText(const cHelpDatabase* pages, const std::string& 
                 return true;
         return false;
     };
-    std::vector<std::string> found;
+    std::vector<std::string> foundPages, foundSpells;
     if (pages) {
         for (const cHelpPage& p : pages->getPages()) {
             if (p.id == cHelpScreen::ModifierTablePage || p.id == cHelpScreen::SearchResultsPage)
                 continue;
             if (matches(p.title) || matches(p.text))
-                found.push_back(p.title);
+                foundPages.push_back(p.title);
         }
     }
-    // The spells of the current module's spell list join the results once
-    // the spell lists are at hand.
-    if (found.empty())
+    if (spells) {
+        // A spell by its display name (the full name), or else by its text.
+        for (const cSpell& spell : spells->getSpells())
+            if (matches(spell.getFullName()) || matches(spell.getDescription()))
+                foundSpells.push_back(spell.getFullName());
+    }
+    const size_t found = foundPages.size() + foundSpells.size();
+    if (found == 0)
         return "Zero results found for this search string";
-    std::string result = "Found " + toString(static_cast<int32_t>(found.size())) + " search results:\n";
-    for (const std::string& title : found)
+    std::string result = "Found " + toString(static_cast<int32_t>(found)) + " search results:\n";
+    for (const std::string& title : foundPages)
         result += "\n@" + upperCopy(title) + "@";
+    for (const std::string& name : foundSpells)
+        result += "\n@" + name + "@ [Spell]";
     return result;
 }
 
@@ -406,18 +496,19 @@ void searchHelp(cHelpScreen& screen)
 {
     cp::cpContext* context = screen.getContext();
     const std::string typed = screen.getHelpSearchBox().getTypedText();
-    const std::string result =
-        helpSearchResultText(context ? context->getHelpPages() : nullptr, typed);
+    const cScreenServices* services = screenServices(context);
+    const std::string result = helpSearchResultText(context ? context->getHelpPages() : nullptr,
+                                                    services ? services->getHelpSpellList() : nullptr, typed);
     cp::cpTextBox& box = screen.getHelpPageBox();
     if (screen.isCombatLogMode() && screen.getLinkTarget()) {
         cHelpScreen& target = *screen.getLinkTarget();
+        box.takeClickedHelpPage();
         openHelpScreen(target);
         showHelpEntry(target, result, "Search Results", "");
         target.getHelpSearchBox().setText(typed);
         target.getHelpPageBox().startSearchResults(false);
     } else if (screen.isModifierTableShown()) {
-        screen.getModifierTable().setShown(false);
-        box.setShown(true);
+        screen.showPageOrTable(false);
         box.setLabel("Search Results");
         box.setText(result, true);
         box.startSearchResults(true);
@@ -427,6 +518,45 @@ void searchHelp(cHelpScreen& screen)
         box.setText(result, true);
     }
     box.setShowingSearchResults(false);
+}
+
+// ---------------------------------------------------------------------------
+// Help screens owned by other windows
+
+cHelpScreen& ensureOwnedHelpScreen(cp::cpLabelledWindow& owner, std::unique_ptr<cHelpScreen>& slot)
+{
+    if (!slot) {
+        slot = std::make_unique<cHelpScreen>();
+        constructHelpScreen(*slot);
+        buildHelpScreen(*slot, owner.getContext(), &owner, true);
+    }
+    return *slot;
+}
+
+cHelpScreen& openOwnedHelpScreen(cp::cpLabelledWindow& owner, std::unique_ptr<cHelpScreen>& slot,
+                                 int32_t topic)
+{
+    cHelpScreen& screen = ensureOwnedHelpScreen(owner, slot);
+    openHelpScreen(screen);
+    if (topic != 0)
+        showHelpPage(screen, topic, true);
+    return screen;
+}
+
+cHelpScreen& openOptionsHelp(cp::cpLabelledWindow& owner, std::unique_ptr<cHelpScreen>& slot)
+{
+    return openOwnedHelpScreen(owner, slot, OptionsHelpTopic);
+}
+
+void destroyOwnedHelpScreen(cp::cpLabelledWindow& owner, std::unique_ptr<cHelpScreen>& slot)
+{
+    if (!slot)
+        return;
+    std::vector<cp::cpLabelledWindow*>& children = owner.getChildWindows();
+    children.erase(std::remove(children.begin(), children.end(), slot.get()), children.end());
+    if (cp::cpContext* context = slot->getContext())
+        context->unregisterWidget(slot.get(), true);
+    slot.reset();
 }
 
 }  // namespace optionsHelpAndCredits

@@ -1,6 +1,10 @@
 // The "Help Database" window: one help page at a time in a rich-text box with
-// a page history (Back, Up, Forward), a search over all help pages, and a
-// modifier list shown as a two-column table ending in a total row.
+// a page history (Back, Up, Forward), a search over all help pages and
+// spells, and a modifier list shown as a two-column table ending in a total
+// row. The page box and the table take turns: one of them is shown.
+//
+// In combat-log mode the screen shows a combat log; the links of the log
+// open in a second help screen, the link target.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +18,7 @@
 
 class LiveInput;
 class cHelpDatabase;
+class cSpellList;
 
 namespace cp {
 class cpTextBox;
@@ -67,6 +72,10 @@ public:
     // The page the page box shows (0 before the screen is built).
     int32_t getCurrentPage() const;
     bool isModifierTableShown() const;
+    cHelpScreenButton& getConfirmButton() { return m_confirm; }
+    cHelpScreenButton& getBackButton() { return m_back; }
+    cHelpScreenButton& getUpButton() { return m_up; }
+    cHelpScreenButton& getForwardButton() { return m_forward; }
 
 private:
     friend void constructHelpScreen(cHelpScreen& screen);
@@ -74,9 +83,17 @@ private:
                                 cp::cpLabelledWindow* owner, bool addAsChild);
     friend void openHelpScreen(cHelpScreen& screen);
     friend void showModifierListOnHelpScreen(cHelpScreen& screen, const cModifierList* list);
+    friend void showHelpPage(cHelpScreen& screen, int32_t topic, bool restart);
+    friend void showHelpEntry(cHelpScreen& screen, const std::string& text, const std::string& title,
+                              const std::string& extra);
     friend void searchHelp(cHelpScreen& screen);
     friend class cHelpScreenButton;
 
+    // Shows the page box or the table, whichever is current, and hides the other.
+    void showPageOrTable(bool table);
+    void modifierTableInput(LiveInput& input);
+    void titleTooltip();
+    void combatLogLinks();
     void historyTooltips();
 
     cHelpScreenButton m_confirm{this, cHelpScreenButton::Confirm};
@@ -95,6 +112,7 @@ private:
     std::unique_ptr<cp::cpTextInputBox> m_searchBox;
     bool m_justOpened = false;
     bool m_built = false;
+    bool m_tableCurrent = false;  // the table, not the page box, is the one shown
 };
 
 void constructHelpScreen(cHelpScreen& screen);
@@ -109,9 +127,25 @@ void showHelpPage(cHelpScreen& screen, int32_t topic, bool restart);
 // when empty); the history restarts with one unnumbered entry named extra.
 void showHelpEntry(cHelpScreen& screen, const std::string& text, const std::string& title,
                    const std::string& extra);
+// The same with texts taken by copy.
+void showHelpEntryByNames(cHelpScreen& screen, std::string text, std::string title, std::string extra);
 void showModifierListOnHelpScreen(cHelpScreen& screen, const cModifierList* list);
 void searchHelp(cHelpScreen& screen);
-// The result text of a search over the help pages (pseudo-pages excluded).
-std::string helpSearchResultText(const cHelpDatabase* pages, const std::string& searchText);
+// The result text of a search over the help pages (pseudo-pages excluded),
+// then over the spells of the list (may be null).
+std::string helpSearchResultText(const cHelpDatabase* pages, const cSpellList* spells,
+                                 const std::string& searchText);
+
+// A window that keeps a help screen of its own holds it in a slot; the screen
+// is made on first use with the window as its owner and parent.
+cHelpScreen& ensureOwnedHelpScreen(cp::cpLabelledWindow& owner, std::unique_ptr<cHelpScreen>& slot);
+// Opens it; a topic other than 0 is shown with a restarted page history.
+cHelpScreen& openOwnedHelpScreen(cp::cpLabelledWindow& owner, std::unique_ptr<cHelpScreen>& slot,
+                                 int32_t topic);
+// The options' help page.
+cHelpScreen& openOptionsHelp(cp::cpLabelledWindow& owner, std::unique_ptr<cHelpScreen>& slot);
+constexpr int32_t OptionsHelpTopic = 180000;
+// Takes it out of the owner and the context, deletes it and empties the slot.
+void destroyOwnedHelpScreen(cp::cpLabelledWindow& owner, std::unique_ptr<cHelpScreen>& slot);
 
 }  // namespace optionsHelpAndCredits

@@ -163,9 +163,8 @@ void cpFileSelectionBox::openDialog(cpContext* c, const std::string& titleText, 
     field(fileNameField, x + 122, Y + 315, 378, F);
     label(searchFilenameLabel, "Search filename", x + 20, Y + 389 + C, 132, 10, showSearchFilename);
     field(searchFilenameField, x + 162, Y + 389 + C, 338, showSearchFilename);
-    const float scriptsRow = showSearchFilename ? 426.f : 389.f;
-    label(searchInScriptsLabel, "Search in scripts", x + 20, Y + scriptsRow + C, 132, 10, showSearchInScripts);
-    field(searchInScriptsField, x + 162, Y + scriptsRow + C, 338, showSearchInScripts);
+    label(searchInScriptsLabel, "Search in scripts", x + 20, Y + 426 + C, 132, 10, showSearchInScripts);
+    field(searchInScriptsField, x + 162, Y + 426 + C, 338, showSearchInScripts);
 
     addressBar.create(c, "Address Bar", false, false, false, x + 20, F ? Y + 14 : Y + 12, 480, 20, false, false,
                       false, this, "SmallTextButtonBright");
@@ -216,7 +215,7 @@ void cpFileSelectionBox::openDialog(cpContext* c, const std::string& titleText, 
     prompt(overwritePrompt, "Confirmation Box", "Are you sure?", true);
     prompt(dropPrompt, "Confirmation Box", "Are you sure?", true);
     prompt(notice, "Impossible Box", "Impossible", false);
-    notice.setParchmentGradient();
+    notice.setPaperGradient();
     renamePrompt.open(c, "Rename Box", false, false, true, x + 42, Y + 250, 480, 180, "Rename", true, true, this);
     addChildWindow(&renamePrompt, true);
 
@@ -404,7 +403,6 @@ void cpFileSelectionBox::openSelected()
         return;
     }
     if (saveMode) {
-        fileNameField.setText(fs::path(entry).filename().string());
         checkSaveName();
         return;
     }
@@ -834,7 +832,7 @@ void cpFileSelectionBox::process(LiveInput& input)
         confirmDelete();
         return;
     }
-    const bool returnLatched = list.takeSpaceOrReturn(true) == KeyReturn;
+    const bool returnLatched = list.takeReturn(true);
     if (returnLatched || list.takeDoubleClick(true)) {
         openSelected();
         return;

@@ -3,11 +3,14 @@
 // the mouse cursor.
 #include "ui/gui_context.h"
 
+#include <algorithm>
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/OpenGL.hpp>
 
 #include "ui/cursor_mode.h"
+#include "ui/file_selection_box.h"
 #include "base/game_options.h"
 #include "media/image_manager.h"
 #include "ui/tooltip.h"
@@ -165,6 +168,22 @@ void cpContext::update(LiveInput& input)
 // ---------------------------------------------------------------------------
 // Drawing
 
+bool cpContext::isFileDraggedInServedWindow() const
+{
+    // A window served this frame may have gone since: only the registered
+    // boxes are asked, the served list is only compared with.
+    const std::vector<cpLabelledWindow*>& served = m_host->getWindowsServedThisFrame();
+    for (cpObject* w : m_orderList) {
+        if (w->getTypeCode() != TypeFileSelectionBox)
+            continue;
+        auto* box = dynamic_cast<cpFileSelectionBox*>(w);
+        if (box && fileSelectionBoxIsDragging(*box) &&
+            std::find(served.begin(), served.end(), box) != served.end())
+            return true;
+    }
+    return false;
+}
+
 
 void cpContext::draw()
 {
@@ -185,8 +204,10 @@ void cpContext::draw()
             w->draw();
     }
     // 3: the screen mode kept in the battle state is corrected from what is
-    // on the screen and written back.
+    // on the screen and written back. The context knows the file drags; the
+    // host adds what only the game knows.
     cCursorFacts facts;
+    facts.dragging = isFileDraggedInServedWindow();
     facts.keepCursorWhenMovingItems = m_options && m_options->displayCursorWhenMovingItems == 1;
     const int mode = m_host->correctScreenMode(facts);
     // 4

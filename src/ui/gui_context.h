@@ -284,6 +284,8 @@ private:
     void rebuildBackground();
     void placeTooltip();
     void closeLostFocusPopups();
+    // A file-selection box that took input this frame drags a file.
+    bool isFileDraggedInServedWindow() const;
 
     sf::RenderWindow* m_window = nullptr;
     std::unique_ptr<ImageManager> m_imageManager;

@@ -82,6 +82,7 @@ void cpListBox::reset()
     pictureNumbers = false;
     headerLeftClick = headerRightClick = false;
     headerLines = true;
+    showHeaders = true;
     titleUnderline = true;
     scrollBarBusy = false;
     noHeaderFitting = false;
@@ -545,6 +546,13 @@ bool cpListBox::takeDoubleClick(bool clear)
 {
     const bool r = doubleClick;
     if (clear) doubleClick = false;
+    return r;
+}
+
+bool cpListBox::takeReturn(bool clear)
+{
+    const bool r = returnKeyPressed;
+    if (clear) returnKeyPressed = false;
     return r;
 }
 

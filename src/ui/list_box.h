@@ -213,6 +213,8 @@ public:
     void setRightClicked(bool r) { rightClicked = r; }
     // KeySpace or KeyReturn when one was pressed in the last pass, else 0.
     int32_t takeSpaceOrReturn(bool clear);
+    // Whether Return was pressed in the last pass; clearing leaves Space's latch.
+    bool takeReturn(bool clear);
     bool wasHeaderClicked() const { return headerLeftClick; }
     bool wasHeaderRightClicked() const { return headerRightClick; }
     bool isMouseOverRow() const { return mouseOverRow; }
@@ -253,6 +255,10 @@ public:
     bool getColumnLines() const { return columnLines; }
     void setHeaderLines(bool l) { headerLines = l; }
     bool getHeaderLines() const { return headerLines; }
+    // Whether the row of column headers is drawn (its strip stays, and the
+    // mouse over it still counts as over the header).
+    void setShowHeaders(bool s) { showHeaders = s; }
+    bool getShowHeaders() const { return showHeaders; }
     void setTitleUnderline(bool u) { titleUnderline = u; }
     bool getTitleUnderline() const { return titleUnderline; }
     void setTitleUnderlineLower(bool u) { titleUnderlineLower = u; }
@@ -409,6 +415,7 @@ private:
     bool headerLeftClick = false;
     bool headerRightClick = false;
     bool headerLines = true;
+    bool showHeaders = true;
     bool titleUnderline = true;
     bool scrollBarBusy = false;
     bool noHeaderFitting = false;

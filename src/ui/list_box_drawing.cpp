@@ -280,7 +280,7 @@ void cpListBox::draw()
         drawLine(r.left, ly, r.left + r.width + 1, ly);
     }
 
-    if (!scrollPaper && lineColour != sf::Color(0, 0, 0, 0)) renderWindow->draw(headerGradient);
+    if (showHeaders && !scrollPaper && lineColour != sf::Color(0, 0, 0, 0)) renderWindow->draw(headerGradient);
 
     // Empty row slots.
     if (!scrollPaper && rowCount < visibleRowCount) {
@@ -324,7 +324,7 @@ void cpListBox::draw()
     }
 
     // Header borders.
-    if (columnLines && headerLines) {
+    if (showHeaders && columnLines && headerLines) {
         if (!scrollPaper) drawLine(left, top, right + 1, top);
         drawLine(left, top + headerHeight, right + 1, top + headerHeight);
     }
@@ -348,6 +348,7 @@ void cpListBox::draw()
             const float cl = columnLeft(i);
             const float cr = cl + static_cast<float>(col.width);
             if (!scrollPaper && (allRowLines || i == shownColumns - 1)) drawLine(cr + 1, top, cr + 1, bottom);
+            if (!showHeaders) continue;
             drawTextOutlined(col.headerText, col.headerText.getColor(), outlinedText);
             if (mouseOverHeader && headerColumnUnderMouse == i)
                 drawRectangle(cl, top, cr, top + headerHeight, headerHoverColour);

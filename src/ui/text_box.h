@@ -114,6 +114,10 @@ public:
     const tools::cConditionalString& getClickedSpellName() const { return clickedSpellName; }
     const cSpell* getClickedSpell() const { return clickedSpell; }
     bool wasTextSet() const { return textWasSet; }
+    // The link requests, each taken once: read and cleared.
+    cFlaggedInt takeClickedHelpPage();
+    cFlaggedInt takeClickedLinkNumber();
+    tools::cConditionalString takeClickedSpellName();
 
     // ---- geometry and words ----------------------------------------------------
     cScrollBar& getScrollBar() { return scrollBar; }
@@ -195,6 +199,9 @@ public:
     bool isShowingSearchResults() const { return showingSearchResults; }
     void setShowingSearchResults(bool s) { showingSearchResults = s; }
     void setTitleFromEntries(bool t) { titleFromEntries = t; }
+    // The title of a help page, its words capitalised, as a tooltip 800 wide;
+    // nothing while a sticky tooltip is held.
+    void showPageTitleTooltip(int32_t page);
     cpButton* getBackButton() { return backButton.get(); }
     cpButton* getUpButton() { return upButton.get(); }
     cpButton* getForwardButton() { return forwardButton.get(); }

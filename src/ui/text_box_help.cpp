@@ -107,6 +107,38 @@ void cpTextBox::showHistoryEntry(const cHelpHistoryEntry& entry)
     scrollToTopRequest = scrollToEndRequest = false;
 }
 
+cFlaggedInt cpTextBox::takeClickedHelpPage()
+{
+    const cFlaggedInt taken = clickedHelpPage;
+    clickedHelpPage.reset();
+    return taken;
+}
+
+cFlaggedInt cpTextBox::takeClickedLinkNumber()
+{
+    const cFlaggedInt taken = clickedLinkNumber;
+    clickedLinkNumber.reset();
+    return taken;
+}
+
+tools::cConditionalString cpTextBox::takeClickedSpellName()
+{
+    const tools::cConditionalString taken = clickedSpellName;
+    clickedSpellName.clear();
+    clickedSpell = nullptr;
+    return taken;
+}
+
+void cpTextBox::showPageTitleTooltip(int32_t page)
+{
+    if (popupFlagSet()) return;
+    if (tooltipPage != page || tooltipText.empty()) {
+        tooltipText = capitaliseKeepingAbbreviations(getServices().helpPageTitle(page), true);
+        tooltipPage = page;
+    }
+    ctx::showTooltip(context, tooltipText, false, 800, 0);
+}
+
 std::string cpTextBox::entryTooltip(const cHelpHistoryEntry& entry)
 {
     if (entry.page != 0) {

@@ -58,3 +58,40 @@ TEST(Expression, IntegerResultsTruncateTowardZero)
     EXPECT_EQ(evaluateIntExpression("1e30", random), 0) << "out of range does not overflow";
     EXPECT_FLOAT_EQ(evaluateFloatExpression("1/4", random), 0.25f);
 }
+
+TEST(Expression, NestingIsBoundedWithAnErrorInsteadOfExhaustingTheStack)
+{
+    tRandomGenerator random(7);
+    auto nested = [](int depth) { return std::string(depth, '(') + "1" + std::string(depth, ')'); };
+    cExpressionStatus status;
+    EXPECT_FLOAT_EQ(evaluateExpression(status, nested(cExpressionStatus::MaxDepth), random), 1.0f);
+    EXPECT_EQ(status.error, cExpressionStatus::None);
+
+    for (int depth : {cExpressionStatus::MaxDepth + 1, 30000, 200000}) {
+        EXPECT_FLOAT_EQ(evaluateExpression(status, nested(depth), random), 0.0f) << depth;
+        EXPECT_EQ(status.error, cExpressionStatus::TooDeep) << depth;
+        EXPECT_EQ(status.errorPosition, cExpressionStatus::MaxDepth) << depth;
+    }
+    // Unclosed, and behind signs.
+    EXPECT_FLOAT_EQ(evaluateExpression(status, std::string(100000, '(') + "-" + std::string(50000, '('), random), 0.0f);
+    EXPECT_EQ(status.error, cExpressionStatus::TooDeep);
+    std::string signs;
+    for (int i = 0; i < 50000; ++i) signs += "-(";
+    evaluateExpression(status, signs, random);
+    EXPECT_EQ(status.error, cExpressionStatus::TooDeep);
+}
+
+TEST(Expression, RollsAreReplacedInOnePassFromLeftToRight)
+{
+    tRandomGenerator random(7);
+    // The sides run to the first ")" after the roll, so a roll inside a
+    // roll's sides is no number and gives 0; the ")" after it stays.
+    EXPECT_EQ(replaceRolls("roll(roll(1))+1", random), "0)+1");
+    EXPECT_EQ(replaceRolls("2*roll(1)-roll(1)roll(", random), "2*1-1roll(");
+    EXPECT_EQ(replaceRolls("no dice", random), "no dice");
+    std::string many;
+    for (int i = 0; i < 20000; ++i) many += "roll(1)+";
+    const std::string replaced = replaceRolls(many + "0", random);
+    EXPECT_EQ(replaced.size(), 20000u * 2 + 1);
+    EXPECT_EQ(evaluateIntExpression(many + "0", random), 20000);
+}

@@ -201,6 +201,12 @@ TEST(GameOptions, MissingFileGivesDefaultsAndAFailedSaveKeepsTheOldFile)
     ASSERT_TRUE(loadSettingsFile(path, o));
     EXPECT_EQ(o.fullScreen, 1);
     EXPECT_EQ(o.version, 170);
+
+    // A path that opens but cannot be read (a folder) keeps the record.
+    o.musicVolume = 3;
+    EXPECT_FALSE(loadSettingsFile(tempPath(""), o));
+    EXPECT_EQ(o.musicVolume, 3);
+    EXPECT_EQ(o.version, 170);
 }
 
 TEST(GameOptions, VersionNumberFromTheVersionText)

@@ -59,6 +59,10 @@ TEST(TextHelpers, ReplaceInString)
     EXPECT_EQ(replaceInString("aaa", "a", "aa", false), "aaaaaa");
     EXPECT_EQ(replaceInString("abc", "", "x", false), "abc");
     EXPECT_EQ(replaceInString("a\xA3" "b", "\xA3", "\n", false), "a\nb");
+    // An empty replacement stands everywhere: nothing is replaced, and the
+    // search ends.
+    EXPECT_EQ(replaceInString("abab", "ab", "", true), "abab");
+    EXPECT_EQ(replaceInString("abab", "ab", "", false), "");
 }
 
 TEST(TextHelpers, CuttingDisplayNames)

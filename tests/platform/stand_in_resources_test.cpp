@@ -176,4 +176,7 @@ TEST(StandInResources, ManifestLinesParseOrReportWhy)
     EXPECT_EQ(row.width, 256u);
     EXPECT_EQ(row.cellHeight, 64u);
     EXPECT_EQ(row.label, "Square types");
+    // Fields of blanks only add nothing to the label.
+    ASSERT_TRUE(resgen::parseManifestLine("picture\tGraphics/A.png\t1x1\t-\t \tTwo\t\r \tparts\t \r", row, error));
+    EXPECT_EQ(row.label, "Two parts");
 }

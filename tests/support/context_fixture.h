@@ -22,8 +22,10 @@ protected:
         auto manual = std::make_unique<cp::cpManualClock>();
         clock = manual.get();
         ctx->setClock(std::move(manual));
-        ctx->init(&window(), nullptr);
+        ctx->init(&window(), host());
     }
+    // The program the context serves; null: the context's standalone host.
+    virtual cp::cpHost* host() { return nullptr; }
     void TearDown() override { ctx.reset(); }
     void frame()
     {

@@ -522,3 +522,58 @@ TEST_F(FileSelectionTest, PromptsTakeTheBoxOutOfTheFocusCycle)
         b.getNotice().close();
     }
 }
+
+// The notice has the paper colours, and the "Search in scripts" row
+// keeps its place when the file-name search is off.
+TEST_F(FileSelectionTest, NoticeColoursAndTheScriptSearchRow)
+{
+    cp::cpFileSelectionBox& b = open(".cml", true, true);
+    EXPECT_EQ(sf::Color(255, 240, 220), b.getNotice().getTopColour());
+    EXPECT_EQ(sf::Color(247, 232, 207), b.getNotice().getBottomColour());
+    fs::create_directories(root / "Folder.cml");
+    clearPathCache();
+    b.setFileNameText("Folder");
+    b.checkSaveName();
+    ASSERT_TRUE(b.getNotice().isShown());
+    b.getNotice().close();
+
+    boxes.push_back(std::make_unique<cp::cpFileSelectionBox>());
+    cp::cpFileSelectionBox& scripts = *boxes.back();
+    scripts.setSearchInScripts(true);
+    scripts.openDialog(context.get(), "Scripts", false, false, true, 100, 50, root.string(), ".mls", true, false,
+                       nullptr, false);
+    const float Y = 50 + scripts.getTitleHeight();
+    EXPECT_EQ(Y + 426 + 6, scripts.getSearchInScriptsField().getY());
+    EXPECT_EQ(Y + 389 + 6, scripts.getSearchFilenameField().getY());
+}
+
+// Opening the selected file while saving saves under the typed name; the
+// list's Space latch stays the list's.
+TEST_F(FileSelectionTest, OpeningTheSelectionWhileSavingKeepsTheTypedName)
+{
+    cp::cpFileSelectionBox& b = open(".cml", true, true);
+    b.setFileNameText("mine");
+    select("a.cml");
+    b.openSelected();
+    EXPECT_EQ("mine", b.getFileNameField().getTypedText());
+    EXPECT_FALSE(b.getOverwritePrompt().isShown());
+    EXPECT_TRUE(b.takeConfirmed(true));
+    EXPECT_EQ((root / "mine.cml").string(), b.getChosenPath());
+
+    cp::cpFileSelectionBox& browse = open(".cml", false, false);
+    select("d.cml");
+    const sf::Vector2i row = rowPoint(rowOf("d.cml"));
+    moveMouse(row.x, row.y);
+    frame();
+    browse.getList().takeFocus();
+    keyDown(KeySpace);
+    frame();
+    EXPECT_EQ(KeySpace, browse.getList().takeSpaceOrReturn(false));
+    keyUp(KeySpace);
+    keyDown(KeyReturn);
+    frame();
+    EXPECT_TRUE(browse.takeConfirmed(false)) << "Return opens the selected row even after a Space";
+    EXPECT_EQ((root / "d.cml").string(), browse.getChosenPath());
+    keyUp(KeyReturn);
+    frame();
+}

@@ -149,6 +149,8 @@ inline bool parseManifestLine(const std::string& rawLine, ManifestRow& row, std:
         }
     }
     for (std::size_t i = 4; i < f.size(); ++i) {
+        if (f[i].empty())
+            continue;  // a field of blanks only adds nothing to the label
         if (!row.label.empty())
             row.label += ' ';
         row.label += f[i];

@@ -1,0 +1,64 @@
+// Writes the seed files of the fuzz harnesses whose formats have a writer in
+// the project, with that writer: qirth2_fuzz_write_seeds <tests/fuzz/corpus>.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "base/binary_file.h"
+#include "base/game_options.h"
+
+namespace {
+
+bool folder(const std::string& path)
+{
+    mkdir(path.c_str(), 0755);
+    struct stat s;
+    return stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+bool writeBytes(const std::string& path, const uint8_t* bytes, size_t size)
+{
+    return writeFileReplacing(path, [&](FILE* f) { return std::fwrite(bytes, 1, size, f) == size; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string corpus = argv[1];
+    bool ok = folder(corpus + "/settings") && folder(corpus + "/window_layout");
+
+    // Settings.dat: the defaults, a changed record, an old version (its
+    // weather flags forced on when read) and a file cut inside a field.
+    cGameOptions defaults;
+    ok = saveSettingsFile(corpus + "/settings/defaults.dat", defaults) && ok;
+    cGameOptions changed;
+    changed.fullScreen = 1;
+    changed.musicVolume = 35;
+    changed.windowPositionStored = 1;
+    changed.windowX = -20;
+    changed.windowY = 4000;
+    changed.voiceFrequency = 80;
+    ok = saveSettingsFile(corpus + "/settings/changed.dat", changed) && ok;
+    cGameOptions old;
+    old.version = 157;
+    const auto oldBytes = encodeSettings(old);
+    ok = writeBytes(corpus + "/settings/version157.dat", oldBytes.data(), oldBytes.size()) && ok;
+    const auto bytes = encodeSettings(changed);
+    ok = writeBytes(corpus + "/settings/cut.dat", bytes.data(), 50) && ok;
+
+    // Config.dat: the window record, then widgets.
+    ok = writeWindowLayoutFile(corpus + "/window_layout/window_only.dat", {{1000, 0, 0, 1000, 730}}) && ok;
+    ok = writeWindowLayoutFile(corpus + "/window_layout/widgets.dat",
+                               {{1000, 0, 0, 1280, 1024}, {12, 40, 60, 300, 200}, {13, -5, 700, 80, 20}}) &&
+         ok;
+    if (!ok)
+        std::fprintf(stderr, "some seeds could not be written\n");
+    return ok ? 0 : 1;
+}
