@@ -8,6 +8,8 @@
 
 #include "base/binary_file.h"
 #include "base/game_options.h"
+#include "rules/creature.h"
+#include "rules/creature_list.h"
 
 namespace {
 
@@ -58,6 +60,41 @@ int main(int argc, char** argv)
     ok = writeWindowLayoutFile(corpus + "/window_layout/widgets.dat",
                                {{1000, 0, 0, 1280, 1024}, {12, 40, 60, 300, 200}, {13, -5, 700, 80, 20}}) &&
          ok;
+    // Creature lists: one plain creature, and a monster with feats, spells,
+    // an effect, a special ability, a natural attack and a bag of equipment.
+    ok = folder(corpus + "/creature_list") && ok;
+    cCreatureList plain;
+    cCreature guard;
+    guard.setName("Guard");
+    guard.setTag("Guard");
+    plain.relinkReferences(guard, nullptr, true, nullptr, 0);
+    ok = plain.writeFile(corpus + "/creature_list/plain.cml") && ok;
+    cCreatureList monsters;
+    cCreature goblin;
+    goblin.setName("Goblin Shaman");
+    goblin.setTag("GoblinShaman");
+    goblin.subtypes() = {"Goblinoid"};
+    goblin.setGridX(3);
+    goblin.setGridY(4);
+    goblin.feats() = {"[All] Dodge", "[All] Toughness"};
+    goblin.spells() = {"Bless"};
+    goblin.properties().push_back(cNamedValue{"Use charge %", "50"});
+    goblin.specialAbilities().abilities.push_back(cSpecialAbility{"Rage", "None", {1, 2, 3}});
+    cNaturalAttack claw;
+    claw.name = "Claw";
+    claw.damage.push_back(cNaturalDamage{"Slashing", 1, 4, 0, "None"});
+    goblin.naturalAttacks().push_back(claw);
+    cEquipmentEntry bag{"Bag", 0, "Backpack", 1, 0, {}};
+    bag.contents.push_back(cEquipmentEntry{"Rope", 0, "Bag", 1, 0, {}});
+    goblin.equipment().entries.push_back(bag);
+    cMagicEffect prone;
+    prone.type = "Condition";
+    prone.name = "Prone";
+    goblin.effects().push_back(prone);
+    monsters.relinkReferences(goblin, nullptr, true, nullptr, 0);
+    monsters.relinkReferences(guard, nullptr, true, nullptr, 0);
+    ok = monsters.writeFile(corpus + "/creature_list/monsters.cml") && ok;
+
     if (!ok)
         std::fprintf(stderr, "some seeds could not be written\n");
     return ok ? 0 : 1;
