@@ -62,7 +62,7 @@ bool readBaseMapData(FILE* f, cMapFileContents& out)
     // cannot hold is damage, not a map.
     const int64_t cells = static_cast<int64_t>(out.width) * out.height;
     if (!countFits(f, cells, kSquareRecordSize)) return false;
-    if (bytesRemaining(f) < 0 && cells > kMaxSquaresUnsized) return false;
+    if (remainingBytes(f) < 0 && cells > kMaxSquaresUnsized) return false;
     const int32_t count = readBoundedCount(f, kSquareRecordSize, &ok);
     if (!ok) return false;
     // Every square starts empty; the file's squares fill them from the first.
@@ -178,8 +178,14 @@ bool cMapData::write(FILE* f) const
 // ---------------------------------------------------------------------------
 // Reading
 
-eMapReadResult cMapData::read(FILE* f, cMapInformation& information, cMapWindowLink* window, bool keepRunTimeState)
+eMapReadResult cMapData::read(FILE* file, cMapInformation& information, cMapWindowLink* window,
+                              bool keepRunTimeState)
 {
+    // The rest of the file is parsed from memory: the readers bound every
+    // count by what is left, which a file would answer with system calls.
+    const cMemoryStream memory(readRemainingBytes(file));
+    FILE* f = memory.get();
+    if (!f) return eMapReadResult::kFailed;
     cMapFileContents contents;
     eMapReadResult result = eMapReadResult::kRead;
     while (!atEndOfFile(f)) {

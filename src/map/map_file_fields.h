@@ -13,6 +13,29 @@ constexpr int32_t kContainedItemMinSize = 11;
 constexpr int32_t kFloorItemMinSize = 19;
 constexpr int32_t kBloodStainRecordSize = 9;
 
+// Bytes left between the stream's position and its end: known for files and
+// for the memory streams below, -1 otherwise.
+long long remainingBytes(FILE* f);
+
+// A read-only stream over bytes held in memory, whose size the field readers
+// know (a reader that parses a whole file from memory makes no system call
+// per field). Valid while the object lives.
+class cMemoryStream {
+public:
+    explicit cMemoryStream(std::string bytes);
+    ~cMemoryStream();
+    cMemoryStream(const cMemoryStream&) = delete;
+    cMemoryStream& operator=(const cMemoryStream&) = delete;
+    FILE* get() const { return stream; }
+
+private:
+    std::string data;
+    FILE* stream = nullptr;
+};
+
+// Reads what is left of a stream into memory.
+std::string readRemainingBytes(FILE* f);
+
 // Whether count records of at least minRecordSize bytes each can still follow
 // in the file: false for a negative count or one the rest of the file cannot
 // hold (when the file's size is known).
