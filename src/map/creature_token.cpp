@@ -25,102 +25,11 @@ int32_t facingOfStep(int32_t dx, int32_t dy)
 
 cCreatureToken::cCreatureToken() { sightGrid.setToken(this); }
 
-cCreatureToken::cCreatureToken(const cCreatureToken& source) : cCreatureToken() { assign(source); }
+// Every member is copied as it is (pointers as pointers, the shapes as a
+// copy of their own); the sight grid keeps pointing at its own token.
+cCreatureToken::cCreatureToken(const cCreatureToken& source) : cCreatureToken() { *this = source; }
 
-cCreatureToken& cCreatureToken::assign(const cCreatureToken& s)
-{
-    if (this == &s) return *this;
-    context = s.context;
-    index = s.index;
-    list = s.list;
-    creature = s.creature;
-    secondCreature = s.secondCreature;
-    sprite = s.sprite;
-    shapes = s.shapes ? std::make_unique<cTokenShapes>(*s.shapes) : nullptr;
-    marked = s.marked;
-    hovered = s.hovered;
-    rendererFlagA = s.rendererFlagA;
-    rendererFlagB = s.rendererFlagB;
-    squareX = s.squareX;
-    squareY = s.squareY;
-    path = s.path;
-    pathSearch = s.pathSearch;
-    pathStep = s.pathStep;
-    pathEnd = s.pathEnd;
-    alpha = s.alpha;
-    dragged = s.dragged;
-    sightGrid = s.sightGrid;
-    sightGrid.setToken(this);
-    stepFromX = s.stepFromX;
-    stepFromY = s.stepFromY;
-    stepFromPixelX = s.stepFromPixelX;
-    stepFromPixelY = s.stepFromPixelY;
-    idleTick = s.idleTick;
-    moveState = s.moveState;
-    name = s.name;
-    facing = s.facing;
-    startFacing = s.startFacing;
-    caption = s.caption;
-    highlightOn = s.highlightOn;
-    highlight = s.highlight;
-    label = s.label;
-    tintOn = s.tintOn;
-    tint = s.tint;
-    shown = s.shown;
-    rendererValue = s.rendererValue;
-    hasMoved = s.hasMoved;
-    animationState = s.animationState;
-    animationChanged = s.animationChanged;
-    stepStarted = s.stepStarted;
-    walkedPixels = s.walkedPixels;
-    formationX = s.formationX;
-    formationY = s.formationY;
-    inFormation = s.inFormation;
-    stopCreature = s.stopCreature;
-    areaMark = s.areaMark;
-    areaText = s.areaText;
-    areaValue = s.areaValue;
-    effectIcons = s.effectIcons;
-    effectText = s.effectText;
-    effectMarkA = s.effectMarkA;
-    effectMarkB = s.effectMarkB;
-    flaggedTexts = s.flaggedTexts;
-    forcedMove = s.forcedMove;
-    previousFacing = s.previousFacing;
-    animationName = s.animationName;
-    frames = s.frames;
-    frameCount = s.frameCount;
-    directionCount = s.directionCount;
-    frame = s.frame;
-    frameDistance = s.frameDistance;
-    std::copy(std::begin(s.rendererValues), std::end(s.rendererValues), std::begin(rendererValues));
-    std::copy(std::begin(s.rendererBytes), std::end(s.rendererBytes), std::begin(rendererBytes));
-    for (int i = 0; i < 4; ++i) layers[i] = s.layers[i];
-    movementPending = s.movementPending;
-    idleFrames = s.idleFrames;
-    idleVariant = s.idleVariant;
-    idleDuration = s.idleDuration;
-    extraLayer = s.extraLayer;
-    dynamicToken = s.dynamicToken;
-    walkedPixelsB = s.walkedPixelsB;
-    rippleDistance = s.rippleDistance;
-    walkedPixelsC = s.walkedPixelsC;
-    drawnLeft = s.drawnLeft;
-    drawnRight = s.drawnRight;
-    drawnTop = s.drawnTop;
-    drawnBottom = s.drawnBottom;
-    std::copy(std::begin(s.drawnFlags), std::end(s.drawnFlags), std::begin(drawnFlags));
-    idleStep = s.idleStep;
-    sheetFrameCount = s.sheetFrameCount;
-    followFlag = s.followFlag;
-    std::copy(std::begin(s.followTargetA), std::end(s.followTargetA), std::begin(followTargetA));
-    std::copy(std::begin(s.followTargetB), std::end(s.followTargetB), std::begin(followTargetB));
-    std::copy(std::begin(s.followFlags), std::end(s.followFlags), std::begin(followFlags));
-    sheetClassified = s.sheetClassified;
-    modularName = s.modularName;
-    std::copy(std::begin(s.partFlags), std::end(s.partFlags), std::begin(partFlags));
-    return *this;
-}
+cCreatureToken& cCreatureToken::assign(const cCreatureToken& source) { return *this = source; }
 
 void cCreatureToken::init(cp::cpContext* ctx, cCreatureTokenList* owner, int32_t i, const std::string& tokenName,
                           tSquarePoint square, int32_t initialFacing, const std::string& picture, bool withTint,

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,7 +53,7 @@ class cCreatureToken {
 public:
     cCreatureToken();
     cCreatureToken(const cCreatureToken& source);
-    cCreatureToken& operator=(const cCreatureToken& source) { return assign(source); }
+    cCreatureToken& operator=(const cCreatureToken& source) = default;
     cCreatureToken& assign(const cCreatureToken& source);
     ~cCreatureToken() = default;
 
@@ -121,9 +121,9 @@ public:
     cCreatureTokenList* getMap() const { return list; }
     void setList(cCreatureTokenList* l) { list = l; }
     sf::Sprite& getSprite() { return sprite; }
-    bool hasShapes() const { return shapes != nullptr; }
-    cTokenShapes* getShapes() { return shapes.get(); }
-    void setShapes(const cTokenShapes& s) { shapes = std::make_unique<cTokenShapes>(s); }
+    bool hasShapes() const { return shapes.has_value(); }
+    cTokenShapes* getShapes() { return shapes ? &*shapes : nullptr; }
+    void setShapes(const cTokenShapes& s) { shapes = s; }
     void placeShapes(int32_t x, int32_t y);
     bool isMarked() const { return marked != 0; }
     void setMarked(bool v) { marked = v ? 1 : 0; }
@@ -272,7 +272,7 @@ private:
     cCreature* creature = nullptr;
     cCreature* secondCreature = nullptr;
     sf::Sprite sprite;
-    std::unique_ptr<cTokenShapes> shapes;
+    std::optional<cTokenShapes> shapes;
     uint8_t marked = 0;
     uint8_t hovered = 0;
     uint8_t rendererFlagA = 0;

@@ -13,8 +13,8 @@ void cInsectSwarm::init(cCreatureTokenList* tokenList, int32_t l, int32_t r, int
     right = r;
     top = t;
     bottom = b;
-    width = right - left;
-    height = bottom - top;
+    width = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(right) - left));
+    height = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(bottom) - top));
     count = n;
     lingerMaximum = linger;
     insects.clear();

@@ -39,12 +39,15 @@ void cLightParticleGenerator::setUp(cCreatureTokenList* tokenList, int32_t l, in
     bottom = b;
     budget = particleBudget;
     maximumSize = maxSize;
-    width = right - left;
-    height = bottom - top;
-    centreX1 = left + width / 2;
-    centreX2 = right - width / 2;
-    centreY1 = top + height / 2;
-    centreY2 = bottom - height / 2;
+    // A rectangle from a damaged file may span more than 32 bits: the sums
+    // wrap instead of overflowing.
+    auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); };
+    width = wrap(static_cast<int64_t>(right) - left);
+    height = wrap(static_cast<int64_t>(bottom) - top);
+    centreX1 = wrap(static_cast<int64_t>(left) + width / 2);
+    centreX2 = wrap(static_cast<int64_t>(right) - width / 2);
+    centreY1 = wrap(static_cast<int64_t>(top) + height / 2);
+    centreY2 = wrap(static_cast<int64_t>(bottom) - height / 2);
     particles.clear();
     // A damaged budget must not reserve a huge list; the update adds at most
     // ten particles a frame anyway.

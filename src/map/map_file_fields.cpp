@@ -57,7 +57,7 @@ bool countFits(FILE* f, int64_t count, int32_t minRecordSize)
     if (count < 0) return false;
     const long long left = remainingBytes(f);
     if (left < 0) return true;  // size unknown: the records are read one by one
-    return count * static_cast<int64_t>(minRecordSize) <= left;
+    return minRecordSize <= 0 || count <= left / minRecordSize;
 }
 
 int32_t readBoundedCount(FILE* f, int32_t minRecordSize, bool* ok)

@@ -28,31 +28,42 @@ bool hasImage(const sf::Sprite& sprite) { return sprite.getTexture() != nullptr;
 }  // namespace
 
 // ---------------------------------------------------------------------------
-const sf::Sprite& cContainedItem::getPicture(ImageManager& images, cItemTable* items, cWeaponTable* weapons)
+const sf::Sprite& cItemReference::getPicture(ImageManager& images, cItemTable* items, cWeaponTable* weapons)
 {
-    if (!hasImage(picture)) picture = images.getSprite(itemPicturePath(name, isWeapon, items, weapons));
+    if (!hasImage(picture)) picture = images.getSprite(getPicturePath(items, weapons));
     return picture;
 }
 
-bool cContainedItem::sameStoredFields(const cContainedItem& o) const
+std::string cItemReference::getPicturePath(cItemTable* items, cWeaponTable* weapons) const
 {
-    return name == o.name && isWeapon == o.isWeapon && quantity == o.quantity && keptFlag == o.keptFlag;
+    return itemPicturePath(name, isWeapon, items, weapons);
 }
 
-bool cContainedItem::write(FILE* f) const
+bool cItemReference::writeHead(FILE* f) const
 {
     bool good = writeMapText(name, f);
     good = writeByte(isWeapon, f) && good;
     good = writeInt32(quantity, f) && good;
-    good = writeByte(keptFlag, f) && good;
     return good;
 }
 
-void cContainedItem::read(FILE* f, bool* ok)
+void cItemReference::readHead(FILE* f, bool* ok)
 {
     name = readString(f, ok);
     isWeapon = static_cast<uint8_t>(readUnsignedByte(f, ok));
     quantity = readInt32(f, ok);
+}
+
+// ---------------------------------------------------------------------------
+bool cContainedItem::write(FILE* f) const
+{
+    const bool head = writeHead(f);
+    return writeByte(keptFlag, f) && head;
+}
+
+void cContainedItem::read(FILE* f, bool* ok)
+{
+    readHead(f, ok);
     keptFlag = static_cast<uint8_t>(readUnsignedByte(f, ok));
 }
 
@@ -70,17 +81,6 @@ void cMapItem::removeContainedItem(int32_t i)
     containedItems.erase(containedItems.begin() + i);
 }
 
-const sf::Sprite& cMapItem::getPicture(ImageManager& images, cItemTable* items, cWeaponTable* weapons)
-{
-    if (!hasImage(picture)) picture = images.getSprite(getPicturePath(items, weapons));
-    return picture;
-}
-
-std::string cMapItem::getPicturePath(cItemTable* items, cWeaponTable* weapons) const
-{
-    return itemPicturePath(name, isWeapon, items, weapons);
-}
-
 void cMapItem::assignEntry(const cMapItem& source)
 {
     name = source.name;
@@ -92,7 +92,7 @@ void cMapItem::assignEntry(const cMapItem& source)
 
 bool cMapItem::sameStoredFields(const cMapItem& o) const
 {
-    if (name != o.name || isWeapon != o.isWeapon || quantity != o.quantity) return false;
+    if (!sameHead(o)) return false;
     if (containedItems.size() != o.containedItems.size()) return false;
     for (size_t i = 0; i < containedItems.size(); ++i)
         if (!containedItems[i].sameStoredFields(o.containedItems[i])) return false;
@@ -128,18 +128,13 @@ void cMapItem::readContained(FILE* f, bool* ok)
 
 bool cMapItem::write(FILE* f) const
 {
-    bool good = writeMapText(name, f);
-    good = writeByte(isWeapon, f) && good;
-    good = writeInt32(quantity, f) && good;
-    good = writeContained(f) && good;
-    return good;
+    const bool head = writeHead(f);
+    return writeContained(f) && head;
 }
 
 void cMapItem::read(FILE* f, bool* ok)
 {
-    name = readString(f, ok);
-    isWeapon = static_cast<uint8_t>(readUnsignedByte(f, ok));
-    quantity = readInt32(f, ok);
+    readHead(f, ok);
     readContained(f, ok);
 }
 
@@ -151,9 +146,7 @@ bool cFloorItem::sameStoredFields(const cFloorItem& o) const
 
 bool cFloorItem::write(FILE* f) const
 {
-    bool good = writeMapText(name, f);
-    good = writeByte(isWeapon, f) && good;
-    good = writeInt32(quantity, f) && good;
+    bool good = writeHead(f);
     good = writeInt32(squareX, f) && good;
     good = writeInt32(squareY, f) && good;
     good = writeContained(f) && good;
@@ -163,9 +156,7 @@ bool cFloorItem::write(FILE* f) const
 void cFloorItem::read(FILE* f, bool* ok)
 {
     *this = cFloorItem();
-    name = readString(f, ok);
-    isWeapon = static_cast<uint8_t>(readUnsignedByte(f, ok));
-    quantity = readInt32(f, ok);
+    readHead(f, ok);
     squareX = readInt32(f, ok);
     squareY = readInt32(f, ok);
     readContained(f, ok);

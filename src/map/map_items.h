@@ -26,7 +26,9 @@ std::string itemPicturePath(const std::string& name, int isWeapon, cItemTable* i
 // one signed byte.
 constexpr int32_t kMaxContainedItems = 127;
 
-class cContainedItem {
+// What every item on a map has: the item's or weapon's name, which list it
+// is in, how many, and its picture once asked for.
+class cItemReference {
 public:
     std::string getName() const { return name; }
     void setName(const std::string& v) { name = v; }
@@ -34,37 +36,45 @@ public:
     void setIsWeapon(int v) { isWeapon = static_cast<uint8_t>(v); }
     int32_t getQuantity() const { return quantity; }
     void setQuantity(int32_t v) { quantity = v; }
-    int getKeptFlag() const { return keptFlag; }
-    void setKeptFlag(int v) { keptFlag = static_cast<uint8_t>(v); }
     sf::Sprite& getCachedPicture() { return picture; }
     void forgetPicture() { picture = sf::Sprite(); }
     // The cached picture, loaded on first request.
     const sf::Sprite& getPicture(ImageManager& images, cItemTable* items, cWeaponTable* weapons);
+    std::string getPicturePath(cItemTable* items, cWeaponTable* weapons) const;
+
+protected:
+    bool sameHead(const cItemReference& o) const
+    {
+        return name == o.name && isWeapon == o.isWeapon && quantity == o.quantity;
+    }
+    // name, isWeapon, quantity.
+    bool writeHead(FILE* f) const;
+    void readHead(FILE* f, bool* ok);
+
+    std::string name;
+    uint8_t isWeapon = 0;
+    int32_t quantity = 0;
+    sf::Sprite picture;
+};
+
+class cContainedItem : public cItemReference {
+public:
+    int getKeptFlag() const { return keptFlag; }
+    void setKeptFlag(int v) { keptFlag = static_cast<uint8_t>(v); }
 
     // Stored fields only (the picture is a cache).
-    bool sameStoredFields(const cContainedItem& o) const;
+    bool sameStoredFields(const cContainedItem& o) const { return sameHead(o) && keptFlag == o.keptFlag; }
 
     // name, isWeapon, quantity, keptFlag.
     bool write(FILE* f) const;
     void read(FILE* f, bool* ok);
 
 private:
-    std::string name;
-    uint8_t isWeapon = 0;
-    int32_t quantity = 0;
     uint8_t keptFlag = 0;
-    sf::Sprite picture;
 };
 
-class cMapItem {
+class cMapItem : public cItemReference {
 public:
-    std::string getName() const { return name; }
-    void setName(const std::string& v) { name = v; }
-    int getIsWeapon() const { return isWeapon; }
-    void setIsWeapon(int v) { isWeapon = static_cast<uint8_t>(v); }
-    int32_t getQuantity() const { return quantity; }
-    void setQuantity(int32_t v) { quantity = v; }
-
     int32_t getContainedItemCount() const { return static_cast<int32_t>(containedItems.size()); }
     cContainedItem* getContainedItem(int32_t i) { return &containedItems[static_cast<size_t>(i)]; }
     std::vector<cContainedItem>& getContainedItems() { return containedItems; }
@@ -74,11 +84,6 @@ public:
     bool addContainedItem(const cContainedItem& item);
     // Later items move up one place; an index outside the list is ignored.
     void removeContainedItem(int32_t i);
-
-    sf::Sprite& getCachedPicture() { return picture; }
-    void forgetPicture() { picture = sf::Sprite(); }
-    const sf::Sprite& getPicture(ImageManager& images, cItemTable* items, cWeaponTable* weapons);
-    std::string getPicturePath(cItemTable* items, cWeaponTable* weapons) const;
 
     // The entry part of a floor item (the floor item's own fields stay).
     void assignEntry(const cMapItem& source);
@@ -93,11 +98,7 @@ protected:
     bool writeContained(FILE* f) const;
     void readContained(FILE* f, bool* ok);
 
-    std::string name;
-    uint8_t isWeapon = 0;
-    int32_t quantity = 0;
     std::vector<cContainedItem> containedItems;
-    sf::Sprite picture;
 };
 
 class cFloorItem : public cMapItem {

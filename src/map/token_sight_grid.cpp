@@ -19,6 +19,29 @@ void cTokenSightGrid::reset()
     savedOriginX = savedOriginY = savedAreaWidth = savedAreaHeight = savedRange = 0;
 }
 
+void cTokenSightGrid::copyCells(const cTokenSightGrid& s)
+{
+    grid = s.grid;
+    computed = s.computed;
+    width = s.width;
+    height = s.height;
+    minX = s.minX;
+    maxX = s.maxX;
+    minY = s.minY;
+    maxY = s.maxY;
+    savedGrid = s.savedGrid;
+    originX = s.originX;
+    originY = s.originY;
+    areaWidth = s.areaWidth;
+    areaHeight = s.areaHeight;
+    range = s.range;
+    savedOriginX = s.savedOriginX;
+    savedOriginY = s.savedOriginY;
+    savedAreaWidth = s.savedAreaWidth;
+    savedAreaHeight = s.savedAreaHeight;
+    savedRange = s.savedRange;
+}
+
 void cTokenSightGrid::sizeFor(int32_t mapWidth, int32_t mapHeight)
 {
     const int64_t cells = static_cast<int64_t>(std::max(0, mapWidth)) * std::max(0, mapHeight);

@@ -12,6 +12,15 @@ class cCreatureToken;
 
 class cTokenSightGrid {
 public:
+    cTokenSightGrid() = default;
+    // A copy takes the cells and numbers but keeps its own token.
+    cTokenSightGrid(const cTokenSightGrid& source) { copyCells(source); }
+    cTokenSightGrid& operator=(const cTokenSightGrid& source)
+    {
+        if (this != &source) copyCells(source);
+        return *this;
+    }
+
     // Computes the grid for the token's creature: the seeing area is the
     // creature's footprint or the given area, the range at least 1 (in a fight
     // raised above the creature's reach when raiseToReach).
@@ -62,6 +71,8 @@ public:
     void sizeFor(int32_t mapWidth, int32_t mapHeight);
 
 private:
+    void copyCells(const cTokenSightGrid& source);
+
     cCreatureToken* token = nullptr;
     std::vector<int8_t> grid;
     uint8_t computed = 0;

@@ -36,58 +36,53 @@ int32_t addDelay(int32_t a, int32_t b)
 }  // namespace
 
 // ---------------------------------------------------------------------------
+void cWeatherEpisode::configure(const cWeatherSettings& settings, int32_t opacityLimit, cp::cpContext* context)
+{
+    enabled = settings.enabled == 1 ? 1 : 0;
+    frequency = frequencyText(settings.frequency);
+    minDelay = notNegative(settings.minDelay);
+    randomDelay = notNegative(settings.randomDelay);
+    minDuration = notNegative(settings.minDuration);
+    randomDuration = notNegative(settings.randomDuration);
+    opacity = std::min<int32_t>(opacityLimit, settings.opacity);
+    episodeCounter = 0;
+    nextStart = 0;
+    active = 0;
+    if (frequency == "Always")
+        active = enabled;
+    else if (frequency != "Never")
+        nextStart = addDelay(minDelay, rollMapDie(context, randomDelay));
+    starting = stopping = 0;
+    rampTick = 0;
+}
+
+void cWeatherTint::configure(uint8_t setting, const cMapInformation& info)
+{
+    on = setting == 1 ? 1 : 0;
+    savedRed = info.baseColourRed;
+    savedGreen = info.baseColourGreen;
+    savedBlue = info.baseColourBlue;
+}
+
+namespace {
+
+// The live map colour goes back to the map's own.
+void restoreMapColour(cMapInformation& info)
+{
+    info.colourRed = info.baseColourRed;
+    info.colourGreen = info.baseColourGreen;
+    info.colourBlue = info.baseColourBlue;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 int32_t cParticleWeather::scaledParticleCount(int32_t n, int32_t w, int32_t h)
 {
     const int64_t area = static_cast<int64_t>(w) * h;
     if (area == 730000) return n;
     const int64_t scaled = static_cast<int64_t>(n) * area / 730000;
     return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, scaled)));
-}
-
-void cParticleWeather::allocate(cMapData* map)
-{
-    owner = map;
-    particles = std::make_unique<std::vector<cVisualEffect>>();
-}
-
-void cParticleWeather::copySettings(const cParticleWeather& s)
-{
-    // Everything but the particles and the owner: the copy starts without a
-    // particle vector until its map gives it one.
-    viewLeft = s.viewLeft;
-    viewRight = s.viewRight;
-    viewTop = s.viewTop;
-    viewBottom = s.viewBottom;
-    maxParticles = s.maxParticles;
-    viewWidth = s.viewWidth;
-    viewHeight = s.viewHeight;
-    angle = s.angle;
-    speed = s.speed;
-    spawnLeft = s.spawnLeft;
-    spawnRight = s.spawnRight;
-    spawnTop = s.spawnTop;
-    spawnBottom = s.spawnBottom;
-    budget = s.budget;
-    tokenList = s.tokenList;
-    context = s.context;
-    enabled = s.enabled;
-    episodeCounter = s.episodeCounter;
-    active = s.active;
-    frequency = s.frequency;
-    opacity = s.opacity;
-    minDelay = s.minDelay;
-    randomDelay = s.randomDelay;
-    minDuration = s.minDuration;
-    randomDuration = s.randomDuration;
-    nextStart = s.nextStart;
-    stopAt = s.stopAt;
-    starting = s.starting;
-    stopping = s.stopping;
-    level = s.level;
-    rampTick = s.rampTick;
-    red = s.red;
-    green = s.green;
-    blue = s.blue;
 }
 
 void cParticleWeather::configureCommon(const cWeatherSettings& settings, cMapWindowLink& window, cMapData* map)
@@ -98,22 +93,9 @@ void cParticleWeather::configureCommon(const cWeatherSettings& settings, cMapWin
     const int32_t w = window.getViewWidth();
     const int32_t h = window.getViewHeight();
     budget = notNegative(scaledParticleCount(maxParticles, w, h));
-    enabled = settings.enabled == 1 ? 1 : 0;
-    frequency = frequencyText(settings.frequency);
-    minDelay = notNegative(settings.minDelay);
-    randomDelay = notNegative(settings.randomDelay);
-    minDuration = notNegative(settings.minDuration);
-    randomDuration = notNegative(settings.randomDuration);
-    opacity = std::min<int32_t>(100, settings.opacity);
-    episodeCounter = 0;
-    nextStart = 0;
-    active = 0;
     tokenList = map ? map->getTokenList() : nullptr;
     context = tokenList ? tokenList->getContext() : nullptr;
-    if (frequency == "Always")
-        active = enabled;
-    else if (frequency != "Never")
-        nextStart = addDelay(minDelay, rollMapDie(context, randomDelay));
+    episode.configure(settings, 100, context);
     const int32_t sx = window.getScrollX();
     const int32_t sy = window.getScrollY();
     viewLeft = sx;
@@ -126,17 +108,12 @@ void cParticleWeather::configureCommon(const cWeatherSettings& settings, cMapWin
     spawnRight = viewRight + 200;
     spawnTop = viewTop - h / 2 - 200;
     spawnBottom = viewBottom;
-    if (particles) {
-        particles->clear();
-        particles->reserve(static_cast<size_t>(std::min(maxParticles, kMaxReservedParticles)));
+    if (std::vector<cVisualEffect>* list = particles.get()) {
+        list->clear();
+        list->reserve(static_cast<size_t>(std::min(maxParticles, kMaxReservedParticles)));
     }
-    cMapInformation& info = window.getMapInformation();
-    info.colourRed = info.baseColourRed;
-    info.colourGreen = info.baseColourGreen;
-    info.colourBlue = info.baseColourBlue;
-    starting = stopping = 0;
+    restoreMapColour(window.getMapInformation());
     level = 0;
-    rampTick = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -145,55 +122,19 @@ void cRainWeather::configure(cMapWindowLink& window, cMapData* map)
     const cMapInformation& info = window.getMapInformation();
     configureCommon(info.rain, window, map);
     soundEffect = info.rainSoundEffect == 1 ? 1 : 0;
-    tint = info.rainAffectsMapColour == 1 ? 1 : 0;
+    tint.configure(info.rainAffectsMapColour, info);
     const double theta = (static_cast<double>(angle) + 180.0) * 0.0174533;
     directionCos = std::cos(theta);
     directionSin = std::sin(theta);
     splashOffsetX = static_cast<int32_t>(99.0 * directionSin + 0.5);
     splashOffsetY = static_cast<int32_t>(-99.0 * directionCos + 0.5);
-    savedRed = info.baseColourRed;
-    savedGreen = info.baseColourGreen;
-    savedBlue = info.baseColourBlue;
-}
-
-void cRainWeather::copySettings(const cParticleWeather& source)
-{
-    cParticleWeather::copySettings(source);
-    if (const auto* s = dynamic_cast<const cRainWeather*>(&source)) {
-        soundEffect = s->soundEffect;
-        tint = s->tint;
-        directionCos = s->directionCos;
-        directionSin = s->directionSin;
-        splashOffsetX = s->splashOffsetX;
-        splashOffsetY = s->splashOffsetY;
-        savedRed = s->savedRed;
-        savedGreen = s->savedGreen;
-        savedBlue = s->savedBlue;
-        soundVolume = s->soundVolume;
-        tintProgress = s->tintProgress;
-    }
 }
 
 void cSnowWeather::configure(cMapWindowLink& window, cMapData* map)
 {
     const cMapInformation& info = window.getMapInformation();
     configureCommon(info.snow, window, map);
-    tint = info.snowAffectsMapColour == 1 ? 1 : 0;
-    savedRed = info.baseColourRed;
-    savedGreen = info.baseColourGreen;
-    savedBlue = info.baseColourBlue;
-}
-
-void cSnowWeather::copySettings(const cParticleWeather& source)
-{
-    cParticleWeather::copySettings(source);
-    if (const auto* s = dynamic_cast<const cSnowWeather*>(&source)) {
-        tint = s->tint;
-        savedRed = s->savedRed;
-        savedGreen = s->savedGreen;
-        savedBlue = s->savedBlue;
-        tintProgress = s->tintProgress;
-    }
+    tint.configure(info.snowAffectsMapColour, info);
 }
 
 void cDriftWeather::configureLeaves(cMapWindowLink& window, cMapData* map)
@@ -210,12 +151,6 @@ void cDriftWeather::configureGlows(cMapWindowLink& window, cMapData* map)
     limitToTerrain = info.limitGlowsToVegetationAndWater == 1 ? 1 : 0;
 }
 
-void cDriftWeather::copySettings(const cParticleWeather& source)
-{
-    cParticleWeather::copySettings(source);
-    if (const auto* s = dynamic_cast<const cDriftWeather*>(&source)) limitToTerrain = s->limitToTerrain;
-}
-
 // ---------------------------------------------------------------------------
 void cFogWeather::allocate(cMapData* map)
 {
@@ -226,37 +161,19 @@ void cFogWeather::allocate(cMapData* map)
 void cFogWeather::configure(cMapWindowLink& window, cMapData* map)
 {
     cMapInformation& info = window.getMapInformation();
-    const cWeatherSettings& settings = info.fog;
-    speed = std::max(0.0f, settings.speed);
-    angle = settings.angleDegrees;
-    enabled = settings.enabled == 1 ? 1 : 0;
-    frequency = frequencyText(settings.frequency);
-    minDelay = notNegative(settings.minDelay);
-    randomDelay = notNegative(settings.randomDelay);
-    minDuration = notNegative(settings.minDuration);
-    randomDuration = notNegative(settings.randomDuration);
-    // The fog's opacity byte is an alpha (0 to 255), not a percentage.
-    opacity = settings.opacity;
-    episodeCounter = 0;
-    nextStart = 0;
-    active = 0;
+    speed = std::max(0.0f, info.fog.speed);
+    angle = info.fog.angleDegrees;
     tokenList = map ? map->getTokenList() : nullptr;
     context = tokenList ? tokenList->getContext() : nullptr;
+    // The fog's opacity byte is an alpha (0 to 255), not a percentage.
+    episode.configure(info.fog, 255, context);
     if (!picture) picture = std::make_unique<bigimage::cBigSprite>();
     if (context) context->getBigImageManager().initBigSprite(*picture, "Graphics/Glows/Fog.png/Smooth", false);
     picture->setScale(scale, scale);
     tileSize = picture->image() ? static_cast<float>(picture->image()->width()) * scale : 0.0f;
-    picture->setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(opacity)));
-    if (frequency == "Always")
-        active = enabled;
-    else if (frequency != "Never")
-        nextStart = addDelay(minDelay, rollMapDie(context, randomDelay));
+    picture->setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(episode.opacity)));
     const double phi = (static_cast<double>(angle) + 180.0) * 0.0174533 + 1.57079632675;
     driftVelocityX = static_cast<float>(speed * std::cos(phi));
     driftVelocityY = static_cast<float>(speed * std::sin(phi));
-    info.colourRed = info.baseColourRed;
-    info.colourGreen = info.baseColourGreen;
-    info.colourBlue = info.baseColourBlue;
-    starting = stopping = 0;
-    rampTick = 0;
+    restoreMapColour(info);
 }

@@ -20,38 +20,77 @@ class cCreatureTokenList;
 struct cWeatherSettings;
 class cMapInformation;
 
-// The fields shared by rain, snow, leaves and glows, in record order.
-class cParticleWeather {
+// When a kind runs: its switch, frequency, delays and durations, and the
+// state of its current episode (idle, fading in, full, fading out).
+struct cWeatherEpisode {
+    // Sets the switch, frequency (an unknown code reads "Never"), delays,
+    // durations and opacity (at most opacityLimit) from the settings, then
+    // starts afresh: "Always" runs at once when enabled, the other
+    // frequencies but "Never" wait for minimum delay + d(random delay).
+    void configure(const cWeatherSettings& settings, int32_t opacityLimit, cp::cpContext* context);
+
+    uint8_t enabled = 0;
+    int32_t episodeCounter = 0;
+    uint8_t active = 0;
+    std::string frequency = "Never";
+    int32_t opacity = 0;
+    int32_t minDelay = 0;
+    int32_t randomDelay = 0;
+    int32_t minDuration = 0;
+    int32_t randomDuration = 0;
+    int32_t nextStart = 0;
+    int32_t stopAt = 0;
+    uint8_t starting = 0;
+    uint8_t stopping = 0;
+    int32_t rampTick = 0;
+};
+
+// A particle vector owned by a weather record and never copied with it: a
+// copy starts without one until its map gives it its own.
+class cUncopiedParticles {
 public:
-    cParticleWeather() = default;
-    virtual ~cParticleWeather() = default;
-    // The settings; no particles (the vector is not copied).
-    cParticleWeather(const cParticleWeather& source) { copySettings(source); }
-    cParticleWeather& operator=(const cParticleWeather& source)
+    cUncopiedParticles() = default;
+    cUncopiedParticles(const cUncopiedParticles&) {}
+    cUncopiedParticles& operator=(const cUncopiedParticles&)
     {
-        if (this != &source) copySettings(source);
+        particles.reset();
         return *this;
     }
+    std::vector<cVisualEffect>* get() const { return particles.get(); }
+    void createEmpty() { particles = std::make_unique<std::vector<cVisualEffect>>(); }
+    void free() { particles.reset(); }
 
+private:
+    std::unique_ptr<std::vector<cVisualEffect>> particles;
+};
+
+// The fields shared by rain, snow, leaves and glows.
+class cParticleWeather {
+public:
     // The particle vector: absent until the map allocates it.
     std::vector<cVisualEffect>* getParticles() { return particles.get(); }
-    bool hasParticleVector() const { return particles != nullptr; }
+    bool hasParticleVector() const { return particles.get() != nullptr; }
     // A new empty vector (the old one freed with its particles) and the owner.
-    void allocate(cMapData* owner);
+    void allocate(cMapData* map)
+    {
+        owner = map;
+        particles.createEmpty();
+    }
     // Frees the vector with its particles.
-    void freeParticles() { particles.reset(); }
+    void freeParticles() { particles.free(); }
 
     cMapData* getOwner() const { return owner; }
-    bool isEnabled() const { return enabled != 0; }
-    bool isActive() const { return active != 0; }
-    void setActive(bool v) { active = v ? 1 : 0; }
-    std::string getFrequency() const { return frequency; }
+    const cWeatherEpisode& getEpisode() const { return episode; }
+    bool isEnabled() const { return episode.enabled != 0; }
+    bool isActive() const { return episode.active != 0; }
+    void setActive(bool v) { episode.active = v ? 1 : 0; }
+    std::string getFrequency() const { return episode.frequency; }
+    int32_t getOpacity() const { return episode.opacity; }
+    int32_t getNextStart() const { return episode.nextStart; }
     int32_t getBudget() const { return budget; }
     int32_t getMaxParticles() const { return maxParticles; }
-    int32_t getOpacity() const { return opacity; }
     int32_t getAngle() const { return angle; }
     float getSpeed() const { return speed; }
-    int32_t getNextStart() const { return nextStart; }
     int32_t getViewLeft() const { return viewLeft; }
     int32_t getViewRight() const { return viewRight; }
     int32_t getViewTop() const { return viewTop; }
@@ -77,9 +116,8 @@ protected:
     // Sets the common fields from a kind's settings and the window's view
     // (the steps shared by every particle kind's configure).
     void configureCommon(const cWeatherSettings& settings, cMapWindowLink& window, cMapData* map);
-    virtual void copySettings(const cParticleWeather& source);
 
-    std::unique_ptr<std::vector<cVisualEffect>> particles;
+    cUncopiedParticles particles;
     int32_t viewLeft = 0;
     int32_t viewRight = 0;
     int32_t viewTop = 0;
@@ -96,25 +134,25 @@ protected:
     int32_t budget = 0;
     cCreatureTokenList* tokenList = nullptr;
     cp::cpContext* context = nullptr;
-    uint8_t enabled = 0;
-    int32_t episodeCounter = 0;
-    uint8_t active = 0;
-    std::string frequency = "Never";
-    int32_t opacity = 0;
-    int32_t minDelay = 0;
-    int32_t randomDelay = 0;
-    int32_t minDuration = 0;
-    int32_t randomDuration = 0;
-    int32_t nextStart = 0;
-    int32_t stopAt = 0;
-    uint8_t starting = 0;
-    uint8_t stopping = 0;
+    cWeatherEpisode episode;
     int32_t level = 0;
-    int32_t rampTick = 0;
     int32_t red = 0;
     int32_t green = 0;
     int32_t blue = 0;
     cMapData* owner = nullptr;
+};
+
+// How rain and snow tint the map: the colour before they changed it and how
+// far the change has gone.
+struct cWeatherTint {
+    uint8_t on = 0;
+    int32_t savedRed = 0;
+    int32_t savedGreen = 0;
+    int32_t savedBlue = 0;
+    int32_t progress = 0;
+
+    // On when the setting byte is 1; the saved colour is the map's base colour.
+    void configure(uint8_t setting, const cMapInformation& info);
 };
 
 class cRainWeather : public cParticleWeather {
@@ -122,43 +160,29 @@ public:
     // Sets the record from the window's map information and view.
     void configure(cMapWindowLink& window, cMapData* map);
     bool hasSound() const { return soundEffect != 0; }
-    bool isTinting() const { return tint != 0; }
+    bool isTinting() const { return tint.on != 0; }
     double getDirectionCos() const { return directionCos; }
     double getDirectionSin() const { return directionSin; }
     int32_t getSplashOffsetX() const { return splashOffsetX; }
     int32_t getSplashOffsetY() const { return splashOffsetY; }
 
-protected:
-    void copySettings(const cParticleWeather& source) override;
-
 private:
     uint8_t soundEffect = 0;
-    uint8_t tint = 0;
     double directionCos = 0.0;
     double directionSin = 0.0;
     int32_t splashOffsetX = 0;
     int32_t splashOffsetY = 0;
-    int32_t savedRed = 0;
-    int32_t savedGreen = 0;
-    int32_t savedBlue = 0;
+    cWeatherTint tint;
     float soundVolume = 0.0f;
-    int32_t tintProgress = 0;
 };
 
 class cSnowWeather : public cParticleWeather {
 public:
     void configure(cMapWindowLink& window, cMapData* map);
-    bool isTinting() const { return tint != 0; }
-
-protected:
-    void copySettings(const cParticleWeather& source) override;
+    bool isTinting() const { return tint.on != 0; }
 
 private:
-    uint8_t tint = 0;
-    int32_t savedRed = 0;
-    int32_t savedGreen = 0;
-    int32_t savedBlue = 0;
-    int32_t tintProgress = 0;
+    cWeatherTint tint;
 };
 
 // Falling leaves and glowing wisps.
@@ -167,9 +191,6 @@ public:
     void configureLeaves(cMapWindowLink& window, cMapData* map);
     void configureGlows(cMapWindowLink& window, cMapData* map);
     bool isLimitedToTerrain() const { return limitToTerrain != 0; }
-
-protected:
-    void copySettings(const cParticleWeather& source) override;
 
 private:
     uint8_t limitToTerrain = 0;
@@ -182,21 +203,21 @@ public:
     cFogWeather& operator=(const cFogWeather&) = delete;
 
     void configure(cMapWindowLink& window, cMapData* map);
-    // Deletes the fog picture (once) and gives the record a new empty one.
+    // Deletes the fog picture and gives the record a new empty one.
     void allocate(cMapData* map);
     void releasePicture() { picture.reset(); }
     bigimage::cBigSprite* getPicture() { return picture.get(); }
 
     cMapData* getOwner() const { return owner; }
-    bool isEnabled() const { return enabled != 0; }
-    bool isActive() const { return active != 0; }
-    std::string getFrequency() const { return frequency; }
-    int32_t getOpacity() const { return opacity; }
+    bool isEnabled() const { return episode.enabled != 0; }
+    bool isActive() const { return episode.active != 0; }
+    std::string getFrequency() const { return episode.frequency; }
+    int32_t getOpacity() const { return episode.opacity; }
+    int32_t getNextStart() const { return episode.nextStart; }
     float getScale() const { return scale; }
     float getTileSize() const { return tileSize; }
     float getDriftVelocityX() const { return driftVelocityX; }
     float getDriftVelocityY() const { return driftVelocityY; }
-    int32_t getNextStart() const { return nextStart; }
 
 private:
     float driftX = 0.0f;
@@ -208,22 +229,9 @@ private:
     float speed = 0.0f;
     cCreatureTokenList* tokenList = nullptr;
     cp::cpContext* context = nullptr;
-    uint8_t enabled = 0;
     float driftVelocityX = 0.0f;
     float driftVelocityY = 0.0f;
-    int32_t episodeCounter = 0;
-    uint8_t active = 0;
-    std::string frequency = "Never";
-    int32_t opacity = 0;
+    cWeatherEpisode episode;
     int32_t currentAlpha = 0;
-    int32_t minDelay = 0;
-    int32_t randomDelay = 0;
-    int32_t minDuration = 0;
-    int32_t randomDuration = 0;
-    int32_t nextStart = 0;
-    int32_t stopAt = 0;
-    uint8_t starting = 0;
-    uint8_t stopping = 0;
-    int32_t rampTick = 0;
     cMapData* owner = nullptr;
 };

@@ -434,6 +434,7 @@ TEST(MapFile, CorruptCountsAndSizesFailWithoutTouchingTheMap)
     const std::vector<Bytes> files = {
         baseSection(-1, 5, 0),
         baseSection(0x10000, 0x10000, 0),  // w x h overflows 32 bits
+        baseSection(0x7FFFFFFF, 0x7FFFFFFF, 0),  // w x h x 12 overflows 64 bits
         baseSection(100, 100, 0),          // squares the file cannot hold
         Bytes().raw(baseSection(1, 1, 1).data).str("ACTIVABLE OBJECTS VERSION 6").i32(-1),
         Bytes().str("ACTIVABLE OBJECTS VERSION 6").i32(0x7FFFFFFF),
