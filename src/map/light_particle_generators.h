@@ -26,6 +26,14 @@ public:
                int32_t budget, int32_t maximumSize);
 
     std::vector<cVisualEffect>& getParticles() { return particles; }
+    // The bounds in the order (left, top, right, bottom).
+    void setBounds(int32_t l, int32_t t, int32_t r, int32_t b)
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     int32_t getLeft() const { return left; }
     int32_t getRight() const { return right; }
     int32_t getTop() const { return top; }

@@ -111,6 +111,17 @@ public:
     // Effective particle count for a view: n for a 1000 x 730 view, else
     // n x view area / 730000 (truncated).
     static int32_t scaledParticleCount(int32_t n, int32_t viewWidth, int32_t viewHeight);
+    // The configured count and the budget it gives for the record's view.
+    void setParticleCount(int32_t n)
+    {
+        maxParticles = n;
+        budget = scaledParticleCount(n, viewWidth, viewHeight);
+    }
+    void setViewSize(int32_t w, int32_t h)
+    {
+        viewWidth = w;
+        viewHeight = h;
+    }
 
 protected:
     // Sets the common fields from a kind's settings and the window's view
