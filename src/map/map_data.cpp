@@ -222,6 +222,67 @@ void cMapData::resize(int32_t columns, int32_t rows)
     allocate();
 }
 
+void cMapData::resizeKeepingSquares(int32_t columns, int32_t rows)
+{
+    const std::vector<cMapSquare> before = squares;
+    const int32_t oldWidth = width;
+    const int32_t oldHeight = height;
+    resize(columns, rows);
+    std::fill(squares.begin(), squares.end(), cMapSquare());
+    for (int32_t y = 0; y < std::min(oldHeight, height); ++y)
+        for (int32_t x = 0; x < std::min(oldWidth, width); ++x)
+            squares[index(x, y)] = before[static_cast<size_t>(x) + static_cast<size_t>(y) * oldWidth];
+}
+
+void cMapData::beginDraw(int32_t extra, int32_t sx, int32_t sy, int32_t rows, int32_t columns)
+{
+    viewGeometry.extraSquare = extra;
+    drawCycle20 = (drawCycle20 + 1) % 20;
+    drawCycle10 = (drawCycle10 + 1) % 10;
+    animationTick = (animationTick + 1) % 6;
+    if (animationTick == 0) animationFrame = (animationFrame + 1) % 32;
+    viewGeometry.scrollX = sx;
+    viewGeometry.scrollY = sy;
+    const int32_t d = squareSize > 0 ? squareSize : 64;
+    viewGeometry.firstVisibleColumn = sx / d;
+    viewGeometry.firstVisibleRow = sy / d;
+    viewGeometry.scrollRemainderX = sx % d;
+    viewGeometry.scrollRemainderY = sy % d;
+    viewGeometry.visibleRows = rows;
+    viewGeometry.visibleColumns = columns;
+    insectsDrawn = insectsNear = insectsMiddle = 0;
+}
+
+cIntRect cMapData::getScissorBox() const
+{
+    const int64_t mapRight = static_cast<int64_t>(width) * 64 - viewGeometry.scrollX;
+    const int64_t mapBottom = static_cast<int64_t>(height) * 64 - viewGeometry.scrollY;
+    const int32_t w = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(viewWidth, mapRight)));
+    const int32_t h = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(viewHeight, mapBottom)));
+    return cIntRect(static_cast<int32_t>(viewScreenX), windowHeight - h - static_cast<int32_t>(viewScreenY), w, h);
+}
+
+void cMapData::stepArrowPulse()
+{
+    if (arrowPaused) {
+        if (++arrowPauseCount >= 20) {
+            arrowPaused = 0;
+            arrowPauseCount = 0;
+        }
+        return;
+    }
+    arrowAlpha += arrowAlphaRising ? 20 : -20;
+    if (arrowAlpha > 255) {
+        arrowAlpha = 255;
+        arrowAlphaRising = 0;
+        arrowPaused = 1;
+    } else if (arrowAlpha < 0) {
+        arrowAlpha = 0;
+        arrowAlphaRising = 1;
+        arrowPaused = 1;
+    }
+}
+
 void cMapData::setTileSprites(const std::vector<sf::Sprite>& tiles)
 {
     tileSprites = tiles;

@@ -106,6 +106,9 @@ public:
     // clear, new size, allocate: squares are kept by count, so rows shift
     // unless the caller lays them out again.
     void resize(int32_t columns, int32_t rows);
+    // resize that keeps the squares where they stand: the block both sizes
+    // share is laid out again row by row, the rest is empty.
+    void resizeKeepingSquares(int32_t columns, int32_t rows);
     // The game's services (battle state, grids-stale flag) this map reaches.
     void setGameServices(cMapGameServices* services) { gameServices = services; }
     cMapGameServices* getGameServices() const { return gameServices; }
@@ -295,6 +298,18 @@ public:
     // Replaces the tiles; a non-empty list also sets the square size to the
     // first tile's width.
     void setTileSprites(const std::vector<sf::Sprite>& tiles);
+    // The state each draw starts with: the counters advance, the scroll and
+    // visible squares are stored, the insect flags are cleared.
+    void beginDraw(int32_t extraSquare, int32_t scrollX, int32_t scrollY, int32_t visibleRows, int32_t visibleColumns);
+    // The drawing's clip box (left, top from the window's bottom, width,
+    // height): the view, cut where the map ends inside it.
+    cIntRect getScissorBox() const;
+    // One frame of the acting-creature arrow's pulse (opacity 0 to 255 and
+    // back, resting 20 frames at each end).
+    void stepArrowPulse();
+    int32_t getArrowAlpha() const { return arrowAlpha; }
+    bool isArrowPaused() const { return arrowPaused != 0; }
+    bool areInsectsDrawn() const { return insectsDrawn != 0; }
     int32_t getBlinkCounter() const { return drawCycle20; }
     void setBlinkCounter(int32_t v) { drawCycle20 = v; }
     void advanceBlinkCounter() { drawCycle20 = (drawCycle20 + 1) % 20; }

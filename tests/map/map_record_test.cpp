@@ -371,3 +371,56 @@ TEST(MapRecord, UndoSwapsTheListsAndTheCreaturesOnTheMap)
     EXPECT_EQ(nullptr, module.findByTag("orc"));
     EXPECT_NE(nullptr, module.findByTag("goblin"));
 }
+
+TEST(MapRecord, ResizeKeepingSquaresLaysTheSharedBlockOutAgain)
+{
+    cMapData map;
+    map.resize(10, 10);
+    for (int32_t y = 0; y < 10; ++y)
+        for (int32_t x = 0; x < 10; ++x) map.getSquare(x, y)->setType(x + 10 * y);
+    map.resizeKeepingSquares(5, 5);
+    EXPECT_EQ(44, map.getSquare(4, 4)->getType());  // still the square that was at (4, 4)
+    EXPECT_EQ(10, map.getSquare(0, 1)->getType());
+    map.resizeKeepingSquares(7, 6);
+    EXPECT_EQ(44, map.getSquare(4, 4)->getType());
+    EXPECT_EQ(0, map.getSquare(6, 0)->getType());
+    EXPECT_EQ(0, map.getSquare(0, 5)->getType());
+}
+
+TEST(MapRecord, DrawStateAndArrowPulse)
+{
+    cMapData map;
+    map.setup(nullptr, nullptr, 4, 3, 64, 300, 300, 730, 0);
+    for (int i = 0; i < 6; ++i) map.beginDraw(1, 70, 130, 4, 5);
+    EXPECT_EQ(6, map.getBlinkCounter());
+    EXPECT_EQ(1, map.getAnimationFrame());  // one step every six draws
+    EXPECT_EQ(1, map.getViewGeometry().firstVisibleColumn);
+    EXPECT_EQ(6, map.getViewGeometry().scrollRemainderX);
+    EXPECT_EQ(2, map.getViewGeometry().scrollRemainderY);
+    for (int i = 0; i < 14; ++i) map.beginDraw(0, 0, 0, 0, 0);
+    EXPECT_EQ(0, map.getBlinkCounter());
+
+    // The clip box stops where the map ends inside the view.
+    map.setViewScreenPosition(10.0f, 20.0f);
+    map.beginDraw(0, 64, 0, 4, 4);
+    const cIntRect box = map.getScissorBox();
+    EXPECT_EQ(10, box.left);
+    EXPECT_EQ(192, box.width);   // 4 x 64 - 64
+    EXPECT_EQ(192, box.height);  // 3 x 64
+    EXPECT_EQ(730 - 192 - 20, box.top);
+
+    std::vector<int32_t> alphas;
+    for (int i = 0; i < 14; ++i) {
+        map.stepArrowPulse();
+        alphas.push_back(map.getArrowAlpha());
+    }
+    EXPECT_EQ(240, alphas[11]);
+    EXPECT_EQ(255, alphas[12]);
+    EXPECT_TRUE(map.isArrowPaused());  // the 14th frame is the first of the rest
+    for (int i = 0; i < 18; ++i) map.stepArrowPulse();
+    EXPECT_TRUE(map.isArrowPaused());
+    map.stepArrowPulse();
+    EXPECT_FALSE(map.isArrowPaused());
+    map.stepArrowPulse();
+    EXPECT_EQ(235, map.getArrowAlpha());
+}
