@@ -4,7 +4,6 @@
 
 #include "base/text_helpers.h"
 #include "map/activable_object.h"
-#include "map/creature_token_list.h"
 
 void cLightParticleGenerator::applyOption(const std::string& word)
 {
@@ -31,33 +30,21 @@ void cLightParticleGenerator::applyOption(const std::string& word)
 void cLightParticleGenerator::setUp(cCreatureTokenList* tokenList, int32_t l, int32_t t, int32_t r, int32_t b,
                                     int32_t particleBudget, int32_t maxSize)
 {
-    tokens = tokenList;
-    context = tokenList ? tokenList->getContext() : nullptr;
-    left = l;
-    top = t;
-    right = r;
-    bottom = b;
-    budget = particleBudget;
+    setArea(tokenList, l, r, t, b, particleBudget);
     maximumSize = maxSize;
-    // A rectangle from a damaged file may span more than 32 bits: the sums
-    // wrap instead of overflowing.
-    auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); };
-    width = wrap(static_cast<int64_t>(right) - left);
-    height = wrap(static_cast<int64_t>(bottom) - top);
     centreX1 = wrap(static_cast<int64_t>(left) + width / 2);
     centreX2 = wrap(static_cast<int64_t>(right) - width / 2);
     centreY1 = wrap(static_cast<int64_t>(top) + height / 2);
     centreY2 = wrap(static_cast<int64_t>(bottom) - height / 2);
-    particles.clear();
     // A damaged budget must not reserve a huge list; the update adds at most
     // ten particles a frame anyway.
-    particles.reserve(static_cast<size_t>(std::max(0, std::min(budget, 1000))));
+    particles.reserve(static_cast<size_t>(std::max(0, std::min(count, 1000))));
 }
 
 void cLightParticleGeneratorList::rebuild(const std::vector<cActivableObject>& objects,
                                           cCreatureTokenList* tokenList)
 {
-    generators.clear();
+    sources.clear();
     for (const cActivableObject& object : objects) {
         if (object.getHidden() == 1) continue;
         std::vector<std::string> items;
@@ -68,11 +55,11 @@ void cLightParticleGeneratorList::rebuild(const std::vector<cActivableObject>& o
         const int32_t budget = object.getMaximumHitPoints() == 0 ? 10 : object.getMaximumHitPoints();
         generator.setUp(tokenList, object.getLeft(), object.getTop(), object.getRight(), object.getBottom(), budget,
                         object.getHardness());
-        generators.push_back(generator);
+        sources.push_back(generator);
     }
 }
 
 void cLightParticleGeneratorList::clearSoundStarted()
 {
-    for (cLightParticleGenerator& generator : generators) generator.setTorchSoundStarted(false);
+    for (cLightParticleGenerator& generator : sources) generator.setTorchSoundStarted(false);
 }

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "map/visual_effect.h"
+#include "map/particle_source.h"
 
 class cActivableObject;
 class cCreatureTokenList;
-class cMapData;
 
-class cLightParticleGenerator {
+class cLightParticleGenerator : public cParticleSource {
 public:
     // Applies one option word of an object's name ("Solid", "Halo", "Fire"
     // ...); any other word is ignored.
@@ -25,27 +24,11 @@ public:
     void setUp(cCreatureTokenList* tokenList, int32_t left, int32_t top, int32_t right, int32_t bottom,
                int32_t budget, int32_t maximumSize);
 
-    std::vector<cVisualEffect>& getParticles() { return particles; }
-    // The bounds in the order (left, top, right, bottom).
-    void setBounds(int32_t l, int32_t t, int32_t r, int32_t b)
-    {
-        left = l;
-        top = t;
-        right = r;
-        bottom = b;
-    }
-    int32_t getLeft() const { return left; }
-    int32_t getRight() const { return right; }
-    int32_t getTop() const { return top; }
-    int32_t getBottom() const { return bottom; }
-    int32_t getBudget() const { return budget; }
-    int32_t getWidth() const { return width; }
-    int32_t getHeight() const { return height; }
+    int32_t getBudget() const { return count; }
     int32_t getCentreX1() const { return centreX1; }
     int32_t getCentreX2() const { return centreX2; }
     int32_t getCentreY1() const { return centreY1; }
     int32_t getCentreY2() const { return centreY2; }
-    cCreatureTokenList* getTokenList() const { return tokens; }
     int32_t getState() const { return state; }
     int32_t getMaximumSize() const { return maximumSize; }
     bool isSolid() const { return solid != 0; }
@@ -59,20 +42,10 @@ public:
     bool isOverlay() const { return overlay != 0; }
 
 private:
-    std::vector<cVisualEffect> particles;
-    int32_t left = 0;
-    int32_t right = 0;
-    int32_t top = 0;
-    int32_t bottom = 0;
-    int32_t budget = 0;
-    int32_t width = 0;
-    int32_t height = 0;
     int32_t centreX1 = 0;
     int32_t centreX2 = 0;
     int32_t centreY1 = 0;
     int32_t centreY2 = 0;
-    cCreatureTokenList* tokens = nullptr;
-    cp::cpContext* context = nullptr;
     int32_t state = 1;
     int32_t maximumSize = 0;
     uint8_t solid = 0;
@@ -86,23 +59,13 @@ private:
 };
 
 // The map's generators, with a back pointer to the map.
-class cLightParticleGeneratorList {
+class cLightParticleGeneratorList : public cParticleSourceList<cLightParticleGenerator> {
 public:
-    int32_t getCount() const { return static_cast<int32_t>(generators.size()); }
-    cLightParticleGenerator& getAt(int32_t i) { return generators[static_cast<size_t>(i)]; }
-    std::vector<cLightParticleGenerator>& getGenerators() { return generators; }
-    const std::vector<cLightParticleGenerator>& getGenerators() const { return generators; }
-    cMapData* getMap() const { return map; }
-    void setMap(cMapData* m) { map = m; }
-    // Destroys every generator with its particles.
-    void clear() { generators.clear(); }
+    std::vector<cLightParticleGenerator>& getGenerators() { return sources; }
+    const std::vector<cLightParticleGenerator>& getGenerators() const { return sources; }
     // Builds the list again from the objects: one generator per visible object
     // whose name's first piece is exactly "Light Particles" or "Particles".
     void rebuild(const std::vector<cActivableObject>& objects, cCreatureTokenList* tokenList);
     // Clears every generator's torch-sound-started flag.
     void clearSoundStarted();
-
-private:
-    std::vector<cLightParticleGenerator> generators;
-    cMapData* map = nullptr;
 };
