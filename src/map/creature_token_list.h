@@ -3,7 +3,9 @@
 // editor's token selection, the order tokens are drawn in and a creature list
 // of its own (the map's undo snapshot of its creatures). The map record owns
 // one list; creatures reach their token through their map-token pointer,
-// which the list keeps pointing at the right element.
+// which the list keeps pointing at the right element. The creatures a list
+// shows must outlive it, or the list must be cleared before they go: it lets
+// go of their token pointers when it clears.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -52,10 +52,12 @@ protected:
         return c;
     }
 
+    // The creatures outlive the map whose tokens point at them.
+    std::deque<cCreature> creatures;
+    cCreatureList owners;
     FakeGame game;
     maptest::FakeWindow window;
     cMapData map;
-    std::deque<cCreature> creatures;
 };
 
 }  // namespace
@@ -78,7 +80,6 @@ TEST_F(Tokens, NewTokenDefaultsAndLinks)
 
 TEST_F(Tokens, AddingKeepsTokensInPlaceAndRemovingMovesTheLastIntoTheGap)
 {
-    cCreatureList owners;
     for (int i = 0; i < 3; ++i) {
         cCreature c;
         c.setStateByte(1);
@@ -86,8 +87,9 @@ TEST_F(Tokens, AddingKeepsTokensInPlaceAndRemovingMovesTheLastIntoTheGap)
         owners.creatures().push_back(c);
     }
     owners.renumber();
-    for (int i = 0; i < 3; ++i)
-        list().addCreatureToken("T", "", i, 0, false, 0, owners.at(i), nullptr);
+    // Tokens of the creatures 0, 2 and 1: the token removed below stands for
+    // the list's last creature, whose removal moves no other creature.
+    for (int i : {0, 2, 1}) list().addCreatureToken("T", "", i, 0, false, 0, owners.at(i), nullptr);
     cCreatureToken* first = &list().getToken(0);
     list().getSelection().add(2);
     list().getSelection().add(0);
@@ -97,6 +99,7 @@ TEST_F(Tokens, AddingKeepsTokensInPlaceAndRemovingMovesTheLastIntoTheGap)
     EXPECT_EQ(first, &list().getToken(0));
     EXPECT_EQ(1, list().getToken(1).getIndex());
     EXPECT_EQ(2, owners.size());
+    EXPECT_EQ("c1", list().getToken(1).getCreature()->getTag());
     // The moved token's creature follows it, and so does the selection.
     EXPECT_EQ(&list().getToken(1), list().getToken(1).getCreature()->getMapToken());
     EXPECT_EQ(std::vector<int32_t>({1, 0}), list().getSelection().getIndices());

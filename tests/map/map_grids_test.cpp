@@ -48,9 +48,9 @@ protected:
     }
     int occupancy(int32_t x, int32_t y) const { return map.getSquareValue(x, y); }
 
+    cCreature creatures[4];  // outlive the map whose tokens point at them
     FakeBattle battle;
     cMapData map;
-    cCreature creatures[4];
 };
 
 }  // namespace

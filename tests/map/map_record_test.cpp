@@ -59,9 +59,9 @@ TEST(MapRecord, ResizeKeepsSquaresByCountAndZeroesTheRest)
 
 TEST(MapRecord, ClearingLetsGoOfTheCreaturesTokenPointers)
 {
+    cCreature creature;
     cMapData map;
     map.resize(2, 2);
-    cCreature creature;
     map.getTokenList()->addCreatureToken("Orc", "", 1, 1, false, 0, &creature, nullptr);
     ASSERT_NE(nullptr, creature.getMapToken());
     map.resize(3, 3);  // a new token list
@@ -85,6 +85,7 @@ TEST(MapRecord, AccessorsGuardTheMapEdge)
 
 TEST(MapRecord, CopyTakesTheStoredMapButNotParticlesSplashesOrFog)
 {
+    cCreature creature;
     cMapData source;
     cMapInformation info;
     maptest::fillMap(source, info);
@@ -97,7 +98,6 @@ TEST(MapRecord, CopyTakesTheStoredMapButNotParticlesSplashesOrFog)
     source.getLightSources().getAt(0).getParticles().resize(2);
     source.getWaterSplashes().getSplashes().resize(1);
     source.getBloodStains().push_back({5, 6, 7});
-    cCreature creature;
     source.getTokenList()->addCreatureToken("Orc", "", 1, 1, false, 0, &creature, nullptr);
 
     cMapData copy;
