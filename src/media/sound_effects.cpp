@@ -221,25 +221,41 @@ bool SoundBufferManager::isAnyVoicePlaying() const
     return isVoicePlaying() || m_secondVoice.sound.getStatus() != sf::SoundSource::Stopped;
 }
 
+namespace {
+
+// Stops a slot's sound and leaves the slot free.
+void stopAndEmpty(SoundSlot& s)
+{
+    s.sound.stop();
+    s.name.clear();
+    s.volumeFactor = 0.f;
+    s.voice = s.ambient = false;
+}
+
+} // namespace
+
 void SoundBufferManager::stopAmbientSounds()
 {
     for (SoundSlot& s : m_slots) {
         if (!s.ambient)
             continue;
-        s.sound.stop();
-        s.name.clear();
-        s.volumeFactor = 0.f;
-        s.voice = s.ambient = false;
+        stopAndEmpty(s);
     }
 }
 
 void SoundBufferManager::stopAllSounds()
 {
     for (SoundSlot& s : m_slots) {
-        s.sound.stop();
-        s.name.clear();
-        s.volumeFactor = 0.f;
-        s.voice = s.ambient = false;
+        stopAndEmpty(s);
+    }
+}
+
+void SoundBufferManager::stopLoopingSounds()
+{
+    for (SoundSlot& s : m_slots) {
+        if (!s.sound.getLoop() || s.sound.getStatus() != sf::SoundSource::Playing)
+            continue;
+        stopAndEmpty(s);
     }
 }
 

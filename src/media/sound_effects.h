@@ -53,6 +53,8 @@ public:
     bool isAnyVoicePlaying() const;
     void stopAmbientSounds();
     void stopAllSounds();
+    // Stops every playing looped sound and empties its slot.
+    void stopLoopingSounds();
     // Empties the pool and deletes every buffer; later sounds are dropped.
     void releaseAll();
     void setEffectsVolume(float percent);

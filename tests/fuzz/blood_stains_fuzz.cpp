@@ -1,0 +1,51 @@
+// Fuzz harness of the .blo reader. A failed read must leave the stains loaded
+// before as they were; a successful read, written back, must give the input's
+// bytes again (the format has one layout and nothing may follow its records).
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "map/blood_stains.h"
+
+namespace {
+
+std::string tempPath(const char* suffix)
+{
+    return "/tmp/qirth2_blood_stains_fuzz_" + std::to_string(getpid()) + suffix;
+}
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input = tempPath(".blo");
+    const std::string output = tempPath("_1.blo");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::remove(input.c_str());
+    {
+        std::ofstream out(input, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    const tBloodStainList known = {{64, 128, 5}};
+    tBloodStainList stains = known;
+    if (!readBloodStainFile(stains, input)) {
+        if (!(stains == known)) __builtin_trap();
+    } else {
+        std::remove(output.c_str());
+        if (!writeBloodStainFile(stains, output) || bytesOf(output) != bytes) __builtin_trap();
+        std::remove(output.c_str());
+    }
+    std::remove(input.c_str());
+    return 0;
+}
