@@ -16,6 +16,7 @@
 #include "app/application.h"
 #include "ui/gui_context.h"
 #include "battle/battle_state.h"
+#include "play/module_run.h"
 #include "rules/creature.h"
 #include "rules/creature_file.h"
 #include "rules/creature_list.h"
@@ -156,14 +157,26 @@ bool battleMovesOnThenWaitEnds(myMain::cMyApp& app)
 
 TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
 {
-    cCreature marked, nearby;
+    // The nearby and marked creatures are the played module's, found again by
+    // tag after the loop.
+    app->setModeName("Game");
+    cCreatureList& creatures = app->getOrCreateModuleRun()->getModuleData()->creatures();
+    for (const char* tag : {"marked", "nearby", "gone"}) {
+        cCreature c;
+        c.setTag(tag);
+        creatures.relinkReferences(c, nullptr, true, nullptr, 0);
+    }
+    cCreature& marked = *creatures.findByTag("marked");
+    cCreature& nearby = *creatures.findByTag("nearby");
+    cCreature stranger;
+    stranger.setTag("stranger");
     battle->setGameState(1);
     battle->getCurrentAction().setActionState(4);
     battle->setSpellTargetMode(5);
     battle->setCleavePending(true);
     battle->setGreatCleave(true);
     battle->setFoeDropped(1);
-    battle->getNearbyCreatures() = {&nearby};
+    battle->getNearbyCreatures() = {&nearby, &stranger};
     cDisplayEvent hit;
     hit.kind = "Damage Fire";
     hit.amount = 7;
@@ -186,6 +199,7 @@ TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
     EXPECT_TRUE(battle->isCleavePending());
     EXPECT_TRUE(battle->isGreatCleave());
     EXPECT_EQ(battle->getFoeDropped(), 1);
+    // A creature the module does not hold is dropped.
     EXPECT_EQ(battle->getNearbyCreatures(), (std::vector<cCreature*>{&nearby}));
     ASSERT_EQ(battle->getDamageEventQueue().events.size(), 2u);
     EXPECT_EQ(battle->getDamageEventQueue().current().kind, "Damage Fire");
@@ -196,4 +210,17 @@ TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
     EXPECT_EQ(battle->getMarkedCreature(), &marked);
     // Restored after the marked creature, which would have stopped it.
     EXPECT_TRUE(battle->isDisplayTimerRunning());
+}
+
+TEST_F(BattleStateWiringTest, NestedLoopWithoutAModuleFindsNoCreature)
+{
+    cCreature marked, nearby;
+    marked.setTag("marked");
+    nearby.setTag("nearby");
+    battle->getNearbyCreatures() = {&nearby};
+    battle->setMarkedCreature(&marked);
+    app->setScriptWaitTest([](myMain::cMyApp&) { return true; });
+    app->runNestedLoopUntilIdle();
+    EXPECT_TRUE(battle->getNearbyCreatures().empty());
+    EXPECT_EQ(battle->getMarkedCreature(), nullptr);
 }
