@@ -1,7 +1,8 @@
 // The application's battle state as the creature lists and the cursor see
 // it: reading a creature list ends the combat, removing a creature makes the
 // battle forget it, the editor leaves combat, and draw picks the cursor from
-// the battle state's screen mode.
+// the battle state's screen mode; a creature appended while playing rebuilds
+// the party.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "app/application.h"
 #include "ui/gui_context.h"
 #include "battle/battle_state.h"
+#include "module/player_state.h"
 #include "play/module_run.h"
 #include "rules/creature.h"
 #include "rules/creature_file.h"
@@ -223,4 +225,37 @@ TEST_F(BattleStateWiringTest, NestedLoopWithoutAModuleFindsNoCreature)
     app->runNestedLoopUntilIdle();
     EXPECT_TRUE(battle->getNearbyCreatures().empty());
     EXPECT_EQ(battle->getMarkedCreature(), nullptr);
+}
+
+TEST_F(BattleStateWiringTest, AppendingWhilePlayingRebuildsThePartyAndFindsItsLeader)
+{
+    app->setModeName("Game");
+    cModule* module = app->getOrCreateModuleRun()->getModuleData();
+    ASSERT_EQ(module, app->getCurrentModule());
+    EXPECT_EQ(&module->spells(), app->getCurrentModuleTables().spells);
+    EXPECT_EQ(&module->items(), app->getCurrentModuleTables().items);
+    cCreatureList& creatures = module->creatures();
+    cCreature hero;
+    hero.setTag("hero");
+    hero.setOriginalAllegiance("Party member");
+    creatures.relinkReferences(hero, nullptr, true, nullptr, 0);
+    cPlayerState* party = app->getPlayerState();
+    party->rebuildParty(creatures);
+    party->setPartyLeader(creatures.findByTag("hero"), true);
+
+    // A script turns a creature into a companion: it is appended with the game.
+    cCreature wolf;
+    wolf.setTag("hero");  // its tag collides and is made unique
+    wolf.properties().push_back(cNamedValue{"Companion status", "Permanent Companion"});
+    creatures.relinkReferences(wolf, nullptr, true, app.get(), 0);
+    ASSERT_EQ(2, party->getPartyCount());
+    EXPECT_EQ("hero_0002", party->getPartyMember(1)->getTag());
+    ASSERT_NE(nullptr, party->getPartyLeader());
+    EXPECT_EQ("hero", party->getPartyLeader()->getTag());
+    EXPECT_EQ("hero", party->getPartyMember(1)->getLeaderTag());
+
+    // A list that is not the played module's leaves the party alone.
+    cCreatureList other;
+    other.relinkReferences(wolf, nullptr, true, app.get(), 0);
+    EXPECT_EQ(2, party->getPartyCount());
 }
