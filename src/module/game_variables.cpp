@@ -1,10 +1,7 @@
 #include "module/game_variables.h"
 
-#include <cstdio>
-#include <new>
-
 #include "base/binary_file.h"
-#include "platform/paths.h"
+#include "module/whole_file_read.h"
 
 namespace {
 
@@ -60,11 +57,8 @@ bool cGameVariables::write(const std::string& path) const
 
 bool cGameVariables::read(const std::string& path)
 {
-    FILE* f = openForReadNoCase(path, "rb");
-    if (!f) return false;
-    bool ok = true;
     std::vector<cNamedValue> loaded;
-    try {
+    const bool read = readWholeFile(path, [&loaded](FILE* f, bool& ok) {
         const std::int32_t count = readInt32(f, &ok);
         // A variable is at least two empty texts.
         if (!ok || count < 0 || count > bytesRemaining(f) / 10) ok = false;
@@ -74,11 +68,8 @@ bool cGameVariables::read(const std::string& path)
             v.value = readString(f, &ok);
             loaded.push_back(std::move(v));
         }
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    }
-    std::fclose(f);
-    if (!ok) return false;
+    });
+    if (!read) return false;
     variables.swap(loaded);
     return true;
 }

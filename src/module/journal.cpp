@@ -1,10 +1,7 @@
 #include "module/journal.h"
 
-#include <cstdio>
-#include <new>
-
 #include "base/binary_file.h"
-#include "platform/paths.h"
+#include "module/whole_file_read.h"
 
 namespace {
 
@@ -74,11 +71,8 @@ bool cJournal::write(const std::string& path) const
 
 bool cJournal::read(const std::string& path)
 {
-    FILE* f = openForReadNoCase(path, "rb");
-    if (!f) return false;
-    bool ok = true;
     std::deque<cQuest> loaded;
-    try {
+    const bool read = readWholeFile(path, [&loaded](FILE* f, bool& ok) {
         const std::int32_t count = readInt32(f, &ok);
         // A quest is at least the text that ends it.
         if (!ok || count < 0 || count > bytesRemaining(f) / 5) ok = false;
@@ -98,11 +92,8 @@ bool cJournal::read(const std::string& path)
             }
             loaded.push_back(std::move(q));
         }
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    }
-    std::fclose(f);
-    if (!ok) return false;
+    });
+    if (!read) return false;
     quests.swap(loaded);
     return true;
 }

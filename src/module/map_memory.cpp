@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
 
 #include "base/binary_file.h"
-#include "platform/paths.h"
+#include "module/whole_file_read.h"
 
 namespace {
 
@@ -93,11 +92,8 @@ bool cMapMemory::write(const std::string& path) const
 
 bool cMapMemory::read(const std::string& path)
 {
-    FILE* f = openForReadNoCase(path, "rb");
-    if (!f) return false;
-    bool ok = true;
     std::deque<cMapMemoryEntry> loaded;
-    try {
+    const bool read = readWholeFile(path, [&loaded](FILE* f, bool& ok) {
         const std::int32_t count = readInt32(f, &ok);
         // An entry is at least an empty name, a width and a height.
         if (!ok || count < 0 || count > bytesRemaining(f) / 13) ok = false;
@@ -121,11 +117,8 @@ bool cMapMemory::read(const std::string& path)
                 ok = false;
             loaded.push_back(std::move(e));
         }
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    }
-    std::fclose(f);
-    if (!ok) return false;
+    });
+    if (!read) return false;
     entries.swap(loaded);
     return true;
 }

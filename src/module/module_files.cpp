@@ -1,13 +1,13 @@
 #include "module/module_files.h"
 
 #include <cstdio>
-#include <new>
 
 #include <boost/filesystem/operations.hpp>
 
 #include "base/binary_file.h"
 #include "module/module_paths.h"
 #include "module/module_store.h"
+#include "module/whole_file_read.h"
 #include "platform/paths.h"
 #include "rules/creature_file.h"
 
@@ -16,31 +16,6 @@ namespace fs = boost::filesystem;
 const char* const kModuleConfigFile = "Config.dat";
 
 namespace {
-
-// The fields of Config.dat, read whole before they reach the store.
-struct cConfigFields
-{
-    std::string description;
-    std::int32_t minimumStartingLevel = 0;
-    std::int32_t maximumStartingLevel = 0;
-    std::int32_t maxCreatedCharacters = 0;
-    std::int32_t maximumPartySize = 0;
-    std::string alignmentRestriction;
-    std::int32_t startingGold = 0;
-    std::string startingMap;
-    std::int32_t startX = 0;
-    std::int32_t startY = 0;
-    std::string startFacing;
-    std::string introductionScript;
-    float combatXpScale = 0.0f;
-    std::vector<std::string> allowedSaves;
-    cEditorWorkingState editor;
-    bool companionsByScriptOnly = false;
-    std::vector<std::string> raceBans;
-    std::vector<std::string> classBans;
-    bool freeLevelling = false;
-    std::string levelCap;
-};
 
 // Reads the fields of a file that may end between two fields: once the file
 // is used up every later field keeps its value; a field cut short or corrupt
@@ -106,56 +81,6 @@ private:
     bool done = false;
 };
 
-cConfigFields fieldsOf(const cModule& module)
-{
-    cConfigFields c;
-    c.description = module.getDescription();
-    c.minimumStartingLevel = module.getMinimumStartingLevel();
-    c.maximumStartingLevel = module.getMaximumStartingLevel();
-    c.maxCreatedCharacters = module.getMaxCreatedCharacters();
-    c.maximumPartySize = module.getMaximumPartySize();
-    c.alignmentRestriction = module.getAlignmentRestriction();
-    c.startingGold = module.getStartingGold();
-    c.startingMap = module.getStartingMap();
-    c.startX = module.getStartX();
-    c.startY = module.getStartY();
-    c.startFacing = module.getStartFacing();
-    c.introductionScript = module.getIntroductionScript();
-    c.combatXpScale = module.getCombatXpScale();
-    c.allowedSaves = module.allowedSaveModules();
-    c.editor = module.getEditorState();
-    c.companionsByScriptOnly = module.getCompanionsByScriptOnly();
-    c.raceBans = module.disallowedRaces();
-    c.classBans = module.disallowedClasses();
-    c.freeLevelling = module.getFreeLevelling();
-    c.levelCap = module.getLevelCap();
-    return c;
-}
-
-void applyFields(cModule& module, const cConfigFields& c)
-{
-    module.setDescription(c.description);
-    module.setMinimumStartingLevel(c.minimumStartingLevel);
-    module.setMaximumStartingLevel(c.maximumStartingLevel);
-    module.setMaxCreatedCharacters(c.maxCreatedCharacters);
-    module.setMaximumPartySize(c.maximumPartySize);
-    module.setAlignmentRestriction(c.alignmentRestriction);
-    module.setStartingGold(c.startingGold);
-    module.setStartingMap(c.startingMap);
-    module.setStartX(c.startX);
-    module.setStartY(c.startY);
-    module.setStartFacing(c.startFacing);
-    module.setIntroductionScript(c.introductionScript);
-    module.setCombatXpScale(c.combatXpScale);
-    module.allowedSaveModules() = c.allowedSaves;
-    module.setEditorState(c.editor);
-    module.setCompanionsByScriptOnly(c.companionsByScriptOnly);
-    module.disallowedRaces() = c.raceBans;
-    module.disallowedClasses() = c.classBans;
-    module.setFreeLevelling(c.freeLevelling);
-    module.setLevelCap(c.levelCap.empty() ? std::string("None") : c.levelCap);
-}
-
 bool writeTexts(const std::vector<std::string>& texts, FILE* f)
 {
     bool ok = writeInt32(static_cast<std::int32_t>(texts.size()), f);
@@ -164,7 +89,7 @@ bool writeTexts(const std::vector<std::string>& texts, FILE* f)
     return ok;
 }
 
-bool writeConfigFields(const cConfigFields& c, FILE* f)
+bool writeConfigFields(const cModuleSettings& c, FILE* f)
 {
     bool ok = writeString(c.description, f);
     ok = writeInt32(c.minimumStartingLevel, f) && ok;
@@ -179,17 +104,17 @@ bool writeConfigFields(const cConfigFields& c, FILE* f)
     ok = writeString(c.startFacing, f) && ok;
     ok = writeString(c.introductionScript, f) && ok;
     ok = writeFloat(c.combatXpScale, f) && ok;
-    ok = writeTexts(c.allowedSaves, f) && ok;
-    ok = writeString(c.editor.mapFile, f) && ok;
-    ok = writeInt32(c.editor.viewCentreX, f) && ok;
-    ok = writeInt32(c.editor.viewCentreY, f) && ok;
-    for (const std::string& selection : c.editor.paletteSelections)
+    ok = writeTexts(c.allowedSaveModules, f) && ok;
+    ok = writeString(c.editorState.mapFile, f) && ok;
+    ok = writeInt32(c.editorState.viewCentreX, f) && ok;
+    ok = writeInt32(c.editorState.viewCentreY, f) && ok;
+    for (const std::string& selection : c.editorState.paletteSelections)
         ok = writeString(selection, f) && ok;
-    for (const std::int32_t index : c.editor.selectorIndexes)
+    for (const std::int32_t index : c.editorState.selectorIndexes)
         ok = writeInt32(index, f) && ok;
     ok = writeByte(c.companionsByScriptOnly ? 1 : 0, f) && ok;
-    ok = writeTexts(c.raceBans, f) && ok;
-    ok = writeTexts(c.classBans, f) && ok;
+    ok = writeTexts(c.disallowedRaces, f) && ok;
+    ok = writeTexts(c.disallowedClasses, f) && ok;
     ok = writeByte(c.freeLevelling ? 1 : 0, f) && ok;
     ok = writeString(c.levelCap.empty() ? std::string("None") : c.levelCap, f) && ok;
     return ok;
@@ -276,22 +201,21 @@ bool moduleWriteConfig(const cModule& module, const std::string& path)
         if (!makeFolder(folder)) return false;
         target = fileIn(folder, kModuleConfigFile);
     }
-    cConfigFields fields = fieldsOf(module);
+    cModuleSettings fields = module.getSettings();
     if (cModuleHost* host = module.getHost()) {
         cEditorWorkingState live;
-        if (host->captureEditorState(live)) fields.editor = live;
+        if (host->captureEditorState(live)) fields.editorState = live;
     }
     return writeFileReplacing(target, [&fields](FILE* f) { return writeConfigFields(fields, f); });
 }
 
 bool moduleReadConfig(cModule& module, const std::string& path)
 {
-    FILE* f = openForReadNoCase(path, "rb");
-    if (!f) return false;
-    cConfigFields c;
+    // A field the file lacks gets what the end of a file reads as.
+    cModuleSettings c;
     c.combatXpScale = 0.0f;
-    bool ok = true;
-    try {
+    c.levelCap.clear();
+    const bool read = readWholeFile(path, [&c](FILE* f, bool& ok) {
         cFieldReader r(f);
         r.text(c.description);
         r.int32(c.minimumStartingLevel);
@@ -306,26 +230,24 @@ bool moduleReadConfig(cModule& module, const std::string& path)
         r.text(c.startFacing);
         r.text(c.introductionScript);
         r.real(c.combatXpScale);
-        r.texts(c.allowedSaves);
-        r.text(c.editor.mapFile);
-        r.int32(c.editor.viewCentreX);
-        r.int32(c.editor.viewCentreY);
-        for (std::string& selection : c.editor.paletteSelections)
+        r.texts(c.allowedSaveModules);
+        r.text(c.editorState.mapFile);
+        r.int32(c.editorState.viewCentreX);
+        r.int32(c.editorState.viewCentreY);
+        for (std::string& selection : c.editorState.paletteSelections)
             r.text(selection);
-        for (std::int32_t& index : c.editor.selectorIndexes)
+        for (std::int32_t& index : c.editorState.selectorIndexes)
             r.int32(index);
         r.flag(c.companionsByScriptOnly);
-        r.texts(c.raceBans);
-        r.texts(c.classBans);
+        r.texts(c.disallowedRaces);
+        r.texts(c.disallowedClasses);
         r.flag(c.freeLevelling);
         r.text(c.levelCap);
         ok = r.good();
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    }
-    std::fclose(f);
-    if (!ok) return false;
-    applyFields(module, c);
+    });
+    if (!read) return false;
+    if (c.levelCap.empty()) c.levelCap = "None";
+    module.setSettings(c);
     return true;
 }
 

@@ -10,20 +10,7 @@ void cModule::reset(cModuleHost* newHost)
 {
     host = newHost;
     name.clear();
-    description.clear();
-    minimumStartingLevel = 0;
-    maximumStartingLevel = 0;
-    maxCreatedCharacters = 0;
-    maximumPartySize = 0;
-    alignmentRestriction.clear();
-    startingGold = 0;
-    startingMap.clear();
-    startX = 0;
-    startY = 0;
-    startFacing.clear();
-    introductionScript.clear();
-    combatXpScale = 1.0f;
-    allowedSaves.clear();
+    settings = cModuleSettings();
     creatureList.clear();
     creatureList.rebuildIndex();
     templateList.clear();
@@ -31,13 +18,7 @@ void cModule::reset(cModuleHost* newHost)
     itemTable.clear();
     weaponTable.clear();
     spellList.clear();
-    editorState = cEditorWorkingState();
-    companionsByScriptOnly = false;
     builtIn = false;
-    raceBans.clear();
-    classBans.clear();
-    freeLevelling = false;
-    levelCap = "None";
     previewSoundsFolder.clear();
     displayModeOverride = 0;
 }

@@ -42,6 +42,32 @@ struct cEditorWorkingState
     }
 };
 
+// The module's settings: what its Config.dat keeps (with the editor's
+// working state). The values are those after a reset.
+struct cModuleSettings
+{
+    std::string description;
+    std::int32_t minimumStartingLevel = 0;
+    std::int32_t maximumStartingLevel = 0;
+    std::int32_t maxCreatedCharacters = 0;
+    std::int32_t maximumPartySize = 0;
+    std::string alignmentRestriction;
+    std::int32_t startingGold = 0;
+    std::string startingMap;  // a map file of the module, or "None"
+    std::int32_t startX = 0;
+    std::int32_t startY = 0;
+    std::string startFacing;
+    std::string introductionScript;  // a script file of the module, or "None"
+    float combatXpScale = 1.0f;
+    std::vector<std::string> allowedSaveModules;
+    cEditorWorkingState editorState;
+    bool companionsByScriptOnly = false;
+    std::vector<std::string> disallowedRaces;
+    std::vector<std::string> disallowedClasses;
+    bool freeLevelling = false;
+    std::string levelCap = "None";  // "None", or the highest level as decimal text
+};
+
 // What a module store needs of the program around it; the application
 // implements it.
 class cModuleHost
@@ -95,50 +121,57 @@ public:
     // ---- settings -----------------------------------------------------------------
     std::string getName() const { return name; }
     void setName(const std::string& value) { name = value; }
-    std::string getDescription() const { return description; }
-    void setDescription(const std::string& value) { description = value; }
-    std::int32_t getMinimumStartingLevel() const { return minimumStartingLevel; }
-    void setMinimumStartingLevel(std::int32_t value) { minimumStartingLevel = value; }
-    std::int32_t getMaximumStartingLevel() const { return maximumStartingLevel; }
-    void setMaximumStartingLevel(std::int32_t value) { maximumStartingLevel = value; }
-    std::int32_t getMaxCreatedCharacters() const { return maxCreatedCharacters; }
-    void setMaxCreatedCharacters(std::int32_t value) { maxCreatedCharacters = value; }
-    std::int32_t getMaximumPartySize() const { return maximumPartySize; }
-    void setMaximumPartySize(std::int32_t value) { maximumPartySize = value; }
-    std::string getAlignmentRestriction() const { return alignmentRestriction; }
-    void setAlignmentRestriction(const std::string& value) { alignmentRestriction = value; }
-    std::int32_t getStartingGold() const { return startingGold; }
-    void setStartingGold(std::int32_t value) { startingGold = value; }
-    std::string getStartingMap() const { return startingMap; }
-    void setStartingMap(const std::string& value) { startingMap = value; }
-    std::int32_t getStartX() const { return startX; }
-    void setStartX(std::int32_t value) { startX = value; }
-    std::int32_t getStartY() const { return startY; }
-    void setStartY(std::int32_t value) { startY = value; }
-    std::string getStartFacing() const { return startFacing; }
-    void setStartFacing(const std::string& value) { startFacing = value; }
-    std::string getIntroductionScript() const { return introductionScript; }
-    void setIntroductionScript(const std::string& value) { introductionScript = value; }
-    float getCombatXpScale() const { return combatXpScale; }
-    void setCombatXpScale(float value) { combatXpScale = value; }
-    std::vector<std::string>& allowedSaveModules() { return allowedSaves; }
-    const std::vector<std::string>& allowedSaveModules() const { return allowedSaves; }
-    bool getCompanionsByScriptOnly() const { return companionsByScriptOnly; }
-    void setCompanionsByScriptOnly(bool value) { companionsByScriptOnly = value; }
+    const cModuleSettings& getSettings() const { return settings; }
+    void setSettings(const cModuleSettings& value) { settings = value; }
+    std::string getDescription() const { return settings.description; }
+    void setDescription(const std::string& value) { settings.description = value; }
+    std::int32_t getMinimumStartingLevel() const { return settings.minimumStartingLevel; }
+    void setMinimumStartingLevel(std::int32_t value) { settings.minimumStartingLevel = value; }
+    std::int32_t getMaximumStartingLevel() const { return settings.maximumStartingLevel; }
+    void setMaximumStartingLevel(std::int32_t value) { settings.maximumStartingLevel = value; }
+    std::int32_t getMaxCreatedCharacters() const { return settings.maxCreatedCharacters; }
+    void setMaxCreatedCharacters(std::int32_t value) { settings.maxCreatedCharacters = value; }
+    std::int32_t getMaximumPartySize() const { return settings.maximumPartySize; }
+    void setMaximumPartySize(std::int32_t value) { settings.maximumPartySize = value; }
+    std::string getAlignmentRestriction() const { return settings.alignmentRestriction; }
+    void setAlignmentRestriction(const std::string& value) { settings.alignmentRestriction = value; }
+    std::int32_t getStartingGold() const { return settings.startingGold; }
+    void setStartingGold(std::int32_t value) { settings.startingGold = value; }
+    std::string getStartingMap() const { return settings.startingMap; }
+    void setStartingMap(const std::string& value) { settings.startingMap = value; }
+    std::int32_t getStartX() const { return settings.startX; }
+    void setStartX(std::int32_t value) { settings.startX = value; }
+    std::int32_t getStartY() const { return settings.startY; }
+    void setStartY(std::int32_t value) { settings.startY = value; }
+    std::string getStartFacing() const { return settings.startFacing; }
+    void setStartFacing(const std::string& value) { settings.startFacing = value; }
+    std::string getIntroductionScript() const { return settings.introductionScript; }
+    void setIntroductionScript(const std::string& value) { settings.introductionScript = value; }
+    float getCombatXpScale() const { return settings.combatXpScale; }
+    void setCombatXpScale(float value) { settings.combatXpScale = value; }
+    std::vector<std::string>& allowedSaveModules() { return settings.allowedSaveModules; }
+    const std::vector<std::string>& allowedSaveModules() const { return settings.allowedSaveModules; }
+    bool getCompanionsByScriptOnly() const { return settings.companionsByScriptOnly; }
+    void setCompanionsByScriptOnly(bool value) { settings.companionsByScriptOnly = value; }
     bool isBuiltIn() const { return builtIn; }
     void setBuiltIn(bool value) { builtIn = value; }
-    std::vector<std::string>& disallowedRaces() { return raceBans; }
-    const std::vector<std::string>& disallowedRaces() const { return raceBans; }
+    std::vector<std::string>& disallowedRaces() { return settings.disallowedRaces; }
+    const std::vector<std::string>& disallowedRaces() const { return settings.disallowedRaces; }
     // The caller keeps i inside the list.
-    std::string getDisallowedRace(std::int32_t i) const { return raceBans[static_cast<std::size_t>(i)]; }
-    std::vector<std::string>& disallowedClasses() { return classBans; }
-    const std::vector<std::string>& disallowedClasses() const { return classBans; }
-    std::string getDisallowedClass(std::int32_t i) const { return classBans[static_cast<std::size_t>(i)]; }
-    bool getFreeLevelling() const { return freeLevelling; }
-    void setFreeLevelling(bool value) { freeLevelling = value; }
-    // "None", or the highest character level as decimal text.
-    std::string getLevelCap() const { return levelCap; }
-    void setLevelCap(const std::string& value) { levelCap = value; }
+    std::string getDisallowedRace(std::int32_t i) const
+    {
+        return settings.disallowedRaces[static_cast<std::size_t>(i)];
+    }
+    std::vector<std::string>& disallowedClasses() { return settings.disallowedClasses; }
+    const std::vector<std::string>& disallowedClasses() const { return settings.disallowedClasses; }
+    std::string getDisallowedClass(std::int32_t i) const
+    {
+        return settings.disallowedClasses[static_cast<std::size_t>(i)];
+    }
+    bool getFreeLevelling() const { return settings.freeLevelling; }
+    void setFreeLevelling(bool value) { settings.freeLevelling = value; }
+    std::string getLevelCap() const { return settings.levelCap; }
+    void setLevelCap(const std::string& value) { settings.levelCap = value; }
     std::string getPreviewSoundsFolder() const { return previewSoundsFolder; }
     void setPreviewSoundsFolder(const std::string& value) { previewSoundsFolder = value; }
     // 0 the player's option, 1 tokens forced, 2 animated sprites forced.
@@ -146,49 +179,30 @@ public:
     void setDisplayModeOverride(std::int32_t value) { displayModeOverride = value; }
 
     // ---- the editor's working state -----------------------------------------------
-    const cEditorWorkingState& getEditorState() const { return editorState; }
-    void setEditorState(const cEditorWorkingState& state) { editorState = state; }
-    std::string getEditorMapFile() const { return editorState.mapFile; }
-    void setEditorMapFile(const std::string& value) { editorState.mapFile = value; }
+    const cEditorWorkingState& getEditorState() const { return settings.editorState; }
+    void setEditorState(const cEditorWorkingState& state) { settings.editorState = state; }
+    std::string getEditorMapFile() const { return settings.editorState.mapFile; }
+    void setEditorMapFile(const std::string& value) { settings.editorState.mapFile = value; }
     std::pair<std::int32_t, std::int32_t> getEditorViewCentre() const
     {
-        return {editorState.viewCentreX, editorState.viewCentreY};
+        return {settings.editorState.viewCentreX, settings.editorState.viewCentreY};
     }
     void setEditorViewCentre(std::int32_t x, std::int32_t y)
     {
-        editorState.viewCentreX = x;
-        editorState.viewCentreY = y;
+        settings.editorState.viewCentreX = x;
+        settings.editorState.viewCentreY = y;
     }
 
 private:
     std::string name;
-    std::string description;
-    std::int32_t minimumStartingLevel = 0;
-    std::int32_t maximumStartingLevel = 0;
-    std::int32_t maxCreatedCharacters = 0;
-    std::int32_t maximumPartySize = 0;
-    std::string alignmentRestriction;
-    std::int32_t startingGold = 0;
-    std::string startingMap;
-    std::int32_t startX = 0;
-    std::int32_t startY = 0;
-    std::string startFacing;
-    std::string introductionScript;
-    float combatXpScale = 1.0f;
-    std::vector<std::string> allowedSaves;
+    cModuleSettings settings;
     cCreatureList creatureList;
     cCreatureList templateList;
     cItemTable itemTable;
     cWeaponTable weaponTable;
     cSpellList spellList;
-    cEditorWorkingState editorState;
     cModuleHost* host = nullptr;
-    bool companionsByScriptOnly = false;
     bool builtIn = false;
-    std::vector<std::string> raceBans;
-    std::vector<std::string> classBans;
-    bool freeLevelling = false;
-    std::string levelCap = "None";
     std::string previewSoundsFolder;
     std::int32_t displayModeOverride = 0;
 };

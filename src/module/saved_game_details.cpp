@@ -3,11 +3,10 @@
 // (versions 1 to 10, each holding the fields of the one before and more), the
 // in-game time, and the end marker. The writer writes the newest version only.
 #include <cstdio>
-#include <new>
 
 #include "base/binary_file.h"
 #include "module/player_state.h"
-#include "platform/paths.h"
+#include "module/whole_file_read.h"
 #include "rules/creature.h"
 
 namespace {
@@ -176,11 +175,8 @@ bool cPlayerState::writeDetails(const std::string& path, std::string* failure) c
 
 std::int32_t cPlayerState::readDetails(const std::string& path)
 {
-    FILE* f = openForReadNoCase(path, "rb");
-    if (!f) return 0;
     cSavedGameDetails read = details;
-    bool ok = true;
-    try {
+    const bool whole = readWholeFile(path, [&read](FILE* f, bool& ok) {
         cBlockReader r(f, ok);
         for (;;) {
             // The end of the file where a marker would start ends the file.
@@ -198,11 +194,8 @@ std::int32_t cPlayerState::readDetails(const std::string& path)
             // Any other text is passed over; the next text is taken as a marker.
             if (!ok) break;
         }
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    }
-    std::fclose(f);
-    if (!ok) return 0;
+    });
+    if (!whole) return 0;
     details = read;
     if (!details.saveDescription.empty()) currentSaveDescription = details.saveDescription;
     return 1;

@@ -9,6 +9,7 @@
 #include "module/game_difficulty.h"
 #include "rules/creature.h"
 #include "rules/rules_data.h"
+#include "rules/rules_data_fixture.h"
 
 namespace {
 
@@ -31,24 +32,13 @@ cGameOptions standardOptions(int level)
     return o;
 }
 
-class GameDifficultyTest : public ::testing::Test
+class GameDifficultyTest : public FilledRulesDataTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        rules = new cRulesData();
-        rules->fillTables(nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        delete rules;
-        rules = nullptr;
-    }
     cGameDifficulty start(const cGameOptions& o, const std::vector<const cCreature*>& party = {})
     {
         return cGameDifficulty::atStart(o, party, *rules);
     }
-    inline static cRulesData* rules = nullptr;
 };
 
 cCreature human(float level, int abilityEach)

@@ -18,6 +18,7 @@
 namespace {
 
 using basedata::cRow;
+using basedata::decimal;
 using basedata::fail;
 using basedata::number;
 using basedata::readTable;
@@ -39,17 +40,6 @@ std::vector<std::string> listOf(const cRow& row, std::size_t column)
     for (std::string entry; std::getline(cells, entry, ';');)
         entries.push_back(entry);
     return entries;
-}
-
-float decimal(const cRow& row, std::size_t column)
-{
-    std::size_t used = 0;
-    try {
-        const float value = std::stof(row.cells[column], &used);
-        if (used == row.cells[column].size() && value >= 0) return value;
-    } catch (const std::exception&) {
-    }
-    fail(row, "column " + std::to_string(column + 1) + ": \"" + row.cells[column] + "\" is not a number");
 }
 
 void setByte(cBytePair& pair, int value)

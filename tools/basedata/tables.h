@@ -78,7 +78,9 @@ inline int number(const cRow& row, std::size_t column)
     fail(row, "column " + std::to_string(column + 1) + ": \"" + cell + "\" is not a whole number");
 }
 
-inline float weightOf(const cRow& row, std::size_t column)
+// A number of zero or more with or without decimals; what names what the
+// column holds in the message of a bad cell.
+inline float decimal(const cRow& row, std::size_t column, const char* what = "number")
 {
     const std::string& cell = row.cells[column];
     std::size_t used = 0;
@@ -91,7 +93,9 @@ inline float weightOf(const cRow& row, std::size_t column)
     catch (const std::exception&)
     {
     }
-    fail(row, "column " + std::to_string(column + 1) + ": \"" + cell + "\" is not a weight");
+    fail(row, "column " + std::to_string(column + 1) + ": \"" + cell + "\" is not a " + what);
 }
+
+inline float weightOf(const cRow& row, std::size_t column) { return decimal(row, column, "weight"); }
 
 }  // namespace basedata
