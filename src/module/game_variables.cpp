@@ -2,6 +2,7 @@
 
 #include "base/binary_file.h"
 #include "module/whole_file_read.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void cGameVariables::setValue(const std::string& name, const std::string& value)
 
 bool cGameVariables::write(const std::string& path) const
 {
-    return writeFileReplacing(path, [this](FILE* f) {
+    return writeFileReplacing(resolvePathNoCase(path).string(), [this](FILE* f) {
         bool ok = writeInt32(getCount(), f);
         for (const cNamedValue& v : variables) {
             ok = writeString(v.key, f) && ok;

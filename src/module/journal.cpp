@@ -2,6 +2,7 @@
 
 #include "base/binary_file.h"
 #include "module/whole_file_read.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::vector<std::string> cJournal::expireDeadlines(std::int32_t hourCount)
 
 bool cJournal::write(const std::string& path) const
 {
-    return writeFileReplacing(path, [this](FILE* f) {
+    return writeFileReplacing(resolvePathNoCase(path).string(), [this](FILE* f) {
         bool ok = writeInt32(getCount(), f);
         for (const cQuest& q : quests) {
             ok = writeString(kQuestMarker, f) && ok;

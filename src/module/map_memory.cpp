@@ -5,6 +5,7 @@
 
 #include "base/binary_file.h"
 #include "module/whole_file_read.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void cMapMemory::addIfAbsent(const std::string& mapName, std::int32_t width, std
 
 bool cMapMemory::write(const std::string& path) const
 {
-    return writeFileReplacing(path, [this](FILE* f) {
+    return writeFileReplacing(resolvePathNoCase(path).string(), [this](FILE* f) {
         bool ok = writeInt32(getCount(), f);
         for (const cMapMemoryEntry& e : entries) {
             ok = writeString(e.mapName, f) && ok;

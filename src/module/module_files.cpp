@@ -206,7 +206,7 @@ bool moduleWriteConfig(const cModule& module, const std::string& path)
         cEditorWorkingState live;
         if (host->captureEditorState(live)) fields.editorState = live;
     }
-    return writeFileReplacing(target, [&fields](FILE* f) { return writeConfigFields(fields, f); });
+    return writeFileReplacing(resolvePathNoCase(target).string(), [&fields](FILE* f) { return writeConfigFields(fields, f); });
 }
 
 bool moduleReadConfig(cModule& module, const std::string& path)

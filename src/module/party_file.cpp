@@ -185,7 +185,7 @@ bool cPlayerState::writePartyFile(const std::string& path) const
     cCreatureList members;
     for (const cCreature* member : party)
         if (member) members.relinkReferences(*member, nullptr, false, nullptr, 0);
-    return members.writeFile(path);
+    return members.writeFile(resolvePathNoCase(path).string());
 }
 
 bool cPlayerState::readPartyFile(cGameServices* game, cCreatureList& moduleCreatures, const std::string& path)

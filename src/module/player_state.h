@@ -6,9 +6,10 @@
 // There is one, owned by the application; choosing a module to play and
 // loading a saved game reset it and fill it again. The saved-game files are
 // written and read here: Details.dat, GameVariables.dat, Journal.dat,
-// MapMemory.dat and the party file SaveChar.cml. Every writer replaces its
-// file only when the new one is complete; every reader leaves the state as it
-// was when its file cannot be read whole.
+// MapMemory.dat and the party file SaveChar.cml. Their paths are resolved
+// without regard to case. Every writer replaces its file only when the new one
+// is complete; every reader leaves the state as it was when its file cannot be
+// read whole.
 #pragma once
 
 #include <chrono>

@@ -7,6 +7,7 @@
 #include "base/binary_file.h"
 #include "module/player_state.h"
 #include "module/whole_file_read.h"
+#include "platform/paths.h"
 #include "rules/creature.h"
 
 namespace {
@@ -168,7 +169,7 @@ bool cPlayerState::writeDetails(const std::string& path, std::string* failure) c
     }
     const std::string leaderName = partyLeader->getName();
     const bool written =
-        writeFileReplacing(path, [&](FILE* f) { return writeNewestDetails(details, leaderName, f); });
+        writeFileReplacing(resolvePathNoCase(path).string(), [&](FILE* f) { return writeNewestDetails(details, leaderName, f); });
     if (!written && failure) *failure = "The file " + path + " could not be written.";
     return written;
 }

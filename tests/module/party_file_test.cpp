@@ -181,7 +181,17 @@ TEST_F(PartyFileTest, AnUnreadablePartyFileChangesNothing)
         std::ofstream out(path("SaveChar.cml"), std::ios::binary);
         out << std::string("\x05\x00\x00\x00garbage", 11);
     }
-    for (const std::string& file : {path("missing.cml"), path("SaveChar.cml")}) {
+    // A whole party file cut short.
+    cCreatureList whole;
+    append(whole, member("hero"));
+    append(whole, member("friend"));
+    ASSERT_TRUE(whole.writeFile(path("Whole.cml")));
+    const std::string bytes = bytesOf(path("Whole.cml"));
+    {
+        std::ofstream out(path("Cut.cml"), std::ios::binary);
+        out << bytes.substr(0, bytes.size() * 2 / 3);
+    }
+    for (const std::string& file : {path("missing.cml"), path("SaveChar.cml"), path("Cut.cml")}) {
         EXPECT_FALSE(state.readPartyFile(nullptr, module, file));
         EXPECT_EQ((std::vector<std::string>{"M", "late"}), tagsOf(module));
         EXPECT_EQ((std::vector<std::string>{"M"}), partyTags(state));

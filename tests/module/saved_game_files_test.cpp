@@ -280,6 +280,22 @@ TEST_F(DetailsFileTest, SavingWithoutALeaderOrWhereItCannotBeWrittenKeepsTheLast
     EXPECT_EQ(good, bytesOf(path("Details.dat")));
 }
 
+TEST_F(DetailsFileTest, AFileNamedInAnotherCaseIsTheOneReadAndReplaced)
+{
+    writeVersion(path("DETAILS.DAT"), 10);
+    cPlayerState state;
+    ASSERT_EQ(1, state.readDetails(path("Details.dat")));
+    EXPECT_EQ("Droskan Cycle", state.getModuleName());
+    cCreature leader;
+    state.setPartyLeader(&leader);
+    state.setGold(5);
+    ASSERT_TRUE(state.writeDetails(path("Details.dat")));
+    EXPECT_FALSE(fs::exists(path("Details.dat")));
+    cPlayerState again;
+    ASSERT_EQ(1, again.readDetails(path("DETAILS.DAT")));
+    EXPECT_EQ(5, again.getGold());
+}
+
 // ---------------------------------------------------------------------------
 // Game variables, journal and map memory
 
