@@ -1,5 +1,5 @@
 # Lays the program folder beside the built program: data files copied from
-# data/, the base weapon and item lists built from data-src/, the fonts from Debian's ttf-bitstream-vera, and the stand-in pictures
+# data/, the base weapon, item and creature lists built from data-src/, the fonts from Debian's ttf-bitstream-vera, and the stand-in pictures
 # and sounds generated from resources/manifest/*.tsv.
 
 set(QIRTH2_FONT_DIR "/usr/share/fonts/truetype/ttf-bitstream-vera" CACHE PATH
@@ -77,6 +77,20 @@ add_custom_command(
   COMMENT "Laying the base weapons and items"
   VERBATIM)
 list(APPEND _data_outputs ${QIRTH2_FOLDER}/Data/BaseWeapons.wml ${QIRTH2_FOLDER}/Data/BaseItems.iml)
+
+# The base creature templates and the pre-made characters of the roster,
+# written by the program's own creature writer from tables in data-src/.
+add_executable(qirth2_base_creatures ${CMAKE_SOURCE_DIR}/tools/basedata/base_creatures.cpp)
+target_link_libraries(qirth2_base_creatures PRIVATE qirth2_rules)
+add_custom_command(
+  OUTPUT ${QIRTH2_FOLDER}/Data/BaseTemplates.cml ${QIRTH2_FOLDER}/Data/BaseCharacterRoster.cml
+  COMMAND qirth2_base_creatures --templates ${CMAKE_SOURCE_DIR}/data-src/base_templates.tsv
+          --roster ${CMAKE_SOURCE_DIR}/data-src/base_character_roster.tsv --out ${QIRTH2_FOLDER}/Data
+  DEPENDS qirth2_base_creatures ${CMAKE_SOURCE_DIR}/data-src/base_templates.tsv
+          ${CMAKE_SOURCE_DIR}/data-src/base_character_roster.tsv
+  COMMENT "Laying the base creature templates and the pre-made characters"
+  VERBATIM)
+list(APPEND _data_outputs ${QIRTH2_FOLDER}/Data/BaseTemplates.cml ${QIRTH2_FOLDER}/Data/BaseCharacterRoster.cml)
 
 add_custom_target(program_folder ALL DEPENDS ${_font_outputs} ${_data_outputs})
 

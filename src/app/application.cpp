@@ -21,10 +21,14 @@
 #include "media/sound_effects.h"
 #include "screens/startup_pictures.h"
 #include "battle/battle_state.h"
+#include "rules/creature.h"
+#include "rules/creature_list.h"
 #include "rules/rules_data.h"
 #include "rules/spell_list.h"
 #include "ui/cursor_mode.h"
 #include "editor/module_editor.h"
+#include "module/module_paths.h"
+#include "module/player_state.h"
 #include "platform/live_input.h"
 #include "platform/platform_helpers.h"
 #include "rules/spell_list.h"
@@ -168,7 +172,8 @@ cMyApp::cMyApp(int width, int height, const std::string& title)
                                                  store::makeSteamServices())),
       m_modeSwitchClock(std::make_unique<sf::Clock>()),
       m_splash(std::make_unique<cMySplash>()),
-      m_logo(std::make_unique<cMyLogo>())
+      m_logo(std::make_unique<cMyLogo>()),
+      m_playerState(std::make_unique<cPlayerState>())
 {
     m_scriptRunning = 0;
     m_visibilityDirty = 1;
@@ -352,9 +357,40 @@ void cMyApp::forgetCreature(const cCreature& creature)
 
 void cMyApp::creatureAppendedWhilePlaying(cCreatureList& list)
 {
-    // The party is rebuilt from the current module's creature list once the
-    // module store keeps one.
-    (void)list;
+    cModule* played = m_moduleRun ? m_moduleRun->getModuleData() : nullptr;
+    if (!played || &played->creatures() != &list)
+        return;
+    const cCreature* leader = m_playerState->getPartyLeader();
+    const std::string leaderTag = leader ? leader->getTag() : std::string();
+    m_playerState->rebuildParty(list);
+    if (!leaderTag.empty())
+        m_playerState->setPartyLeader(list.findByTag(leaderTag), true);
+}
+
+cModuleTables cMyApp::getCurrentModuleTables()
+{
+    cModuleTables tables;
+    if (cModule* module = getCurrentModule()) {
+        tables.creatures = &module->creatures();
+        tables.items = &module->items();
+        tables.weapons = &module->weapons();
+        tables.spells = &module->spells();
+    }
+    return tables;
+}
+
+bool cMyApp::captureEditorState(cEditorWorkingState& state) const
+{
+    (void)state;
+    return false;
+}
+
+void cMyApp::applyEditorState(const cEditorWorkingState& state) { (void)state; }
+
+void cMyApp::setCreatureListLoading(bool flag)
+{
+    m_creatureListLoading = flag;
+    m_playerState->setReadingCreatureList(flag);
 }
 
 const cSpellList* cMyApp::getHelpSpellList() const
@@ -365,7 +401,18 @@ const cSpellList* cMyApp::getHelpSpellList() const
 
 std::string cMyApp::getCurrentModuleFolder(const std::string& subfolder) const
 {
-    if (m_moduleFolder.empty() || m_modeName.empty())
+    if (m_modeName.empty())
+        return "";
+    if (const cModule* module = getCurrentModule()) {
+        if (subfolder == "Sounds" && module->getName() == kPreviewerModuleName &&
+            !module->getPreviewSoundsFolder().empty())
+            return module->getPreviewSoundsFolder();
+        if (!module->getName().empty()) {
+            const std::string folder = moduleFolder(*module);
+            return folder.empty() ? std::string() : joinPath(folder, subfolder);
+        }
+    }
+    if (m_moduleFolder.empty())
         return "";
     return m_moduleFolder + "/" + subfolder;
 }
@@ -460,8 +507,10 @@ void cMyApp::openEditor()
     setModeName("Editor");
     if (!m_moduleEditor)
         m_moduleEditor = std::make_unique<editorGUI::classModuleEditor>();
-    if (!m_moduleEditor->isBuilt())
+    if (!m_moduleEditor->isBuilt()) {
         m_moduleEditor->build(&m_gui);
+        m_moduleEditor->getModule()->reset(this);
+    }
     m_moduleEditor->setShown(true);
 }
 
@@ -472,6 +521,7 @@ namespace_ModuleRun::cModuleRun* cMyApp::getOrCreateModuleRun()
     showProgressScroll(m_gui, true);
     m_moduleRun = std::make_unique<namespace_ModuleRun::cModuleRun>();
     m_moduleRun->initialise(&m_gui, nullptr);
+    m_moduleRun->getModuleData()->reset(this);
     return m_moduleRun.get();
 }
 
@@ -543,14 +593,14 @@ struct cSavedBattleParts {
     bool cleavePending = false;
     bool greatCleavePending = false;
     bool scriptActionRunning = false;
-    std::vector<cCreature*> nearbyCreatures;
+    std::vector<std::string> nearbyTags;
     cDamageEventQueue damageEvents;
     cDamageEventQueue sparkleEvents;
     int32_t attackCounter = 0;
     bool stoppedByCreature = false;
     bool sparkleQueueShown = false;
     int32_t displayTimer = 0;
-    cCreature* markedCreature = nullptr;
+    std::string markedTag;
     bool displayTimerRunning = false;
 
     explicit cSavedBattleParts(cBattleState& b)
@@ -560,21 +610,33 @@ struct cSavedBattleParts {
           cleavePending(b.isCleavePending()),
           greatCleavePending(b.isGreatCleavePending()),
           scriptActionRunning(b.isScriptActionRunning()),
-          nearbyCreatures(b.getNearbyCreatures()),
+          nearbyTags(tagsOf(b.getNearbyCreatures())),
           damageEvents(b.getDamageEventQueue()),
           sparkleEvents(b.getSparkleEventQueue()),
           attackCounter(b.getAttackCounter()),
           stoppedByCreature(b.isStoppedByCreature()),
           sparkleQueueShown(b.isSparkleQueueShown()),
           displayTimer(b.getDisplayTimer()),
-          markedCreature(b.getMarkedCreature()),
+          markedTag(b.getMarkedCreature() ? b.getMarkedCreature()->getTag() : std::string()),
           displayTimerRunning(b.isDisplayTimerRunning())
     {
         // The follow-up queue is not shown while the script waits.
         b.setSparkleQueueShown(false);
     }
 
-    void restore(cBattleState& b) const
+    static std::vector<std::string> tagsOf(const std::vector<cCreature*>& creatures)
+    {
+        std::vector<std::string> tags;
+        for (const cCreature* c : creatures)
+            if (c)
+                tags.push_back(c->getTag());
+        return tags;
+    }
+
+    // The frames inside the loop may have rebuilt the creatures: the nearby
+    // and marked creatures are found again by tag in the current module's
+    // creature list (none without a module); a tag no longer found is dropped.
+    void restore(cBattleState& b, cModule* module) const
     {
         b.setGameState(gameState);
         b.getCurrentAction().setActionState(actionMode);
@@ -582,14 +644,21 @@ struct cSavedBattleParts {
         b.setCleavePending(cleavePending);
         b.setGreatCleavePending(greatCleavePending);
         b.setScriptActionRunning(scriptActionRunning);
-        b.getNearbyCreatures() = nearbyCreatures;
+        const auto find = [module](const std::string& tag) -> cCreature* {
+            return module && !tag.empty() ? module->creatures().findByTag(tag) : nullptr;
+        };
+        std::vector<cCreature*> nearby;
+        for (const std::string& tag : nearbyTags)
+            if (cCreature* c = find(tag))
+                nearby.push_back(c);
+        b.getNearbyCreatures() = nearby;
         b.getDamageEventQueue() = damageEvents;
         b.getSparkleEventQueue() = sparkleEvents;
         b.setAttackCounter(attackCounter);
         b.setStoppedByCreature(stoppedByCreature);
         b.setSparkleQueueShown(sparkleQueueShown);
         b.setDisplayTimer(displayTimer);
-        b.setMarkedCreature(markedCreature);
+        b.setMarkedCreature(find(markedTag));
         // Last: marking a creature stops the display timer.
         b.setDisplayTimerRunning(displayTimerRunning);
     }
@@ -630,7 +699,7 @@ void cMyApp::runNestedLoopUntilIdle()
         return;
     }
     if (saved && m_battleState)
-        saved->restore(*m_battleState);
+        saved->restore(*m_battleState, getCurrentModule());
 }
 
 }  // namespace myMain

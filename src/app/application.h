@@ -13,6 +13,7 @@
 
 #include "base/dice.h"
 #include "media/module_folders.h"
+#include "module/module_store.h"
 #include "rules/game_services.h"
 #include "screens/screen_services.h"
 #include "ui/context_host.h"
@@ -203,12 +204,14 @@ struct cKeyboardMoveState {
 
 // The application object is also what the lower layers ask of the program:
 // the GUI context's host, the module folders of the sound and music managers,
-// the game services of the rules and the services of the screens.
+// the game services of the rules, the services of the screens and the host of
+// the module stores.
 class cMyApp : public application::cApplication,
                public cp::cpHost,
                public cModuleFolders,
                public cGameServices,
-               public cScreenServices {
+               public cScreenServices,
+               public cModuleHost {
 public:
     cMyApp(int width, int height, const std::string& title);
     ~cMyApp() override;
@@ -232,7 +235,18 @@ public:
     tRandomGenerator& getRandomGenerator() override { return m_random; }
     void endBattleForListRead() override;
     void forgetCreature(const cCreature& creature) override;
+    // When the list is the module screen's creature list, the party is
+    // rebuilt from it and its leader found again by tag.
     void creatureAppendedWhilePlaying(cCreatureList& list) override;
+    cModuleTables getCurrentModuleTables() override;
+
+    // ---- what the module stores ask (cModuleHost) ----------------------------------
+    cGameServices* getGameServices() override { return this; }
+    bool isEditorMode() const override { return m_modeName == "Editor"; }
+    // The module editor keeps no picture grids or drop-down boxes yet: the
+    // store's remembered state is written.
+    bool captureEditorState(cEditorWorkingState& state) const override;
+    void applyEditorState(const cEditorWorkingState& state) override;
 
     // ---- what the screens ask (cScreenServices) -----------------------------
     const cSpellList* getHelpSpellList() const override;
@@ -248,7 +262,9 @@ public:
     std::string getModeName() const override { return m_modeName; }
     cModule* getCurrentModule() const;
     // The current module's sub-folder of that name ("Sounds", "Music"), or
-    // "" when no module is current.
+    // "" when no module is current: the folder of the current store when it
+    // holds a module (the previewer's sounds are those of the module it was
+    // opened from), else the folder a screen set.
     std::string getCurrentModuleFolder(const std::string& subfolder) const override;
     // Set by the screen that runs or edits a module: the module's folder.
     void setCurrentModuleFolder(const std::string& folder) { m_moduleFolder = folder; }
@@ -310,7 +326,7 @@ public:
     }
     namespace_ModuleRun::cModuleRun* getModuleRun() const { return m_moduleRun.get(); }
     // The party state joins the application object with the module store.
-    cPlayerState* getPlayerState() { return m_playerState; }
+    cPlayerState* getPlayerState() { return m_playerState.get(); }
     cBattleState* getBattleState() const override { return m_battleState.get(); }
     cHoldToWalkState* getHoldToWalkState() { return &m_holdToWalk; }
     cKeyboardMoveState* getKeyboardMoveState() { return &m_keyboardMove; }
@@ -325,7 +341,8 @@ public:
     void setVisibilityDirty(int32_t flag) { m_visibilityDirty = flag; }
     std::string& getPendingSectionMarker() { return m_pendingSectionMarker; }
     bool isCreatureListLoading() const { return m_creatureListLoading; }
-    void setCreatureListLoading(bool flag) override { m_creatureListLoading = flag; }
+    // Also the party state's flag, which holds off its Charisma average.
+    void setCreatureListLoading(bool flag) override;
     bool isOverlayActive() const { return m_overlayActive; }
     void setOverlayActive(bool flag) { m_overlayActive = flag; }
 
@@ -357,7 +374,7 @@ private:
     std::unique_ptr<editorGUI::classModuleEditor> m_moduleEditor;
     std::unique_ptr<namespace_SelectAModuleToEdit::cSelectAModuleToLaunch> m_moduleSelection;
     std::unique_ptr<namespace_ModuleRun::cModuleRun> m_moduleRun;
-    cPlayerState* m_playerState = nullptr;
+    std::unique_ptr<cPlayerState> m_playerState;
     std::unique_ptr<cBattleState> m_battleState;
     cHoldToWalkState m_holdToWalk;
     cKeyboardMoveState m_keyboardMove;

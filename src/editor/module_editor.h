@@ -1,8 +1,9 @@
 // The module editor: so far the least the application object needs to own,
-// build, show and hide it.
+// build, show and hide it, and the module store it edits.
 #pragma once
 
-class cModule;
+#include "module/module_store.h"
+
 namespace cp {
 class cpContext;
 }
@@ -24,8 +25,8 @@ public:
         m_width = width;
         m_height = height;
     }
-    // The module being edited (none yet).
-    cModule* getModule() const { return nullptr; }
+    // The module being edited: the editor's own store, built with it.
+    cModule* getModule() { return &m_module; }
 
 private:
     cp::cpContext* m_context = nullptr;
@@ -33,6 +34,7 @@ private:
     bool m_shown = false;
     int m_width = 0;
     int m_height = 0;
+    cModule m_module;
 };
 
 }  // namespace editorGUI

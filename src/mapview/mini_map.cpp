@@ -158,8 +158,7 @@ void cpMiniMap::drawWithFog(const bigimage::cBigSprite* backdrop, const bigimage
     const int k = fogCellSize != 0 ? fogCellSize : 4;
     const int W = mapView->getMapWidth(), H = mapView->getMapHeight();
     cPlayerState* party = partyState();
-    const cMapMemory* memory =
-        party ? cMapMemory::find(party->getMapMemory(), mapView->getTitle(false) + ".map") : nullptr;
+    const cMapMemoryEntry* memory = party ? party->getMapMemory().find(mapView->getTitle(false) + ".map") : nullptr;
     const int s = static_cast<int>(side);
     if (backdrop) renderWindow->draw(*backdrop);
     if (layer2) renderWindow->draw(*layer2);
@@ -182,7 +181,7 @@ void cpMiniMap::drawWithFog(const bigimage::cBigSprite* backdrop, const bigimage
             bool explored = false;
             for (int a = 0; memory && a <= spanX && !explored && sc + a < W; ++a)
                 for (int b = 0; b <= spanY && sr + b < H; ++b)
-                    if (memory->valueAt(sc + a, sr + b) == 1) {
+                    if (memory->getCell(sc + a, sr + b) == 1) {
                         explored = true;
                         break;
                     }

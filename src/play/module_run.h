@@ -1,8 +1,11 @@
 // The module screen: so far the least the application object needs to own,
-// create, size and show it.
+// create, size and show it, and the module store it plays.
 #pragma once
 
-class cModule;
+#include <memory>
+
+#include "module/module_store.h"
+
 namespace cp {
 class cpContext;
 }
@@ -11,10 +14,13 @@ namespace namespace_ModuleRun {
 
 class cModuleRun {
 public:
+    // The first initialisation makes the screen's module store, which is
+    // kept until the screen goes.
     void initialise(cp::cpContext* context, void* parent)
     {
         m_context = context;
         (void)parent;
+        if (!m_module) m_module = std::make_unique<cModule>();
     }
     void setShown(bool shown) { m_shown = shown; }
     bool isShown() const { return m_shown; }
@@ -23,14 +29,15 @@ public:
         m_width = width;
         m_height = height;
     }
-    // The module being played (none yet).
-    cModule* getModuleData() const { return nullptr; }
+    // The module being played; none before the first initialisation.
+    cModule* getModuleData() const { return m_module.get(); }
 
 private:
     cp::cpContext* m_context = nullptr;
     bool m_shown = false;
     int m_width = 0;
     int m_height = 0;
+    std::unique_ptr<cModule> m_module;
 };
 
 }  // namespace namespace_ModuleRun

@@ -80,7 +80,7 @@ void setAIBehaviourFromProfile(cCreature& creature, cGameServices* game, const c
             raiseProperty(creature, "Cast offensive spell %", 80);
     }
     setGrapplePercentsFromRole(creature, role);
-    setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon, nullptr, game);
+    setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon, currentModuleTables(game).spells, game);
 }
 
 void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, const cSpellList* spells,

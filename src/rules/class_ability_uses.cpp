@@ -5,6 +5,7 @@
 #include "rules/ai_use_percentages.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
+#include "rules/game_services.h"
 #include "rules/item.h"
 #include "rules/item_table.h"
 #include "rules/passive_powers.h"
@@ -108,6 +109,11 @@ void setSmiteUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, 
 void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAiPercentages, cWeaponTable* weapons,
                            cItemTable* items, const cSpellList* spells)
 {
+    // Tables not given are the current module's.
+    const cModuleTables module = currentModuleTables(game);
+    if (!weapons) weapons = module.weapons;
+    if (!items) items = module.items;
+    if (!spells) spells = module.spells;
     cSpecialAbilityList& abilities = creature.specialAbilities();
     if (creature.hasFeat("[Class] Path to Lichdom")) removeConditionByName(creature, "Dead");
     if (!keepAiPercentages)

@@ -35,8 +35,9 @@ void setSmiteUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, 
 // and per-battle use is refilled, power points, spells and hit points go to
 // their maximum and the uses of its weapons and items are reset; unless
 // keepAiPercentages the AI percentages are derived again. weapons, items and
-// spells are the current module's (each may be null: the uses of what only a
-// missing table holds are then left alone, without weapons no weapon counts as
+// spells are the current module's: a table not given is the game's current
+// module's (none without a game or module; the uses of what only a missing
+// table holds are then left alone, without weapons no weapon counts as
 // two-handed, and without spells no spell-like ability makes a melee caster).
 void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAiPercentages,
                            cWeaponTable* weapons = nullptr, cItemTable* items = nullptr,

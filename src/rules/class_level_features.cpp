@@ -341,5 +341,6 @@ void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::in
     }
     if (domainChoice && (has(41) || has(42) || has(43) || has(44))) *domainChoice = 1;
     if (spiritAnimalChoice && has(34)) *spiritAnimalChoice = 1;
-    applyClassLevelFeatures(creature, *row, nullptr, rules);
+    // Bard spells are learnt from the current module's spell list.
+    applyClassLevelFeatures(creature, *row, currentModuleTables(game).spells, rules);
 }

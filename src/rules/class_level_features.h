@@ -23,7 +23,8 @@ void applyClassLevelFeatures(cCreature& creature, const std::vector<std::int32_t
                              const cRulesData* rules);
 
 // The level-up step: re-sizes the class's use counts, then applies the row of
-// the creature's class level and reports the choices it brings (bonus feat
+// the creature's class level (bard spells learnt from the game's current
+// module) and reports the choices it brings (bonus feat
 // picks added, domain and spirit-animal choice flags set; each may be null).
 // The rules database is the game's unless one is given. Nothing for a class
 // that is not in the rules database.

@@ -9,6 +9,19 @@
 class cRulesData;
 class cCreature;
 class cCreatureList;
+class cItemTable;
+class cSpellList;
+class cWeaponTable;
+
+// The tables of the module being played or edited; each null when no module
+// is current.
+struct cModuleTables
+{
+    cCreatureList* creatures = nullptr;
+    cItemTable* items = nullptr;
+    cWeaponTable* weapons = nullptr;
+    cSpellList* spells = nullptr;
+};
 
 class cGameServices
 {
@@ -29,4 +42,12 @@ public:
     virtual void creatureAppendedWhilePlaying(cCreatureList& list) = 0;
     // Raised while a creature list file is being read.
     virtual void setCreatureListLoading(bool loading) = 0;
+    // The current module's tables (the module store's), none by default.
+    virtual cModuleTables getCurrentModuleTables() { return cModuleTables(); }
 };
+
+// The current module's tables of a game that may be absent.
+inline cModuleTables currentModuleTables(cGameServices* game)
+{
+    return game ? game->getCurrentModuleTables() : cModuleTables();
+}

@@ -1,6 +1,7 @@
 // Casting time, components and the metamagic a caster may apply or gets for
 // free on a spell.
 #include "rules/creature.h"
+#include "rules/game_services.h"
 #include "rules/rules_data.h"
 #include "rules/spell.h"
 #include "rules/spell_rule_helpers.h"
@@ -116,6 +117,7 @@ bool spellIsAutoMaximised(const cSpell* spell, cCreature* caster) { return anyRo
 
 bool spellIsAutoEmpowered(const cSpell* spell, cCreature* caster, cItemTable* items)
 {
+    if (!items && caster) items = currentModuleTables(caster->getApplication()).items;
     return anyRowHolds(kAutoEmpowered, spell, caster, items);
 }
 

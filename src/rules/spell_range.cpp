@@ -3,6 +3,7 @@
 #include "rules/spell_range.h"
 
 #include "rules/creature.h"
+#include "rules/game_services.h"
 #include "rules/spell.h"
 #include "rules/spell_list.h"
 #include "rules/spell_rule_helpers.h"
@@ -107,6 +108,7 @@ std::string getSpellRangeCategory(const cSpell& spell, cCreature* caster, cItemT
 {
     std::string category = spell.getStoredRange();
     if (!caster) return category;
+    if (!items) items = currentModuleTables(caster->getApplication()).items;
     const std::string name = spellRuleName(spell, caster);
     for (const cRangeRow& row : kRangeRows) {
         if (row.spells.size() != 0 && !isOneOf(name, row.spells)) continue;

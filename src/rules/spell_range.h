@@ -9,5 +9,6 @@ class cSpell;
 // The stored range ("Personal", "Touch", "Close", "Medium", "Long") moved by
 // the caster's feats, domain powers, druid sphere and a worn bagpipes. Without
 // a caster the stored range. items is the current module's item table, where
-// a worn instrument is looked up (null: no instrument counts).
+// a worn instrument is looked up (null: the caster's game's current module's;
+// none: no instrument counts).
 std::string getSpellRangeCategory(const cSpell& spell, cCreature* caster, cItemTable* items = nullptr);

@@ -94,7 +94,8 @@ std::string getSpellCastingTime(const cSpell* spell, cCreature* caster, bool noF
 // 0 free, 1 move, 2 standard, 3 full-round; 0 for any other text.
 std::int32_t getSpellActionCode(const cSpell* spell, cCreature* caster, bool noFreeAction);
 bool spellUsableOutsideCombat(cSpell* spell, const cRulesData& rules);
-// items: the current module's item table, where worn instruments are found.
+// items: the current module's item table, where worn instruments are found
+// (null: the caster's game's current module's).
 bool spellIsAutoMaximised(const cSpell* spell, cCreature* caster);
 bool spellIsAutoEmpowered(const cSpell* spell, cCreature* caster, cItemTable* items = nullptr);
 bool spellIsAutoWidened(const cSpell* spell, cCreature* caster);

@@ -16,6 +16,8 @@
 
 #include "app/application.h"
 #include "base/game_options.h"
+#include "editor/module_editor.h"
+#include "play/module_run.h"
 #include "screens/help_screen.h"
 #include "media/sound_effects.h"
 #include "ui/gui_context.h"
@@ -439,7 +441,10 @@ TEST_F(ApplicationTest, ScreensAreCreatedOnFirstUseAndKept)
     app->openEditor();
     EXPECT_EQ(app->getModeName(), "Editor");
     ASSERT_NE(app->getModuleEditor(), nullptr);
-    EXPECT_EQ(app->getCurrentModule(), nullptr);  // no module being edited
+    // The editor's own store, empty until a module is opened in it.
+    ASSERT_NE(app->getCurrentModule(), nullptr);
+    EXPECT_EQ(app->getCurrentModule(), app->getModuleEditor()->getModule());
+    EXPECT_EQ(app->getCurrentModule()->getName(), "");
 
     auto* selection = (app->startModuleSelection(), app->getModuleSelection());
     EXPECT_EQ(app->getModeName(), "Game");
@@ -452,6 +457,9 @@ TEST_F(ApplicationTest, ScreensAreCreatedOnFirstUseAndKept)
     EXPECT_TRUE(app->isSavedGameScreenShown());
     auto* run = app->getOrCreateModuleRun();
     EXPECT_EQ(app->getOrCreateModuleRun(), run);
+    // In the game the module screen's store is the current one.
+    EXPECT_EQ(app->getCurrentModule(), run->getModuleData());
+    EXPECT_NE(app->getCurrentModule(), app->getModuleEditor()->getModule());
 }
 
 TEST_F(ApplicationTest, ModuleSoundsComeBeforeTheProgramOnes)

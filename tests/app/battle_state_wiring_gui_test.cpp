@@ -1,7 +1,8 @@
 // The application's battle state as the creature lists and the cursor see
 // it: reading a creature list ends the combat, removing a creature makes the
 // battle forget it, the editor leaves combat, and draw picks the cursor from
-// the battle state's screen mode.
+// the battle state's screen mode; a creature appended while playing rebuilds
+// the party.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,8 @@
 #include "app/application.h"
 #include "ui/gui_context.h"
 #include "battle/battle_state.h"
+#include "module/player_state.h"
+#include "play/module_run.h"
 #include "rules/creature.h"
 #include "rules/creature_file.h"
 #include "rules/creature_list.h"
@@ -155,14 +158,26 @@ bool battleMovesOnThenWaitEnds(myMain::cMyApp& app)
 
 TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
 {
-    cCreature marked, nearby;
+    // The nearby and marked creatures are the played module's, found again by
+    // tag after the loop.
+    app->setModeName("Game");
+    cCreatureList& creatures = app->getOrCreateModuleRun()->getModuleData()->creatures();
+    for (const char* tag : {"marked", "nearby", "gone"}) {
+        cCreature c;
+        c.setTag(tag);
+        creatures.relinkReferences(c, nullptr, true, nullptr, 0);
+    }
+    cCreature& marked = *creatures.findByTag("marked");
+    cCreature& nearby = *creatures.findByTag("nearby");
+    cCreature stranger;
+    stranger.setTag("stranger");
     battle->setGameState(1);
     battle->getCurrentAction().setActionState(4);
     battle->setSpellTargetMode(5);
     battle->setCleavePending(true);
     battle->setGreatCleavePending(true);
     battle->setScriptActionRunning(true);
-    battle->getNearbyCreatures() = {&nearby};
+    battle->getNearbyCreatures() = {&nearby, &stranger};
     cDamageEvent hit;
     hit.setKind("Damage Fire");
     hit.setAmount(7);
@@ -185,6 +200,7 @@ TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
     EXPECT_TRUE(battle->isCleavePending());
     EXPECT_TRUE(battle->isGreatCleavePending());
     EXPECT_TRUE(battle->isScriptActionRunning());
+    // A creature the module does not hold is dropped.
     EXPECT_EQ(battle->getNearbyCreatures(), (std::vector<cCreature*>{&nearby}));
     ASSERT_EQ(battle->getDamageEventQueue().size(), 2);
     EXPECT_EQ(battle->getDamageEventQueue().current().getKind(), "Damage Fire");
@@ -195,4 +211,50 @@ TEST_F(BattleStateWiringTest, NestedLoopGivesTheBattleBackAsItStood)
     EXPECT_EQ(battle->getMarkedCreature(), &marked);
     // Restored after the marked creature, which would have stopped it.
     EXPECT_TRUE(battle->isDisplayTimerRunning());
+}
+
+TEST_F(BattleStateWiringTest, NestedLoopWithoutAModuleFindsNoCreature)
+{
+    cCreature marked, nearby;
+    marked.setTag("marked");
+    nearby.setTag("nearby");
+    battle->getNearbyCreatures() = {&nearby};
+    battle->setMarkedCreature(&marked);
+    app->setScriptWaitTest([](myMain::cMyApp&) { return true; });
+    app->runNestedLoopUntilIdle();
+    EXPECT_TRUE(battle->getNearbyCreatures().empty());
+    EXPECT_EQ(battle->getMarkedCreature(), nullptr);
+}
+
+TEST_F(BattleStateWiringTest, AppendingWhilePlayingRebuildsThePartyAndFindsItsLeader)
+{
+    app->setModeName("Game");
+    cModule* module = app->getOrCreateModuleRun()->getModuleData();
+    ASSERT_EQ(module, app->getCurrentModule());
+    EXPECT_EQ(&module->spells(), app->getCurrentModuleTables().spells);
+    EXPECT_EQ(&module->items(), app->getCurrentModuleTables().items);
+    cCreatureList& creatures = module->creatures();
+    cCreature hero;
+    hero.setTag("hero");
+    hero.setOriginalAllegiance("Party member");
+    creatures.relinkReferences(hero, nullptr, true, nullptr, 0);
+    cPlayerState* party = app->getPlayerState();
+    party->rebuildParty(creatures);
+    party->setPartyLeader(creatures.findByTag("hero"), true);
+
+    // A script turns a creature into a companion: it is appended with the game.
+    cCreature wolf;
+    wolf.setTag("hero");  // its tag collides and is made unique
+    wolf.properties().push_back(cNamedValue{"Companion status", "Permanent Companion"});
+    creatures.relinkReferences(wolf, nullptr, true, app.get(), 0);
+    ASSERT_EQ(2, party->getPartyCount());
+    EXPECT_EQ("hero_0002", party->getPartyMember(1)->getTag());
+    ASSERT_NE(nullptr, party->getPartyLeader());
+    EXPECT_EQ("hero", party->getPartyLeader()->getTag());
+    EXPECT_EQ("hero", party->getPartyMember(1)->getLeaderTag());
+
+    // A list that is not the played module's leaves the party alone.
+    cCreatureList other;
+    other.relinkReferences(wolf, nullptr, true, app.get(), 0);
+    EXPECT_EQ(2, party->getPartyCount());
 }

@@ -31,13 +31,10 @@ protected:
         ASSERT_TRUE(backdrop->LoadFromPixels(std::vector<sf::Color>(640 * 640, Grass), 640, 640, -1, -1));
         view.getBackdrop().setImage(backdrop.get());
 
-        cMapMemory memory;
-        memory.mapName = "TestMap.map";
-        memory.width = 10;
-        memory.squares.assign(100, 0);
+        party.getMapMemory().addIfAbsent("TestMap.map", 10, 10);
+        cMapMemoryEntry& memory = *party.getMapMemory().find("TestMap.map");
         for (int row = 0; row < 10; ++row)
-            for (int col = 0; col < 5; ++col) memory.squares[static_cast<size_t>(col + row * 10)] = 1;
-        party.getMapMemory().push_back(memory);
+            for (int col = 0; col < 5; ++col) memory.setCell(col, row, 1);
         leader.setGridX(2);
         leader.setGridY(7);
         token.setCreature(&leader);

@@ -9,6 +9,8 @@
 #include "rules/creature_rules.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
+#include "rules/spell_list.h"
+#include "support/fake_game_services.h"
 
 #include "creature_of_class.h"
 #include "rules_data_fixture.h"
@@ -146,4 +148,43 @@ TEST_F(ClassLevelFeaturesTest, LevelUpReportsChoicesAndStopsAboveTwenty)
     applyLevelUpClassFeatures(stranger, nullptr, &picks, nullptr, nullptr, rules);
     EXPECT_EQ(picks, 0);
     EXPECT_TRUE(stranger.feats().empty());
+}
+
+namespace {
+
+// A game whose current module has a spell list of its own.
+class GameWithModuleSpells : public testsupport::FakeGameServices
+{
+public:
+    cModuleTables getCurrentModuleTables() override
+    {
+        cModuleTables tables;
+        tables.spells = &spells;
+        return tables;
+    }
+    cSpellList spells;
+};
+
+}  // namespace
+
+TEST_F(ClassLevelFeaturesTest, ABardLearnsTheBardSpellsOfTheCurrentModule)
+{
+    GameWithModuleSpells game;
+    for (const auto& s : {std::make_pair("Module Ditty", "Bard"), std::make_pair("Wizard Bolt", "Wizard")}) {
+        cSpell spell;
+        spell.setName(s.first);
+        spell.setCasterClass(s.second);
+        spell.setLevel(1);
+        game.spells.getSpells().push_back(spell);
+    }
+    game.spells.rebuildIndexes();
+    cCreature bard = ofClass("Bard", 1);
+    applyLevelUpClassFeatures(bard, &game, nullptr, nullptr, nullptr, rules);
+    EXPECT_EQ(std::vector<std::string>{"Module Ditty"}, bard.spellList());
+
+    // Without a module nothing is learnt.
+    testsupport::FakeGameServices noModule;
+    cCreature other = ofClass("Bard", 1);
+    applyLevelUpClassFeatures(other, &noModule, nullptr, nullptr, nullptr, rules);
+    EXPECT_TRUE(other.spellList().empty());
 }

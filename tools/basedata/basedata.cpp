@@ -13,94 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "tables.h"
 #include "rules/item_table.h"
 #include "rules/rules_data.h"
 #include "rules/weapon_table.h"
 
 namespace {
 
-struct cRow
-{
-    std::string file;
-    int line = 0;
-    std::vector<std::string> cells;
-};
-
-[[noreturn]] void fail(const cRow& row, const std::string& message)
-{
-    std::cerr << row.file << ":" << row.line << ": " << message << "\n";
-    std::exit(1);
-}
-
-// The rows of a table: every line that is neither empty nor a comment, split
-// at tabs, each with the number of columns given.
-std::vector<cRow> readTable(const std::string& path, std::size_t columns)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        std::cerr << path << ": cannot be read\n";
-        std::exit(1);
-    }
-    std::vector<cRow> rows;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line)
-    {
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
-        if (text.empty() || text[0] == '#')
-            continue;
-        cRow row;
-        row.file = path;
-        row.line = line;
-        std::stringstream cells(text);
-        for (std::string cell; std::getline(cells, cell, '\t');)
-            row.cells.push_back(cell);
-        if (row.cells.size() != columns)
-            fail(row, "expected " + std::to_string(columns) + " columns, found " + std::to_string(row.cells.size()));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::string text(const cRow& row, std::size_t column)
-{
-    return row.cells[column] == "-" ? std::string() : row.cells[column];
-}
-
-int number(const cRow& row, std::size_t column)
-{
-    const std::string& cell = row.cells[column];
-    if (cell == "-")
-        return 0;
-    std::size_t used = 0;
-    try
-    {
-        const int value = std::stoi(cell, &used);
-        if (used == cell.size())
-            return value;
-    }
-    catch (const std::exception&)
-    {
-    }
-    fail(row, "column " + std::to_string(column + 1) + ": \"" + cell + "\" is not a whole number");
-}
-
-float weightOf(const cRow& row, std::size_t column)
-{
-    const std::string& cell = row.cells[column];
-    std::size_t used = 0;
-    try
-    {
-        const float value = std::stof(cell, &used);
-        if (used == cell.size() && value >= 0)
-            return value;
-    }
-    catch (const std::exception&)
-    {
-    }
-    fail(row, "column " + std::to_string(column + 1) + ": \"" + cell + "\" is not a weight");
-}
+using basedata::cRow;
+using basedata::fail;
+using basedata::number;
+using basedata::readTable;
+using basedata::text;
+using basedata::weightOf;
 
 // "1d8" as dice and sides.
 void dice(const cRow& row, std::size_t column, int* count, int* sides)
