@@ -78,3 +78,7 @@ int removeShortEffects(cCreature& creature);
 
 // ---- AI percentages of a role ------------------------------------------------------------------
 void setGrapplePercentsFromRole(cCreature& creature, const std::string& role);
+
+// ---- item names ---------------------------------------------------------------------------------
+// The part of an equipment slot's text before its first "/" and, of that, before its first "_".
+std::string itemDisplayName(const std::string& name);
