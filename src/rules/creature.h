@@ -779,6 +779,22 @@ public:
     int maxSpellLevel(bool nextLevel) const;
     // The class's title on sheets and in scripts.
     std::string classTitle() const;
+    // Alignment and allegiance groups (see creature_predicates.cpp for the tables).
+    bool isLawfulAligned() const;
+    bool isChaoticAligned() const;
+    bool isGoodAligned() const;
+    bool isEvilAligned() const;
+    bool isNeutralOnLawfulChaoticAxis() const;
+    bool isNeutralOnGoodEvilAxis() const;
+    bool isPartyOrAlly() const;
+    bool isAllyOutsideParty() const;
+    bool isHostile() const;
+    // Sum of the amounts of the "Condition" effects named "Bleeding".
+    int totalBleeding() const;
+    // The named immunity gives resistance (with countImmunity also immunity).
+    bool resistsOrImmune(const std::string& immunity, bool countImmunity) const;
+    std::string casterRange() const { return getRangePreference(); }
+    bool isUndeadOrConstruct() const;
     // Texts kept in the feat list as bookkeeping entries; empty when missing.
     std::string getSubrace() const;
     // The subrace without the race name ("High" of "High Elf" for an "Elf").
