@@ -6,18 +6,12 @@
 
 #include "rules/creature.h"
 #include "rules/game_services.h"
+#include "rules/name_in_list.h"
 #include "rules/rules_data.h"
 
 namespace {
 
 using tNames = std::initializer_list<const char*>;
-
-bool inGroup(const std::string& cls, tNames names)
-{
-    for (const char* name : names)
-        if (cls == name) return true;
-    return false;
-}
 
 const tNames kHealer = {"Bishop", "Champion", "Cleric", "Druid", "Psychic Healer", "Sorcerer"};
 const tNames kNamedPsionic = {"Psionicist", "Psychic Warrior", "Warlock", "Psychic Healer"};
@@ -142,29 +136,29 @@ bool featureTitle(const cFeatureTitleRow (&table)[N], const std::string& option,
 
 } // namespace
 
-bool cCreature::isHealerClass() const { return inGroup(getClassName(), kHealer); }
-bool cCreature::isNamedPsionicClass() const { return inGroup(getClassName(), kNamedPsionic); }
-bool cCreature::isSpellcastingClass() const { return inGroup(getClassName(), kSpellcasting); }
+bool cCreature::isHealerClass() const { return isOneOf(getClassName(), kHealer); }
+bool cCreature::isNamedPsionicClass() const { return isOneOf(getClassName(), kNamedPsionic); }
+bool cCreature::isSpellcastingClass() const { return isOneOf(getClassName(), kSpellcasting); }
 
 bool cCreature::isFullCasterClass(bool excludePsionicist, bool excludeClericAndDruid) const
 {
     const std::string& cls = getClassName();
     if (excludePsionicist && cls == "Psionicist") return false;
     if (excludeClericAndDruid && (cls == "Cleric" || cls == "Druid")) return false;
-    return inGroup(cls, {"Cleric", "Druid", "Lich", "Psionicist", "Wizard", "Sorcerer", "Warlock", "Psychic Healer"});
+    return isOneOf(cls, {"Cleric", "Druid", "Lich", "Psionicist", "Wizard", "Sorcerer", "Warlock", "Psychic Healer"});
 }
 
-bool cCreature::isArcaneOrDivineClass() const { return inGroup(getClassName(), kArcaneOrDivine); }
+bool cCreature::isArcaneOrDivineClass() const { return isOneOf(getClassName(), kArcaneOrDivine); }
 
 bool cCreature::isCounterspellerClass(bool excludeLich) const
 {
     if (excludeLich && getClassName() == "Lich") return false;
-    return inGroup(getClassName(), kCounterspeller);
+    return isOneOf(getClassName(), kCounterspeller);
 }
 
-bool cCreature::hasHighBaseAttack() const { return inGroup(getClassName(), kHighAttack); }
-bool cCreature::hasMediumBaseAttack() const { return inGroup(getClassName(), kMediumAttack); }
-bool cCreature::hasLowBaseAttack() const { return inGroup(getClassName(), kLowAttack); }
+bool cCreature::hasHighBaseAttack() const { return isOneOf(getClassName(), kHighAttack); }
+bool cCreature::hasMediumBaseAttack() const { return isOneOf(getClassName(), kMediumAttack); }
+bool cCreature::hasLowBaseAttack() const { return isOneOf(getClassName(), kLowAttack); }
 bool cCreature::usesSpellsOrPowers() const { return !spellSlots().empty() || isNamedPsionicClass(); }
 bool cCreature::usesSpellsPowersOrSongs() const { return usesSpellsOrPowers() || getClassName() == "Bard"; }
 
@@ -173,7 +167,7 @@ bool cCreature::isPsionicClass(const cGameServices* game) const
     const cRulesData* rules = rulesOf(*this, game);
     if (rules == nullptr) return false;
     const std::string& cls = getClassName();
-    return !inGroup(cls, kFighters) && !isCreatureType(cls, *rules) && !inGroup(cls, kPsionicNot);
+    return !isOneOf(cls, kFighters) && !isCreatureType(cls, *rules) && !isOneOf(cls, kPsionicNot);
 }
 
 bool cCreature::isDivineClass(const cGameServices* game) const
@@ -181,7 +175,7 @@ bool cCreature::isDivineClass(const cGameServices* game) const
     const cRulesData* rules = rulesOf(*this, game);
     if (rules == nullptr) return false;
     const std::string& cls = getClassName();
-    return !inGroup(cls, kFighters) && !isCreatureType(cls, *rules) && !inGroup(cls, kDivineNot);
+    return !isOneOf(cls, kFighters) && !isCreatureType(cls, *rules) && !isOneOf(cls, kDivineNot);
 }
 
 bool cCreature::isArcaneClass(const cGameServices* game, bool excludeSwashbuckler) const
@@ -189,7 +183,7 @@ bool cCreature::isArcaneClass(const cGameServices* game, bool excludeSwashbuckle
     const cRulesData* rules = rulesOf(*this, game);
     if (rules == nullptr) return false;
     const std::string& cls = getClassName();
-    if (inGroup(cls, kFighters) || isCreatureType(cls, *rules) || inGroup(cls, kArcaneNot)) return false;
+    if (isOneOf(cls, kFighters) || isCreatureType(cls, *rules) || isOneOf(cls, kArcaneNot)) return false;
     return !(excludeSwashbuckler && cls == "Rogue" && rogueSpecialisation() == "Swashbuckler");
 }
 
@@ -197,7 +191,7 @@ bool cCreature::isPureFighterClass(const cGameServices* game) const
 {
     const cRulesData* rules = rulesOf(*this, game);
     if (rules == nullptr) return false;
-    return inGroup(getClassName(), kPureFighters) || isCreatureType(getClassName(), *rules);
+    return isOneOf(getClassName(), kPureFighters) || isCreatureType(getClassName(), *rules);
 }
 
 int cCreature::maxSpellLevel(bool nextLevel) const

@@ -4,17 +4,7 @@
 #include <string>
 
 #include "rules/creature.h"
-
-namespace {
-
-bool isOneOf(const std::string& text, std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        if (text == name) return true;
-    return false;
-}
-
-} // namespace
+#include "rules/name_in_list.h"
 
 bool cCreature::isLawfulAligned() const
 {
