@@ -168,9 +168,13 @@ void refreshMonkWay(cSpecialAbilityList& list, bool refill)
     const auto regrant = [&](const char* spell, int castings) {
         addSpellLikeAbility(list, spell, castings, castings, level, "Free", true, refill, true);
     };
-    if (monk->hasFeat("[Class] Way Of The Candle")) regrant("Energy Shield (Monk)", monkEnergyShieldCount(level));
-    if (monk->hasFeat("[Class] Way Of The Oasis")) regrant("Mirror Image (Monk)", monkVisionCount(level));
-    if (monk->hasFeat("[Class] Way Of The Seer")) regrant("True Seeing (Monk)", monkVisionCount(level));
+    // Only the chosen way (the first way feat of the list) gives its ability.
+    const std::string way = monk->monkWay();
+    if (way == "Way Of The Candle") regrant("Energy Shield (Monk)", monkEnergyShieldCount(level));
+    else if (way == "Way Of The Oasis") regrant("Mirror Image (Monk)", monkVisionCount(level));
+    else if (way == "Way Of The Seer") regrant("True Seeing (Monk)", monkVisionCount(level));
+    else return;
+    raiseProperty(*monk, "Use spell-like ability %", 20);
 }
 
 void applyFamiliarChoice(cCreature& creature, const std::string& name, bool apply)

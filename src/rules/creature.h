@@ -142,8 +142,9 @@ struct cCreatureData
     cCreatureList* ownerList_ = nullptr;
     std::int32_t listIndex_ = 0;
     cGameServices* application_ = nullptr;
-    cNameIndex featIndex_;
-    cNameIndex featIndexShort_;
+    // Caches of the feat list, refreshed by the const has-feat test.
+    mutable cNameIndex featIndex_;
+    mutable cNameIndex featIndexShort_;
     cNameIndex spellIndex_;
     cNameIndex spellIndexShort_;
     cNameIndex spellIndexLower_;
@@ -594,6 +595,9 @@ public:
     int casterLevel() const;
     int featCount() const { return static_cast<int>(feats_.size()); }
     const std::string& featAt(int i) const { return feats_[static_cast<std::size_t>(i)]; }
+    // Entry i, with cut without its bracket group and the character behind it;
+    // empty when i is out of range.
+    std::string featAt(int i, bool cut) const;
     int effectCount() const { return static_cast<int>(effects_.size()); }
     cMagicEffect& effectAt(int i) { return effects_[static_cast<std::size_t>(i)]; }
     const cMagicEffect& effectAt(int i) const { return effects_[static_cast<std::size_t>(i)]; }
@@ -617,7 +621,7 @@ public:
 
     // ------------------------------------------------------------------ name indexes
     // Rebuild from the whole list (the lowest position wins a shared key).
-    void rebuildFeatIndex();
+    void rebuildFeatIndex() const;
     void rebuildSpellIndexes();
     // After a feat or spell was appended: adds its keys when it is the last
     // entry of its list, otherwise rebuilds that list's indexes.
@@ -734,8 +738,69 @@ public:
                   int originalSave, int level, const std::string& icon, int helpTopic, int originatorInitiative,
                   bool allowMark = true);
     // 1 when the feat list holds the name (see creature_feats.cpp for the forms).
-    int hasFeat(const std::string& name, bool wildcard = false, bool ignorePrefix = false,
-                std::string* fullName = nullptr);
+    int hasFeat(const std::string& name, bool starred = false, bool prefixFree = false,
+                std::string* foundText = nullptr) const;
+    // Class features chosen by feat: the option of the first listed feat of the
+    // feature's table; empty for another class or when none is held.
+    std::string monkWay() const;
+    std::string rogueSpecialisation() const;
+    std::string elementalSphere() const;
+    std::string attunementName() const;
+    std::string attunementColour() const;
+    std::string wizardTransformation() const;
+    // The last familiar of the familiar table that the creature holds.
+    std::string familiarName() const;
+    std::vector<std::string> domainPowers() const;
+    std::vector<std::string> spiritAnimals() const;
+    bool hasAnySpiritAnimal() const;
+    bool hasDomainPower(const std::string& domain) const;
+    bool hasSpiritAnimal(const std::string& animal) const;
+
+    // Class groups, by exact class name (see creature_classes.cpp for the tables).
+    bool isHealerClass() const;
+    bool isNamedPsionicClass() const;
+    bool isSpellcastingClass() const;
+    bool isFullCasterClass(bool excludePsionicist, bool excludeClericAndDruid) const;
+    bool isArcaneOrDivineClass() const;
+    bool isCounterspellerClass(bool excludeLich) const;
+    bool hasHighBaseAttack() const;
+    bool hasMediumBaseAttack() const;
+    bool hasLowBaseAttack() const;
+    bool usesSpellsOrPowers() const;
+    bool usesSpellsPowersOrSongs() const;
+    // Caster kinds; they need the creature types of the rules database, from
+    // the game given or else the creature's own; false when there is neither.
+    bool isPsionicClass(const cGameServices* game) const;
+    bool isDivineClass(const cGameServices* game) const;
+    bool isArcaneClass(const cGameServices* game, bool excludeSwashbuckler) const;
+    bool isPureFighterClass(const cGameServices* game) const;
+    // The highest spell level the class casts at the creature's caster level
+    // (at the next level with nextLevel); 0 when none.
+    int maxSpellLevel(bool nextLevel) const;
+    // The class's title on sheets and in scripts.
+    std::string classTitle() const;
+    // Alignment and allegiance groups (see creature_predicates.cpp for the tables).
+    bool isLawfulAligned() const;
+    bool isChaoticAligned() const;
+    bool isGoodAligned() const;
+    bool isEvilAligned() const;
+    bool isNeutralOnLawfulChaoticAxis() const;
+    bool isNeutralOnGoodEvilAxis() const;
+    bool isPartyOrAlly() const;
+    bool isAllyOutsideParty() const;
+    bool isHostile() const;
+    // Sum of the amounts of the "Condition" effects named "Bleeding".
+    int totalBleeding() const;
+    // The named immunity gives resistance (with countImmunity also immunity).
+    bool resistsOrImmune(const std::string& immunity, bool countImmunity) const;
+    std::string casterRange() const { return getRangePreference(); }
+    bool isUndeadOrConstruct() const;
+    // Texts kept in the feat list as bookkeeping entries; empty when missing.
+    std::string getSubrace() const;
+    // The subrace without the race name ("High" of "High Elf" for an "Elf").
+    std::string subraceWord() const;
+    std::string eyeColour() const;
+    std::string familiarIcon() const;
     // 1 when the feat was added (0 when already held), with its immediate side effects.
     int addFeat(const std::string& name, bool withSideEffects);
     // 1 when the feat was held and is removed, undoing its side effects when asked.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "base/text_helpers.h"
+#include "rules/creature_rules.h"
+
 namespace {
 
 // Hit points a toughness feat adds to both maximum hit points and the current ones.
@@ -16,57 +19,41 @@ int toughnessBonus(const std::string& feat)
     return 0;
 }
 
-// Whether an index entry names the feat at its position under that key.
-bool entryMatches(const std::vector<std::string>& feats, std::int32_t position, const std::string& key, bool shortKey)
-{
-    if (position < 0 || static_cast<std::size_t>(position) >= feats.size()) return false;
-    const std::string& feat = feats[static_cast<std::size_t>(position)];
-    return shortKey ? cCreature::shortFeatKey(feat) == key : feat == key;
-}
-
 } // namespace
 
-int cCreature::hasFeat(const std::string& name, bool wildcard, bool ignorePrefix, std::string* fullName)
+// Exact test (prefixFree off): the name is looked up as written in the exact
+// index. Prefix-free test: the name's bracket group is cut off (a leading "*"
+// survives) and the key is looked up in the prefix-free index. With starred, a
+// miss is retried with "*" in front. The index is rebuilt first whenever its
+// key count differs from the list's size.
+int cCreature::hasFeat(const std::string& name, bool starred, bool prefixFree, std::string* foundText) const
 {
+    if (foundText != nullptr) foundText->clear();
+    if (featIndex_.size() != feats_.size()) rebuildFeatIndex();
     if (name.empty()) return 0;
 
-    // An index that disagrees with the list it was built from is rebuilt first.
-    if (featIndex_.size() > feats_.size() || featIndex_.empty() != feats_.empty() ||
-        (!feats_.empty() && featIndex_.find(feats_.back()) == featIndex_.end()))
-        rebuildFeatIndex();
-
-    struct cLookup
-    {
-        const cNameIndex* index;
-        std::string key;
-        bool shortKey;
+    const cNameIndex& index = prefixFree ? featIndexShort_ : featIndex_;
+    auto answer = [&](cNameIndex::const_iterator found) {
+        const std::int32_t position = found->second;
+        if (position < 0 || static_cast<std::size_t>(position) >= feats_.size()) return 0;
+        if (foundText != nullptr) *foundText = feats_[static_cast<std::size_t>(position)];
+        return 1;
     };
-    std::vector<cLookup> lookups{{&featIndex_, name, false}};
-    if (ignorePrefix) lookups.push_back({&featIndexShort_, name, true});
-    if (wildcard)
+    if (!prefixFree)
     {
-        lookups.push_back({&featIndex_, "*" + name, false});
-        if (ignorePrefix) lookups.push_back({&featIndexShort_, "*" + name, true});
+        auto found = index.find(name);
+        if (found != index.end()) return answer(found);
+        if (!starred) return 0;
+        found = index.find("*" + name);
+        return found != index.end() ? answer(found) : 0;
     }
-    for (int attempt = 0; attempt < 2; ++attempt)
-    {
-        bool stale = false;
-        for (const cLookup& lookup : lookups)
-        {
-            const auto found = lookup.index->find(lookup.key);
-            if (found == lookup.index->end()) continue;
-            if (!entryMatches(feats_, found->second, lookup.key, lookup.shortKey))
-            {
-                stale = true;
-                break;
-            }
-            if (fullName != nullptr) *fullName = feats_[static_cast<std::size_t>(found->second)];
-            return 1;
-        }
-        if (!stale) return 0;
-        rebuildFeatIndex();
-    }
-    return 0;
+    const std::string key = stripFeatPrefix(name, true);
+    if (key.empty()) return 0;
+    auto found = index.find(key);
+    if (found != index.end()) return answer(found);
+    if (!starred) return 0;
+    found = index.find("*" + key);
+    return found != index.end() ? answer(found) : 0;
 }
 
 int cCreature::addFeat(const std::string& name, bool withSideEffects)
@@ -101,4 +88,46 @@ int cCreature::removeFeat(const std::string& name, bool undoSideEffects)
             hitPoints_ -= bonus;
         }
     return 1;
+}
+
+namespace {
+
+// The text behind the marker of the first entry that begins with it and is
+// longer than it; empty when there is none.
+std::string pseudoEntryText(const std::vector<std::string>& feats, const std::string& marker)
+{
+    for (const std::string& feat : feats)
+        if (feat.size() > marker.size() && feat.compare(0, marker.size(), marker) == 0)
+            return feat.substr(marker.size());
+    return std::string();
+}
+
+} // namespace
+
+std::string cCreature::featAt(int i, bool cut) const
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= feats_.size()) return std::string();
+    const std::string& feat = feats_[static_cast<std::size_t>(i)];
+    return cut ? stripBracketPrefix(feat) : feat;
+}
+
+std::string cCreature::getSubrace() const { return pseudoEntryText(feats_, "[Subrace]"); }
+
+std::string cCreature::subraceWord() const
+{
+    const std::string subrace = getSubrace();
+    const std::string& race = getRace();
+    if (subrace.size() <= race.size() || subrace.compare(subrace.size() - race.size(), race.size(), race) != 0)
+        return std::string();
+    return subrace.substr(0, subrace.size() - race.size() - 1);
+}
+
+std::string cCreature::eyeColour() const { return pseudoEntryText(feats_, "[Eye Colour]"); }
+
+std::string cCreature::familiarIcon() const { return pseudoEntryText(feats_, "[Familiar Icon]"); }
+
+std::string itemDisplayName(const std::string& name)
+{
+    const std::string beforeSlash = name.substr(0, name.find('/'));
+    return beforeSlash.substr(0, beforeSlash.find('_'));
 }

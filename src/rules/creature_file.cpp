@@ -10,6 +10,7 @@
 #include "base/binary_file.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
+#include "rules/creature_rules.h"
 #include "rules/creature_section_loaders.h"
 #include "rules/creature_token_hooks.h"
 
@@ -327,6 +328,7 @@ void readAISection(cCreatureFileContext& context)
         property.key = readString(f);
         property.value = readString(f);
     });
+    settleDuplicateProperties(c.properties());
     c.setGroupName(readString(f));
     c.setLeaderTag(readString(f));
     c.offsetToLeader().intPair2SetFirst(readInt32(f));

@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include "base/text_helpers.h"
+
 namespace {
 
 // Bookkeeping entries of the feat list, indexed under their whole text.
@@ -37,17 +39,7 @@ std::string cCreature::shortFeatKey(const std::string& feat)
 {
     for (const char* prefix : kWholeNameFeatPrefixes)
         if (startsWith(feat, prefix)) return feat;
-    if (!feat.empty() && feat[0] == '*')
-    {
-        // "*[Class] Name" is indexed as "*Name".
-        const std::string rest = shortFeatKey(feat.substr(1));
-        return "*" + rest;
-    }
-    const std::size_t close = feat.find(']');
-    if (close == std::string::npos) return feat;
-    std::string key = feat.substr(close + 1);
-    if (!key.empty() && key[0] == ' ') key.erase(0, 1);
-    return key;
+    return stripFeatPrefix(feat, true);
 }
 
 std::string cCreature::shortSpellKey(const std::string& spell)
@@ -66,7 +58,7 @@ std::string cCreature::lowerCaseKey(const std::string& text)
     return key;
 }
 
-void cCreature::rebuildFeatIndex()
+void cCreature::rebuildFeatIndex() const
 {
     featIndex_.clear();
     featIndexShort_.clear();

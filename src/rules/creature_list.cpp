@@ -1,9 +1,11 @@
 #include "rules/creature_list.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 
 #include "base/binary_file.h"
+#include "base/text_helpers.h"
 #include "rules/creature_file.h"
 #include "rules/game_services.h"
 
@@ -83,6 +85,21 @@ void cCreatureList::makeTagUnique(std::int32_t i, bool rebuild, std::int32_t sta
             }
         }
     }
+    if (rebuild) rebuildIndex();
+}
+
+void cCreatureList::uniqueNewTag(std::int32_t i, bool rebuild)
+{
+    cCreature* creature = at(i);
+    if (!creature) return;
+    static const std::string kForm = "NewCreature";
+    std::int32_t highest = 0;
+    for (std::int32_t k = 0; k < size(); ++k) {
+        const std::string& tag = m_creatures[static_cast<std::size_t>(k)].getTag();
+        if (k == i || tag.compare(0, kForm.size(), kForm) != 0) continue;
+        highest = std::max(highest, stringToInt(tag.substr(kForm.size())));
+    }
+    creature->setTag(kForm + std::to_string(highest > 0 ? static_cast<std::int64_t>(highest) + 1 : 1));
     if (rebuild) rebuildIndex();
 }
 

@@ -75,6 +75,9 @@ public:
     // elsewhere gets "_" and a four-digit counter from 2 (replacing such an
     // ending it already had).
     void makeTagUnique(std::int32_t i, bool rebuild, std::int32_t start);
+    // Gives creature i the tag "NewCreature" + one more than the highest such
+    // number another creature of the list carries (from 1).
+    void uniqueNewTag(std::int32_t i, bool rebuild);
     // Position of the first creature with the tag (plain scan), or unset.
     cFlaggedInt positionOfTag(const std::string& tag) const;
     // Refills the tag index: lowest position wins for duplicate tags.

@@ -483,6 +483,8 @@ struct cNamedValue
     const std::string& getKey() const { return key; }
     const std::string& getValue() const { return value; }
     void setValue(const std::string& v) { value = v; }
+    // The value read as a decimal integer (0 when it holds none).
+    int getValueInt() const;
 };
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // (Only what the class rules need so far; the rest of the creature rules joins
 // here.)
 #include <string>
+#include <vector>
 
 #include "rules/creature_fwd.h"
 
@@ -32,6 +33,27 @@ inline void raiseProperty(cCreature& c, const std::string& key, int value)
 int getPropertyInt(const cCreature& creature, const std::string& key);
 // Removes the first property with the key.
 void removeProperty(cCreature& creature, const std::string& key);
+
+// The property's value; "" when the key is missing.
+std::string getPropertyValue(const cCreature& creature, const std::string& key);
+// True when the key exists and its value reads as a number other than 0.
+bool getPropertyBool(const cCreature& creature, const std::string& key);
+// After a file read: a key given more than once keeps one entry, at the place
+// of its first, with the value of its last.
+void settleDuplicateProperties(std::vector<cNamedValue>& properties);
+// "Preferred allied target", or "".
+std::string preferredAlliedTarget(const cCreature& creature);
+// "Melee caster" is exactly "1", "Yes" or "yes".
+bool isMeleeCaster(const cCreature& creature);
+// A full casting class that does not prefer melee.
+bool isPureCaster(const cCreature& creature);
+// Removes every "Last Page Visited ..." property of the creature, or of every creature of the list.
+void clearLastVisitedPages(cCreature& creature);
+void clearLastVisitedPages(cCreatureList& list);
+// Grapple percentages that follow the AI profile of a caster.
+void applyCasterGrappleDefaults(cCreature& creature, const std::string& profile);
+// The setting names a module author can give a creature, in the editor's order.
+const std::vector<std::string>& aiSettingKeys();
 
 // ---- class queries ---------------------------------------------------------------------
 // Spell slots, a psionic class ("Psionicist", "Psychic Warrior", "Warlock",
@@ -78,3 +100,7 @@ int removeShortEffects(cCreature& creature);
 
 // ---- AI percentages of a role ------------------------------------------------------------------
 void setGrapplePercentsFromRole(cCreature& creature, const std::string& role);
+
+// ---- item names ---------------------------------------------------------------------------------
+// The part of an equipment slot's text before its first "/" and, of that, before its first "_".
+std::string itemDisplayName(const std::string& name);

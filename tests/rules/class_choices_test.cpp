@@ -171,3 +171,35 @@ TEST(ClassChoicesTest, ProficienciesOfTheFirstLevel)
     grantClassProficiencies(biter, cClassDescription());
     EXPECT_TRUE(biter.hasFeat("[All] Weapon Group Proficiency Natural Weapons"));
 }
+
+TEST(ClassChoicesTest, MonkWayRefreshGivesOnlyTheChosenWaysAbility)
+{
+    struct
+    {
+        std::vector<std::string> ways;
+        const char* spell;  // null: no ability
+        int uses;
+    } cases[] = {
+        {{"[Class] Way Of The Candle"}, "Energy Shield (Monk)", 3},
+        {{"[Class] Way Of The Oasis", "[Class] Way Of The Seer"}, "Mirror Image (Monk)", 2},
+        {{"[Class] Way Of The Pillar"}, nullptr, 0},
+        {{}, nullptr, 0},
+    };
+    for (const auto& k : cases)
+    {
+        cCreature monk = ofClass("Monk", 7);
+        for (const std::string& way : k.ways) monk.addFeat(way, false);
+        refreshMonkWay(monk.specialAbilities(), false);
+        const cSpecialAbility* energy = findSpellLikeAbility(monk.specialAbilities(), "Energy Shield (Monk)");
+        const cSpecialAbility* mirror = findSpellLikeAbility(monk.specialAbilities(), "Mirror Image (Monk)");
+        const cSpecialAbility* seeing = findSpellLikeAbility(monk.specialAbilities(), "True Seeing (Monk)");
+        const int given = (energy != nullptr) + (mirror != nullptr) + (seeing != nullptr);
+        EXPECT_EQ(given, k.spell ? 1 : 0) << k.ways.size();
+        EXPECT_EQ(getPropertyInt(monk, "Use spell-like ability %"), k.spell ? 20 : 0);
+        if (!k.spell) continue;
+        const cSpecialAbility* got = findSpellLikeAbility(monk.specialAbilities(), k.spell);
+        ASSERT_NE(got, nullptr) << k.spell;
+        EXPECT_EQ(got->getDataByte(0), k.uses) << k.spell;
+        EXPECT_EQ(got->getDataByte(2), 7) << k.spell;
+    }
+}

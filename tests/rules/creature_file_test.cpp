@@ -716,3 +716,22 @@ TEST_F(CreatureFileTest, RunningOutOfMemoryIsAFailedRead)
     EXPECT_TRUE(loadCreatureListFile(list, nullptr, path("good.cml")));
     EXPECT_EQ(list.size(), 3);
 }
+
+TEST_F(CreatureFileTest, RepeatedPropertyKeysReadAsOneEntryWithTheLaterValue)
+{
+    cCreature c;
+    c.properties() = {{"Use charge %", "10"}, {"Melee caster", "1"}, {"Use charge %", "45"}, {"Melee caster", "0"}};
+    cCreatureList list;
+    list.relinkReferences(c, nullptr, true, nullptr, 0);
+    ASSERT_TRUE(list.writeFile(path("repeated.cml")));
+
+    cCreatureList read;
+    ASSERT_TRUE(loadCreatureListFile(read, nullptr, path("repeated.cml")));
+    ASSERT_EQ(read.size(), 1);
+    const auto& properties = read.at(0)->properties();
+    ASSERT_EQ(properties.size(), 2u);
+    EXPECT_EQ(properties[0].key, "Use charge %");
+    EXPECT_EQ(properties[0].value, "45");
+    EXPECT_EQ(properties[1].key, "Melee caster");
+    EXPECT_EQ(properties[1].value, "0");
+}

@@ -62,6 +62,29 @@ TEST(CreatureListTest, PositionsAndTagSearch)
     for (const Case& c : cases) EXPECT_EQ(list.isTagUsed(c.tag, c.skip, c.start), c.used) << c.tag << c.skip << c.start;
 }
 
+TEST(CreatureListTest, UniqueNewTagCountsOnFromTheHighestOtherNumber)
+{
+    struct
+    {
+        std::vector<std::string> tags;  // the creature at 0 is named
+        const char* expected;
+    } cases[] = {
+        {{"X", "NewCreature3", "NewCreature10", "Goblin"}, "NewCreature11"},
+        {{"X", "NewCreature", "NewCreatureX"}, "NewCreature1"},
+        {{"NewCreature7", "Orc"}, "NewCreature1"},
+        {{"X"}, "NewCreature1"},
+    };
+    for (const auto& k : cases)
+    {
+        cCreatureList list = listOf(k.tags);
+        list.uniqueNewTag(0, true);
+        EXPECT_EQ(list.at(0)->getTag(), k.expected);
+    }
+    cCreatureList empty;
+    empty.uniqueNewTag(0, true);  // no creature at that index: nothing happens
+    EXPECT_EQ(empty.size(), 0);
+}
+
 TEST(CreatureListTest, MakeTagUniqueRenumbersWithFourDigits)
 {
     cCreatureList list = listOf({"Orc", "Orc", "Orc_0002", "Bad,Tag", "Wolf_0002", "Wolf_0002"});
@@ -72,6 +95,14 @@ TEST(CreatureListTest, MakeTagUniqueRenumbersWithFourDigits)
     list.makeTagUnique(5, true, 0);
     EXPECT_EQ(list.at(5)->getTag(), "Wolf_0003"); // the old counter is replaced, not extended
     EXPECT_EQ(list.findByTag("Wolf_0003"), list.at(5));
+
+    cCreatureList wolves = listOf({"Wolf_Pack", "Wolf_Pack", "Wolf_Alpha", "Wolf_Alpha", "Orc, Chief"});
+    wolves.makeTagUnique(1, false, 0);
+    EXPECT_EQ(wolves.at(1)->getTag(), "Wolf_0002");  // "_Pack" is cut as an earlier counter
+    wolves.makeTagUnique(3, false, 0);
+    EXPECT_EQ(wolves.at(3)->getTag(), "Wolf_Alpha_0002");
+    wolves.makeTagUnique(4, false, 0);
+    EXPECT_EQ(wolves.at(4)->getTag(), "Orc Chief");
 
     // Duplicating keeps every tag unique, however many copies are made.
     for (int k = 0; k < 40; ++k) list.duplicateAt(0);
