@@ -28,17 +28,6 @@ sf::Vector2f spriteSize(const sf::Sprite& s)
 cpButton::cpButton() = default;
 cpButton::~cpButton() = default;
 
-cpButton::cpButton(const cpButton& other) : cpObject(other) { copyFrom(other); }
-
-cpButton& cpButton::operator=(const cpButton& other)
-{
-    if (this != &other) {
-        cpObject::operator=(other);
-        copyFrom(other);
-    }
-    return *this;
-}
-
 void cpButton::copyFrom(const cpButton& o)
 {
     layoutLabelFlag = o.layoutLabelFlag;
@@ -412,10 +401,8 @@ void cpButton::deleteOwnedParts()
 
 void cpButton::resetState()
 {
-    cpButton fresh;
-    const cpObject base = *this;
-    *this = fresh;
-    cpObject::operator=(base);
+    const cpButton fresh;
+    copyFrom(fresh);
 }
 
 int cpButton::handleInput(LiveInput& input)

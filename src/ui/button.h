@@ -21,8 +21,6 @@ class cDynamicSizeFrame;
 class cpButton : public cpObject {
 public:
     cpButton();
-    cpButton(const cpButton& other);
-    cpButton& operator=(const cpButton& other);
     ~cpButton() override;
 
     void setPosition(float x, float y) override;
@@ -115,6 +113,7 @@ public:
     bigimage::cBigSprite* getBigPicture() { return bigPicture.get(); }
 
 protected:
+    // Every field of the button (not of the base object) from another button.
     void copyFrom(const cpButton& other);
 
     bool layoutLabelFlag = false;

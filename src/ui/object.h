@@ -71,8 +71,10 @@ enum TypeCode : int {
 class cpObject {
 public:
     cpObject();
-    cpObject(const cpObject&) = default;
-    cpObject& operator=(const cpObject&) = default;
+    // Widgets are linked to their owner, context and children by pointer:
+    // they are never copied.
+    cpObject(const cpObject&) = delete;
+    cpObject& operator=(const cpObject&) = delete;
     virtual ~cpObject();
 
     // ---- virtual operations, in the order every widget kind shares ----

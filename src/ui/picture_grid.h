@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,7 @@ protected:
     // Draws a picture by resource name at a position (optionally scaled).
     void drawNamedPicture(const std::string& name, float px, float py, float scale, bool rightAlignedAt) const;
 
-    std::vector<cpButton> cells;
+    std::deque<cpButton> cells;  // widgets stay where they were made
     std::vector<cPictureGridEntry> entries;
     cScrollBar scrollBar;
     cFlaggedInt hovered;
