@@ -1,4 +1,4 @@
-#include "editor/special_ability_list_rows.h"
+#include "editor/ability_detail_rows.h"
 
 #include "rules/ability_parameter_table.h"
 #include "ui/list_box.h"

@@ -1,7 +1,7 @@
 // The special-ability rows appended to a two-column details list box.
 #include <gtest/gtest.h>
 
-#include "editor/special_ability_list_rows.h"
+#include "editor/ability_detail_rows.h"
 #include "ui/list_box.h"
 #include "support/widget_fixture.h"
 
