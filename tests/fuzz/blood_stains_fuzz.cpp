@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "fuzz_support.h"
 #include "map/blood_stains.h"
 
 namespace {
@@ -18,11 +19,6 @@ std::string tempPath(const char* suffix)
     return "/tmp/qirth2_blood_stains_fuzz_" + std::to_string(getpid()) + suffix;
 }
 
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -43,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!(stains == known)) __builtin_trap();
     } else {
         std::remove(output.c_str());
-        if (!writeBloodStainFile(stains, output) || bytesOf(output) != bytes) __builtin_trap();
+        if (!writeBloodStainFile(stains, output) || fuzz::fileBytes(output) != bytes) __builtin_trap();
         std::remove(output.c_str());
     }
     std::remove(input.c_str());

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_files.h"
+#include "fuzz_support.h"
 #include "script/command_catalogue.h"
 
 namespace {
@@ -28,10 +28,10 @@ namespace_ScriptEditor::cCommandCatalogue loadedBefore()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string input = fuzzfiles::processPath("catalogue-fuzz", ".mla");
-    static const std::string first = fuzzfiles::processPath("catalogue-fuzz", "-1.mla");
-    static const std::string second = fuzzfiles::processPath("catalogue-fuzz", "-2.mla");
-    if (!fuzzfiles::writeInput(input, data, size)) return 0;
+    static const std::string input = fuzz::processPath("catalogue-fuzz", ".mla");
+    static const std::string first = fuzz::processPath("catalogue-fuzz", "-1.mla");
+    static const std::string second = fuzz::processPath("catalogue-fuzz", "-2.mla");
+    if (!fuzz::writeInput(input, data, size)) return 0;
 
     const namespace_ScriptEditor::cCommandCatalogue before = loadedBefore();
     namespace_ScriptEditor::cCommandCatalogue catalogue = before;
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!namespace_ScriptEditor::writeCommandDefinitions(catalogue, first)) __builtin_trap();
     namespace_ScriptEditor::cCommandCatalogue again;
     if (!namespace_ScriptEditor::readCommandDefinitions(again, first) || again != catalogue) __builtin_trap();
-    if (!namespace_ScriptEditor::writeCommandDefinitions(again, second) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(second))
+    if (!namespace_ScriptEditor::writeCommandDefinitions(again, second) || fuzz::fileBytes(first) != fuzz::fileBytes(second))
         __builtin_trap();
     return 0;
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 cCreature knownCreature()
 {
@@ -51,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(loadCreatureListFile(again, nullptr, first.path()));
     FUZZ_CHECK(again.size() == list.size());
     FUZZ_CHECK(again.writeFile(second.path()));
-    FUZZ_CHECK(bytesOf(first.path()) == bytesOf(second.path()));
+    FUZZ_CHECK(fuzz::fileBytes(first.path()) == fuzz::fileBytes(second.path()));
     return 0;
 }

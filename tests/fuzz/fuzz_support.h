@@ -48,12 +48,14 @@ public:
         return std::fclose(f) == 0 && ok;
     }
 
-private:
+    // The temporary folder: $TMPDIR, else /tmp.
     static std::string folder()
     {
         const char* tmp = std::getenv("TMPDIR");
         return tmp && *tmp ? tmp : "/tmp";
     }
+
+private:
 
     std::string m_path;
 };
@@ -71,6 +73,29 @@ inline std::vector<uint8_t> readFile(const std::string& path)
         bytes.insert(bytes.end(), buffer, buffer + got);
     std::fclose(f);
     return bytes;
+}
+
+// "<temporary folder>/qirth2-<name>-<process id>" followed by suffix.
+inline std::string processPath(const std::string& name, const std::string& suffix)
+{
+    return TempFile::folder() + "/qirth2-" + name + "-" + std::to_string(::getpid()) + suffix;
+}
+
+// Writes the input to path; false when it could not.
+inline bool writeInput(const std::string& path, const uint8_t* data, size_t size)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool good = size == 0 || std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && good;
+}
+
+// A written file's bytes as a string ("" when it cannot be read).
+inline std::string fileBytes(const std::string& path)
+{
+    const std::vector<uint8_t> bytes = readFile(path);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace fuzz

@@ -7,26 +7,26 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_files.h"
+#include "fuzz_support.h"
 #include "module/game_variables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string input = fuzzfiles::processPath("variables-fuzz", ".dat");
-    static const std::string before = fuzzfiles::processPath("variables-fuzz", "-0.dat");
-    static const std::string first = fuzzfiles::processPath("variables-fuzz", "-1.dat");
-    static const std::string second = fuzzfiles::processPath("variables-fuzz", "-2.dat");
-    if (!fuzzfiles::writeInput(input, data, size)) return 0;
+    static const std::string input = fuzz::processPath("variables-fuzz", ".dat");
+    static const std::string before = fuzz::processPath("variables-fuzz", "-0.dat");
+    static const std::string first = fuzz::processPath("variables-fuzz", "-1.dat");
+    static const std::string second = fuzz::processPath("variables-fuzz", "-2.dat");
+    if (!fuzz::writeInput(input, data, size)) return 0;
 
     cGameVariables vars;
     vars.add("Known", "kept");
     if (!vars.write(before)) __builtin_trap();
     if (!vars.read(input)) {
-        if (!vars.write(first) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(before)) __builtin_trap();
+        if (!vars.write(first) || fuzz::fileBytes(first) != fuzz::fileBytes(before)) __builtin_trap();
         return 0;
     }
     cGameVariables again;
     if (!vars.write(first) || !again.read(first) || again.getCount() != vars.getCount()) __builtin_trap();
-    if (!again.write(second) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(second)) __builtin_trap();
+    if (!again.write(second) || fuzz::fileBytes(first) != fuzz::fileBytes(second)) __builtin_trap();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "fuzz_support.h"
 #include "rules/item_table.h"
 
 namespace {
@@ -20,11 +21,6 @@ std::string tempPath(const char* suffix)
     return "/tmp/qirth2_item_list_fuzz_" + std::to_string(getpid()) + suffix;
 }
 
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 cItem knownItem()
 {
@@ -62,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cItemTable again;
         if (!table.write(first) || !again.read(first) || !again.write(second))
             __builtin_trap();
-        if (again.getCount() != table.getCount() || bytesOf(first) != bytesOf(second))
+        if (again.getCount() != table.getCount() || fuzz::fileBytes(first) != fuzz::fileBytes(second))
             __builtin_trap();
     }
     std::remove(input.c_str());

@@ -7,23 +7,23 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_files.h"
+#include "fuzz_support.h"
 #include "module/map_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string input = fuzzfiles::processPath("map-memory-fuzz", ".dat");
-    static const std::string before = fuzzfiles::processPath("map-memory-fuzz", "-0.dat");
-    static const std::string first = fuzzfiles::processPath("map-memory-fuzz", "-1.dat");
-    static const std::string second = fuzzfiles::processPath("map-memory-fuzz", "-2.dat");
-    if (!fuzzfiles::writeInput(input, data, size)) return 0;
+    static const std::string input = fuzz::processPath("map-memory-fuzz", ".dat");
+    static const std::string before = fuzz::processPath("map-memory-fuzz", "-0.dat");
+    static const std::string first = fuzz::processPath("map-memory-fuzz", "-1.dat");
+    static const std::string second = fuzz::processPath("map-memory-fuzz", "-2.dat");
+    if (!fuzz::writeInput(input, data, size)) return 0;
 
     cMapMemory memory;
     memory.addIfAbsent("Known.map", 3, 2);
     memory.find("Known.map")->setCell(2, 1, 1);
     if (!memory.write(before)) __builtin_trap();
     if (!memory.read(input)) {
-        if (!memory.write(first) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(before)) __builtin_trap();
+        if (!memory.write(first) || fuzz::fileBytes(first) != fuzz::fileBytes(before)) __builtin_trap();
         return 0;
     }
     if (!memory.write(first)) __builtin_trap();
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!again.read(first) || again.getCount() != memory.getCount()) __builtin_trap();
     for (std::int32_t i = 0; i < again.getCount(); ++i)
         if (again.at(i).cells != memory.at(i).cells || again.at(i).width != memory.at(i).width) __builtin_trap();
-    if (!again.write(second) || fuzzfiles::fileBytes(second) != fuzzfiles::fileBytes(first)) __builtin_trap();
+    if (!again.write(second) || fuzz::fileBytes(second) != fuzz::fileBytes(first)) __builtin_trap();
     return 0;
 }

@@ -8,17 +8,17 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_files.h"
+#include "fuzz_support.h"
 #include "module/module_files.h"
 #include "module/module_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string input = fuzzfiles::processPath("module-config-fuzz", ".dat");
-    static const std::string before = fuzzfiles::processPath("module-config-fuzz", "-0.dat");
-    static const std::string first = fuzzfiles::processPath("module-config-fuzz", "-1.dat");
-    static const std::string second = fuzzfiles::processPath("module-config-fuzz", "-2.dat");
-    if (!fuzzfiles::writeInput(input, data, size)) return 0;
+    static const std::string input = fuzz::processPath("module-config-fuzz", ".dat");
+    static const std::string before = fuzz::processPath("module-config-fuzz", "-0.dat");
+    static const std::string first = fuzz::processPath("module-config-fuzz", "-1.dat");
+    static const std::string second = fuzz::processPath("module-config-fuzz", "-2.dat");
+    if (!fuzz::writeInput(input, data, size)) return 0;
 
     cModule module;
     module.setDescription("Known module");
@@ -27,13 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     module.setLevelCap("8");
     if (!moduleWriteConfig(module, before)) __builtin_trap();
     if (!moduleReadConfig(module, input)) {
-        if (!moduleWriteConfig(module, first) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(before))
+        if (!moduleWriteConfig(module, first) || fuzz::fileBytes(first) != fuzz::fileBytes(before))
             __builtin_trap();
         return 0;
     }
     if (!moduleWriteConfig(module, first)) __builtin_trap();
     cModule again;
     if (!moduleReadConfig(again, first) || !moduleWriteConfig(again, second)) __builtin_trap();
-    if (fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(second)) __builtin_trap();
+    if (fuzz::fileBytes(first) != fuzz::fileBytes(second)) __builtin_trap();
     return 0;
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_files.h"
+#include "fuzz_support.h"
 #include "module/player_state.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
@@ -39,10 +39,10 @@ bool settle(const std::string& from, const std::string& to)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string input = fuzzfiles::processPath("party-fuzz", ".cml");
-    static const std::string first = fuzzfiles::processPath("party-fuzz", "-1.cml");
-    static const std::string second = fuzzfiles::processPath("party-fuzz", "-2.cml");
-    if (!fuzzfiles::writeInput(input, data, size)) return 0;
+    static const std::string input = fuzz::processPath("party-fuzz", ".cml");
+    static const std::string first = fuzz::processPath("party-fuzz", "-1.cml");
+    static const std::string second = fuzz::processPath("party-fuzz", "-2.cml");
+    if (!fuzz::writeInput(input, data, size)) return 0;
 
     cCreatureList module;
     cCreature guard;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string to = second;
     for (int round = 0;; ++round) {
         if (round == 4 || !settle(from, to)) __builtin_trap();
-        if (fuzzfiles::fileBytes(from) == fuzzfiles::fileBytes(to)) break;
+        if (fuzz::fileBytes(from) == fuzz::fileBytes(to)) break;
         from.swap(to);
     }
     return 0;

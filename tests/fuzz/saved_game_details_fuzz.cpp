@@ -9,17 +9,17 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_files.h"
+#include "fuzz_support.h"
 #include "module/player_state.h"
 #include "rules/creature.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string input = fuzzfiles::processPath("details-fuzz", ".dat");
-    static const std::string before = fuzzfiles::processPath("details-fuzz", "-0.dat");
-    static const std::string first = fuzzfiles::processPath("details-fuzz", "-1.dat");
-    static const std::string second = fuzzfiles::processPath("details-fuzz", "-2.dat");
-    if (!fuzzfiles::writeInput(input, data, size)) return 0;
+    static const std::string input = fuzz::processPath("details-fuzz", ".dat");
+    static const std::string before = fuzz::processPath("details-fuzz", "-0.dat");
+    static const std::string first = fuzz::processPath("details-fuzz", "-1.dat");
+    static const std::string second = fuzz::processPath("details-fuzz", "-2.dat");
+    if (!fuzz::writeInput(input, data, size)) return 0;
 
     cCreature leader;
     leader.setName("Known leader");
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!state.writeDetails(before)) __builtin_trap();
 
     if (!state.readDetails(input)) {
-        if (!state.writeDetails(first) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(before))
+        if (!state.writeDetails(first) || fuzz::fileBytes(first) != fuzz::fileBytes(before))
             __builtin_trap();
         return 0;
     }
@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (again.readDetails(first) != 1) __builtin_trap();
     sameLeader.setName(again.getSavedLeaderName());
     again.setPartyLeader(&sameLeader);
-    if (!again.writeDetails(second) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(second)) __builtin_trap();
+    if (!again.writeDetails(second) || fuzz::fileBytes(first) != fuzz::fileBytes(second)) __builtin_trap();
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_files.h"
+#include "fuzz_support.h"
 #include "script/script.h"
 
 namespace {
@@ -31,10 +31,10 @@ namespace_ScriptEditor::cScript loadedBefore()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string input = fuzzfiles::processPath("script-fuzz", ".mls");
-    static const std::string first = fuzzfiles::processPath("script-fuzz", "-1.mls");
-    static const std::string second = fuzzfiles::processPath("script-fuzz", "-2.mls");
-    if (!fuzzfiles::writeInput(input, data, size)) return 0;
+    static const std::string input = fuzz::processPath("script-fuzz", ".mls");
+    static const std::string first = fuzz::processPath("script-fuzz", "-1.mls");
+    static const std::string second = fuzz::processPath("script-fuzz", "-2.mls");
+    if (!fuzz::writeInput(input, data, size)) return 0;
 
     const namespace_ScriptEditor::cScript before = loadedBefore();
     namespace_ScriptEditor::cScript script = before;
@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!script.save(first)) __builtin_trap();
     namespace_ScriptEditor::cScript again;
     if (!again.load(first) || again != script) __builtin_trap();
-    if (!again.save(second) || fuzzfiles::fileBytes(first) != fuzzfiles::fileBytes(second)) __builtin_trap();
+    if (!again.save(second) || fuzz::fileBytes(first) != fuzz::fileBytes(second)) __builtin_trap();
     return 0;
 }

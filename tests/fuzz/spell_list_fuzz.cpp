@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "fuzz_support.h"
 #include "rules/spell_list.h"
 
 namespace {
@@ -23,11 +24,6 @@ std::string temporaryPath(const char* suffix)
     return "/tmp/qirth2_spell_list_fuzz_" + std::to_string(static_cast<long>(getpid())) + suffix;
 }
 
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -58,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!readSpellFile(again, first)) __builtin_trap();
         if (again.getCount() != list.getCount()) __builtin_trap();
         if (!writeSpellFile(again, second)) __builtin_trap();
-        if (bytesOf(first) != bytesOf(second)) __builtin_trap();
+        if (fuzz::fileBytes(first) != fuzz::fileBytes(second)) __builtin_trap();
     }
     std::remove(input.c_str());
     std::remove(first.c_str());

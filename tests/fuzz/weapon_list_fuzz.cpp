@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "fuzz_support.h"
 #include "rules/weapon_table.h"
 
 namespace {
@@ -22,11 +23,6 @@ std::string tempPath(const char* suffix)
     return "/tmp/qirth2_weapon_list_fuzz_" + std::to_string(getpid()) + suffix;
 }
 
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 cWeapon knownWeapon()
 {
@@ -76,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cWeaponTable again;
         if (!table.write(first, true) || !again.read(first) || !again.write(second, true))
             __builtin_trap();
-        if (again.getCount() != table.getCount() || bytesOf(first) != bytesOf(second))
+        if (again.getCount() != table.getCount() || fuzz::fileBytes(first) != fuzz::fileBytes(second))
             __builtin_trap();
         // The saved-game reader appends every weapon as made in play; only
         // the module's own weapon (unless a saved one replaced it) is not.
