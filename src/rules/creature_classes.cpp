@@ -6,7 +6,7 @@
 
 #include "rules/creature.h"
 #include "rules/game_services.h"
-#include "rules/name_in_list.h"
+#include "base/text_helpers.h"
 #include "rules/rules_data.h"
 
 namespace {
@@ -136,29 +136,29 @@ bool featureTitle(const cFeatureTitleRow (&table)[N], const std::string& option,
 
 } // namespace
 
-bool cCreature::isHealerClass() const { return isOneOf(getClassName(), kHealer); }
-bool cCreature::isNamedPsionicClass() const { return isOneOf(getClassName(), kNamedPsionic); }
-bool cCreature::isSpellcastingClass() const { return isOneOf(getClassName(), kSpellcasting); }
+bool cCreature::isHealerClass() const { return textIsOneOf(getClassName(), kHealer); }
+bool cCreature::isNamedPsionicClass() const { return textIsOneOf(getClassName(), kNamedPsionic); }
+bool cCreature::isSpellcastingClass() const { return textIsOneOf(getClassName(), kSpellcasting); }
 
 bool cCreature::isFullCasterClass(bool excludePsionicist, bool excludeClericAndDruid) const
 {
     const std::string& cls = getClassName();
     if (excludePsionicist && cls == "Psionicist") return false;
     if (excludeClericAndDruid && (cls == "Cleric" || cls == "Druid")) return false;
-    return isOneOf(cls, {"Cleric", "Druid", "Lich", "Psionicist", "Wizard", "Sorcerer", "Warlock", "Psychic Healer"});
+    return textIsOneOf(cls, {"Cleric", "Druid", "Lich", "Psionicist", "Wizard", "Sorcerer", "Warlock", "Psychic Healer"});
 }
 
-bool cCreature::isArcaneOrDivineClass() const { return isOneOf(getClassName(), kArcaneOrDivine); }
+bool cCreature::isArcaneOrDivineClass() const { return textIsOneOf(getClassName(), kArcaneOrDivine); }
 
 bool cCreature::isCounterspellerClass(bool excludeLich) const
 {
     if (excludeLich && getClassName() == "Lich") return false;
-    return isOneOf(getClassName(), kCounterspeller);
+    return textIsOneOf(getClassName(), kCounterspeller);
 }
 
-bool cCreature::hasHighBaseAttack() const { return isOneOf(getClassName(), kHighAttack); }
-bool cCreature::hasMediumBaseAttack() const { return isOneOf(getClassName(), kMediumAttack); }
-bool cCreature::hasLowBaseAttack() const { return isOneOf(getClassName(), kLowAttack); }
+bool cCreature::hasHighBaseAttack() const { return textIsOneOf(getClassName(), kHighAttack); }
+bool cCreature::hasMediumBaseAttack() const { return textIsOneOf(getClassName(), kMediumAttack); }
+bool cCreature::hasLowBaseAttack() const { return textIsOneOf(getClassName(), kLowAttack); }
 bool cCreature::usesSpellsOrPowers() const { return !spellSlots().empty() || isNamedPsionicClass(); }
 bool cCreature::usesSpellsPowersOrSongs() const { return usesSpellsOrPowers() || getClassName() == "Bard"; }
 
@@ -167,7 +167,7 @@ bool cCreature::isPsionicClass(const cGameServices* game) const
     const cRulesData* rules = rulesOf(*this, game);
     if (rules == nullptr) return false;
     const std::string& cls = getClassName();
-    return !isOneOf(cls, kFighters) && !isCreatureType(cls, *rules) && !isOneOf(cls, kPsionicNot);
+    return !textIsOneOf(cls, kFighters) && !isCreatureType(cls, *rules) && !textIsOneOf(cls, kPsionicNot);
 }
 
 bool cCreature::isDivineClass(const cGameServices* game) const
@@ -175,7 +175,7 @@ bool cCreature::isDivineClass(const cGameServices* game) const
     const cRulesData* rules = rulesOf(*this, game);
     if (rules == nullptr) return false;
     const std::string& cls = getClassName();
-    return !isOneOf(cls, kFighters) && !isCreatureType(cls, *rules) && !isOneOf(cls, kDivineNot);
+    return !textIsOneOf(cls, kFighters) && !isCreatureType(cls, *rules) && !textIsOneOf(cls, kDivineNot);
 }
 
 bool cCreature::isArcaneClass(const cGameServices* game, bool excludeSwashbuckler) const
@@ -183,7 +183,7 @@ bool cCreature::isArcaneClass(const cGameServices* game, bool excludeSwashbuckle
     const cRulesData* rules = rulesOf(*this, game);
     if (rules == nullptr) return false;
     const std::string& cls = getClassName();
-    if (isOneOf(cls, kFighters) || isCreatureType(cls, *rules) || isOneOf(cls, kArcaneNot)) return false;
+    if (textIsOneOf(cls, kFighters) || isCreatureType(cls, *rules) || textIsOneOf(cls, kArcaneNot)) return false;
     return !(excludeSwashbuckler && cls == "Rogue" && rogueSpecialisation() == "Swashbuckler");
 }
 
@@ -191,7 +191,7 @@ bool cCreature::isPureFighterClass(const cGameServices* game) const
 {
     const cRulesData* rules = rulesOf(*this, game);
     if (rules == nullptr) return false;
-    return isOneOf(getClassName(), kPureFighters) || isCreatureType(getClassName(), *rules);
+    return textIsOneOf(getClassName(), kPureFighters) || isCreatureType(getClassName(), *rules);
 }
 
 int cCreature::maxSpellLevel(bool nextLevel) const

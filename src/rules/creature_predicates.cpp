@@ -4,41 +4,41 @@
 #include <string>
 
 #include "rules/creature.h"
-#include "rules/name_in_list.h"
+#include "base/text_helpers.h"
 
 bool cCreature::isLawfulAligned() const
 {
-    return isOneOf(getAlignment(), {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
+    return textIsOneOf(getAlignment(), {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
 }
 
 bool cCreature::isChaoticAligned() const
 {
-    return isOneOf(getAlignment(), {"Chaotic Good", "Chaotic Neutral", "Chaotic Evil"});
+    return textIsOneOf(getAlignment(), {"Chaotic Good", "Chaotic Neutral", "Chaotic Evil"});
 }
 
 bool cCreature::isGoodAligned() const
 {
-    return isOneOf(getAlignment(), {"Lawful Good", "Neutral Good", "Chaotic Good"});
+    return textIsOneOf(getAlignment(), {"Lawful Good", "Neutral Good", "Chaotic Good"});
 }
 
 bool cCreature::isEvilAligned() const
 {
-    return isOneOf(getAlignment(), {"Lawful Evil", "Neutral Evil", "Chaotic Evil"});
+    return textIsOneOf(getAlignment(), {"Lawful Evil", "Neutral Evil", "Chaotic Evil"});
 }
 
 bool cCreature::isNeutralOnLawfulChaoticAxis() const
 {
-    return isOneOf(getAlignment(), {"Neutral Good", "True Neutral", "Neutral Evil"});
+    return textIsOneOf(getAlignment(), {"Neutral Good", "True Neutral", "Neutral Evil"});
 }
 
 bool cCreature::isNeutralOnGoodEvilAxis() const
 {
-    return isOneOf(getAlignment(), {"Lawful Neutral", "True Neutral", "Chaotic Neutral"});
+    return textIsOneOf(getAlignment(), {"Lawful Neutral", "True Neutral", "Chaotic Neutral"});
 }
 
 bool cCreature::isAllyOutsideParty() const
 {
-    return isOneOf(getAllegiance(), {"Allied and helps PCs fight", "Allied and helps PCs fight under player control",
+    return textIsOneOf(getAllegiance(), {"Allied and helps PCs fight", "Allied and helps PCs fight under player control",
                                      "Allied and does not fight", "Allied and does not fight but may take damage"});
 }
 
@@ -46,7 +46,7 @@ bool cCreature::isPartyOrAlly() const { return getAllegiance() == "Party member"
 
 bool cCreature::isHostile() const
 {
-    return isOneOf(getAllegiance(), {"Attacks the PCs and their allies", "Attacks all groups except its own"});
+    return textIsOneOf(getAllegiance(), {"Attacks the PCs and their allies", "Attacks all groups except its own"});
 }
 
 int cCreature::totalBleeding() const

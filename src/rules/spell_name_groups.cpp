@@ -9,11 +9,7 @@ namespace {
 
 bool nameIsOneOf(const std::string& spellName, bool cutSuffix, std::initializer_list<const char*> names)
 {
-    const std::string name = cutSuffix ? stripParenthesisSuffix(spellName, true) : spellName;
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
+    return textIsOneOf(cutSuffix ? stripParenthesisSuffix(spellName, true) : spellName, names);
 }
 
 }  // namespace

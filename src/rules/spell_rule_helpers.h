@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text_helpers.h"
+
 class cCreature;
 class cItemTable;
 
@@ -12,12 +14,7 @@ namespace spellrules {
 
 using tNames = std::initializer_list<const char*>;
 
-inline bool isOneOf(const std::string& text, tNames names)
-{
-    for (const char* n : names)
-        if (text == n) return true;
-    return false;
-}
+inline bool isOneOf(const std::string& text, tNames names) { return textIsOneOf(text, names); }
 
 // How a table row tests its caster.
 enum class eTest {
