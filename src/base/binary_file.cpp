@@ -150,7 +150,11 @@ std::string readString(FILE* stream, bool* ok)
     }
     const int32_t n = static_cast<int32_t>(u);
     const long long needed = static_cast<long long>(n) + 1;  // characters and the zero byte
-    const long long left = n < 0 ? 0 : bytesRemaining(stream);
+    char piece[65536];
+    // A text of one piece or less reads (or fails) in one go; only a longer
+    // length is checked against the size of the file first, so that reading
+    // the many short texts of a file asks the file system nothing.
+    const long long left = n < 0 ? 0 : needed <= static_cast<long long>(sizeof piece) ? -1 : bytesRemaining(stream);
     if (n < 0 || (left >= 0 && needed > left)) {
         skipToEnd(stream);
         markFailed(ok);
@@ -160,7 +164,6 @@ std::string readString(FILE* stream, bool* ok)
     // allocates more than the stream really holds.
     std::string buffer;
     long long toRead = needed;
-    char piece[65536];
     while (toRead > 0) {
         const size_t want = toRead < static_cast<long long>(sizeof piece) ? static_cast<size_t>(toRead) : sizeof piece;
         const size_t got = std::fread(piece, 1, want, stream);
