@@ -809,6 +809,34 @@ public:
     void recompute(cGameServices* game, bool flag1 = false, bool flag2 = false, bool flag3 = false,
                    bool flag4 = false, bool automaticCasting = true, bool last = true);
 
+    // ---- magic effects: finding, adding and removing; bonus groups
+    //
+    //
+
+    // ---- condition queries, size, hit dice and levels, class spell lists, subtypes
+    //
+    //
+
+    // ---- equipment entries, slots, armour, shield and hand tests, ammunition
+    //
+    //
+
+    // ---- attack list, natural attacks, damage reduction, two-weapon fighting
+    //
+    //
+
+    // ---- special abilities, proficiency, armour steps, immunities and health text
+    //
+    //
+
+    // ---- casting actions, spell immunity, range and focus, spell sources, extra slots
+    //
+    //
+
+    // ---- grid position and facing, readied actions and status, feat-based combat values, quickbar
+    //
+    //
+
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
 
