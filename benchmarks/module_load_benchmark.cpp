@@ -8,6 +8,7 @@
 // benchmark saves the module back.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -57,6 +58,7 @@ void growTo(Table& table, int count)
 {
     auto& records = table.getRecords();
     const std::size_t base = records.size();
+    if (base == 0) return;
     for (int i = 0; static_cast<int>(records.size()) < count; ++i) {
         auto copy = records[static_cast<std::size_t>(i) % base];
         copy.setName(copy.getName() + " " + std::to_string(i));
@@ -85,6 +87,10 @@ void makeModule()
     cCreatureList roster;
     loadCreatureListFile(roster, &game(), (data / "BaseCharacterRoster.cml").string());
     sources.appendList(roster);
+    if (sources.size() == 0) {
+        std::fprintf(stderr, "No base creatures in %s: build the program folder first.\n", data.string().c_str());
+        std::abort();
+    }
     m.items().read((data / "BaseItems.iml").string());
     growTo(m.items(), 200);
     m.weapons().read((data / "BaseWeapons.wml").string());
