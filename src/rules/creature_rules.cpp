@@ -154,7 +154,7 @@ bool removeSpecialAbilityEntry(cSpecialAbilityList& list, const std::string& nam
 
 void appendNamedEntry(cSpecialAbilityList& list, const std::string& name)
 {
-    list.abilities.push_back(cSpecialAbility{name, "None", {}});
+    list.add(name, "None", {});
 }
 
 void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string& bypass, bool exact)
