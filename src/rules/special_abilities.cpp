@@ -2,7 +2,6 @@
 // layouts, spell-like abilities and breath weapons, and the side effects that
 // some feats have on abilities and ability scores.
 #include <algorithm>
-#include <cmath>
 
 #include "rules/creature.h"
 
