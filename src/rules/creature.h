@@ -25,6 +25,11 @@
 
 class cActivableList;
 class cSpellList;
+class cWeapon;
+class cWeaponTable;
+namespace sf {
+class Color;
+}
 
 // Name -> position in the feat or spell list (first position wins).
 using cNameIndex = std::map<std::string, std::int32_t>;
@@ -828,6 +833,59 @@ public:
     // ---- special abilities, proficiency, armour steps, immunities and health text
     //
     //
+    // Special abilities (the data layouts are in ability_parameter_table.cpp).
+    void addSpecialAbility(const std::string& name, const std::string& detail, const std::vector<std::int8_t>& data);
+    // The first "Spell Like Ability" of that spell, or null.
+    cSpecialAbility* findSpellLikeAbility(const std::string& spell);
+    // The first ability of that name and detail (the first of that name for an empty detail), or null.
+    cSpecialAbility* findSpecialAbilityByDetail(const std::string& name, const std::string& detail);
+    // The spell-like ability's caster level, lowered by lost hit dice, at least 1.
+    int spellLikeCasterLevel(const std::string& spell) const;
+    // A level + current total hit dice - base total hit dice, truncated, at least 1.
+    int levelAfterLostHitDice(int level) const;
+    // Side effects of gaining (true) or losing (false) a feat:
+    // "[Drake] Swift Breath Weapon": own breath weapons a move action, else standard.
+    void setBreathWeaponAction(bool gained);
+    // "[Barbarian] Fast Spirit Animal Elephant": the elephant spirit's breath a move action, else standard.
+    void setElephantBreathAction(bool gained);
+    // "[Barbarian] Improved Spirit Animal Elephant": the elephant spirit's breath 30 feet, else 20.
+    void setElephantBreathRange(bool gained);
+    // "[Death Knight] Swift Life Drain": life drain a free action, else standard.
+    void setLifeDrainAction(bool gained);
+    // "[Druid] Nature's Vigour": Constitution +2 / -2.
+    void applyNaturesVigour(bool gained);
+    // "[Barbarian] Barbarian Strength I" to "III": Strength +2 / -2.
+    void applyBarbarianStrength(bool gained);
+    // Adds to an ability's base score (Constitution moving the hit points) and its current score.
+    void changeAbilityScore(const std::string& ability, int amount);
+    // "[Drake] Improved Breath Weapon" and "[Drake] Cone Breath Weapon" on every
+    // own breath weapon (not the elephant spirit's): dice, shape and range.
+    void applyImprovedBreathWeapon(bool on);
+    void applyConeBreathWeapon(bool on);
+
+    // Proficiency is held as feats (table in creature_proficiency.cpp).
+    bool hasAllWeaponGroupProficiencies() const;
+    bool hasAllShieldProficiencies() const;
+    bool hasAllArmourProficiencies() const;
+    // Proficient with a weapon, shield or armour record, by its group.
+    bool isProficientWith(const cWeapon& record) const;
+    // Whether this creature's turning reaches the target, by the target's type.
+    bool canTurnCreature(const cCreature& target) const;
+    // Recompute steps (after the clearing of recomputed effects): the worn
+    // armour's limits and penalties, and the nonproficiency of the ranged weapon.
+    void applyArmourRules(cWeaponTable& weapons);
+    void applyRangedProficiency(cWeaponTable& weapons);
+
+    // The creature held in the "Grappling" condition, from the owning list; or null.
+    cCreature* grapplePartner();
+    // The "Condition" effect with one of the names (empty names are skipped)
+    // and the greatest amount, the first of equals; unset when none.
+    cFlaggedInt findStrongestConditionEffect(const std::vector<std::string>& names) const;
+    // The first effect of any kind with that name and amount; unset when none.
+    cFlaggedInt findEffectByNameAndValue(const std::string& name, std::int32_t amount) const;
+    // "Uninjured" ... "Almost dead" ("Undamaged" ... "Almost destroyed" for
+    // undead, constructs and objects), with the sheet's and the map's colours.
+    std::string healthText(sf::Color* firstColour = nullptr, sf::Color* secondColour = nullptr) const;
 
     // ---- casting actions, spell immunity, range and focus, spell sources, extra slots
     //

@@ -71,12 +71,7 @@ void cCreature::addToCastingsPerDay(const std::array<int, 9>& amounts)
         if (cSpellSlotPair* slot = spellSlots(level)) slot->spellSlotAddToPerDay(amounts[static_cast<std::size_t>(level - 1)]);
 }
 
-int cCreature::casterLevel() const
-{
-    const float level = static_cast<float>(baseCasterLevel_) + hitDice_.current - hitDice_.base;
-    if (level < 1.0f) return 1;
-    return static_cast<int>(level);
-}
+int cCreature::casterLevel() const { return levelAfterLostHitDice(baseCasterLevel_); }
 
 int cCreature::indexOfEffect(const cMagicEffect* effect) const
 {

@@ -85,6 +85,14 @@ public:
     // The creature carrying the tag, through the index (rebuilt when found stale).
     cCreature* findByTag(const std::string& tag);
     const std::map<std::string, std::int32_t>& tagIndex() const { return m_tagIndex; }
+    // Position of the first creature with the tag, by a plain scan; unset when none.
+    cFlaggedInt findIndexByTag(const std::string& tag) const { return positionOfTag(tag); }
+    // Enters the last creature's tag with its position in the tag index (a tag
+    // already there keeps its position); nothing for an empty list.
+    void indexLastCreature();
+    // Followers of oldTag get newTag as leader, and their group "Group of "
+    // oldTag becomes "Group of " newTag. Nothing when either tag is empty.
+    void renameLeader(const std::string& oldTag, const std::string& newTag);
 
     // ---- equipment and groups ----------------------------------------------------
     // Renames an item in every creature's equipment and in the direct contents

@@ -17,6 +17,7 @@
 #include "rules/creature_fwd.h"
 
 class cWeapon;
+class cWeaponTable;
 class cItem;
 
 // ---------------------------------------------------------------------------
@@ -162,6 +163,8 @@ struct cNamedBytePair
     const std::string& getName() const { return name; }
     cBytePair namedBytePairGetPair() const { return cBytePair{base, current}; }
 };
+// One row of a creature's immunity list: display name, base and current level.
+using cImmunityEntry = cNamedBytePair;
 
 // ---------------------------------------------------------------------------
 // Immunities.
@@ -256,6 +259,9 @@ struct cImmunities
     void resetCurrent();
     // Number of stored slots whose base or current level is not 0 (0 to 43).
     int countSet() const;
+    // Rebuilds namedEntries: one {display name, base, current} per kind whose
+    // base or current level is not 0, in display order, and returns it.
+    const std::vector<cImmunityEntry>& listEntries();
 };
 
 // ---------------------------------------------------------------------------
@@ -363,6 +369,10 @@ struct cEquipmentList
     int indexOf(const cEquipmentEntry* entry) const;
     cEquipmentList& asList() { return *this; }
     const cEquipmentList& asList() const { return *this; }
+    // The weapon record named by the "Torso" or "Ranged weapon" entry; null when
+    // the slot is empty or the table has no record of that name.
+    const cWeapon* torsoArmour(cWeaponTable& weapons) const;
+    const cWeapon* rangedWeapon(cWeaponTable& weapons) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -473,7 +483,49 @@ struct cSpecialAbilityList
     // The first ability with that name and detail (an empty detail matches any).
     cSpecialAbility* findByNameAndDetail(const std::string& name, const std::string& detail);
     const cSpecialAbility* findByNameAndDetail(const std::string& name, const std::string& detail) const;
+
+    // ---- adding and updating (data layouts in ability_parameter_table.cpp)
+    // Appends {name, detail, data} at the end, even when the name is held already.
+    void add(const std::string& name, const std::string& detail, const std::vector<std::int8_t>& data);
+    // With updateExisting, the "Spell Like Ability" entry of that spell gets the
+    // maximum and caster level, and the remaining castings and the action cost
+    // only when asked; otherwise (or when there is none) a new entry is appended
+    // with the four bytes {maximum, remaining, caster level, action cost}.
+    void addSpellLikeAbility(const std::string& spell, int maximum, int remaining, int casterLevel,
+                             const std::string& actionWord, bool updateExisting, bool setRemaining,
+                             bool setActionCost);
+    // The "Breath Weapon" entry of that detail (any, for an empty detail) gets
+    // every byte and the detail anew, the wait cleared; a shape word other than
+    // "Cone" or "Line" keeps its shape byte. Without one a nine-byte entry is
+    // appended (shape 0 for an unknown word).
+    void addBreathWeapon(const std::string& detail, const std::string& shapeWord, int size, int dieType,
+                         int diceCount, const std::string& actionWord, int intervalDie, bool intervalRandom);
+    // An update of an entry stored shorter than its layout (an older file)
+    // writes only the bytes it holds.
+
+    // ---- spell-like abilities and breath weapons
+    // The first "Spell Like Ability" whose detail is the spell, or null.
+    cSpecialAbility* findSpellLikeAbility(const std::string& spell);
+    const cSpecialAbility* findSpellLikeAbility(const std::string& spell) const;
+    // One casting of the entry (found by spell when entry is null) is used,
+    // never going below 0.
+    void useSpellLikeAbility(const std::string& spell, cSpecialAbility* entry);
+    // Castings left := castings per day, for every spell-like ability.
+    void restoreSpellLikeUses();
+    // Castings left above castings per day come down to it.
+    void clampSpellLikeUses();
+    // Bytes 7 and 8 (the wait before the next use) of every breath weapon and
+    // gaze attack to 0: ready again.
+    void resetBreathRecharge();
+    // The Death Knight's "Life Drain (Death Knight)": refill, castings per day
+    // and castings left (0 without the ability).
+    void restoreLifeDrainUses();
+    int lifeDrainUsesPerDay() const;
+    int lifeDrainUsesLeft() const;
 };
+
+// "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.
+int actionCostCode(const std::string& actionWord);
 
 struct cNamedValue
 {

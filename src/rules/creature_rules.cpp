@@ -126,41 +126,19 @@ bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapon
     return false;
 }
 
-int actionTimeCode(const std::string& actionTime)
-{
-    if (actionTime == "Move") return 1;
-    if (actionTime == "Standard") return 2;
-    if (actionTime == "Full") return 3;
-    return 0;
-}
-
-cSpecialAbility* findSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell)
-{
-    for (cSpecialAbility& ability : list.abilities) {
-        if (ability.name == "Spell Like Ability" && ability.detail == spell) return &ability;
-    }
-    return nullptr;
-}
+int actionTimeCode(const std::string& actionTime) { return actionCostCode(actionTime); }
 
 void addSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell, int maximum, int remaining,
                          int casterLevel, const std::string& actionTime, bool updateExisting, bool setRemaining,
                          bool setActionTime)
 {
-    const int action = actionTimeCode(actionTime);
-    if (updateExisting) {
-        if (cSpecialAbility* existing = findSpellLikeAbility(list, spell)) {
-            if (existing->data.size() < 4) existing->data.resize(4, 0);
-            existing->setDataByte(0, maximum);
-            if (setRemaining) existing->setDataByte(1, remaining);
-            existing->setDataByte(2, casterLevel);
-            if (setActionTime) existing->setDataByte(3, action);
-            return;
-        }
-    }
-    list.abilities.push_back(cSpecialAbility{
-        "Spell Like Ability", spell,
-        {static_cast<std::int8_t>(maximum), static_cast<std::int8_t>(remaining), static_cast<std::int8_t>(casterLevel),
-         static_cast<std::int8_t>(action)}});
+    list.addSpellLikeAbility(spell, maximum, remaining, casterLevel, actionTime, updateExisting, setRemaining,
+                             setActionTime);
+}
+
+cSpecialAbility* findSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell)
+{
+    return list.findSpellLikeAbility(spell);
 }
 
 bool removeSpecialAbilityEntry(cSpecialAbilityList& list, const std::string& name, const std::string& detail)
@@ -176,7 +154,7 @@ bool removeSpecialAbilityEntry(cSpecialAbilityList& list, const std::string& nam
 
 void appendNamedEntry(cSpecialAbilityList& list, const std::string& name)
 {
-    list.abilities.push_back(cSpecialAbility{name, "None", {}});
+    list.add(name, "None", {});
 }
 
 void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string& bypass, bool exact)

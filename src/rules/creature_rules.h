@@ -73,15 +73,12 @@ void computePowerPoints(cCreature& creature, bool refill);
 bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapons);
 
 // ---- special-ability entries --------------------------------------------------------------
-// "Free" 0, "Move" 1, "Standard" 2, "Full" 3, anything else 0.
+// Shorthands of the list's own operations (cSpecialAbilityList::addSpellLikeAbility
+// and findSpellLikeAbility, and actionCostCode).
 int actionTimeCode(const std::string& actionTime);
-// With updateExisting, the "Spell Like Ability" entry of that spell gets the
-// maximum, caster level and (when asked) remaining castings and action time;
-// otherwise (or when there is none) a new entry is appended.
 void addSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell, int maximum, int remaining,
                          int casterLevel, const std::string& actionTime, bool updateExisting, bool setRemaining,
                          bool setActionTime);
-// The first "Spell Like Ability" entry of that spell, or null.
 cSpecialAbility* findSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell);
 // Removes the first entry with the name and detail (an empty detail matches
 // any). True when one was removed.

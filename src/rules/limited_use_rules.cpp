@@ -243,30 +243,9 @@ void refillStunningFist(cSpecialAbilityList& list) { refillFrom(list, "Stunning 
 void refillBlindingStrike(cSpecialAbilityList& list) { refillFrom(list, "Blinding Strike", 0); }
 void refillBardSongs(cSpecialAbilityList& list) { refillFrom(list, "Bard Songs", 0); }
 
-void refillLifeDrain(cSpecialAbilityList& list)
-{
-    if (cSpecialAbility* entry = findSpellLikeAbility(list, "Life Drain (Death Knight)")) {
-        if (entry->dataCount() > 0) setByte(*entry, 1, entry->getDataByte(0));
-    }
-}
-
-void refillSpellLikeAbilities(cSpecialAbilityList& list)
-{
-    for (cSpecialAbility& ability : list.abilities) {
-        if (ability.name == "Spell Like Ability" && ability.dataCount() > 0) setByte(ability, 1, ability.getDataByte(0));
-    }
-}
-
-void resetBreathWeaponWaits(cSpecialAbilityList& list)
-{
-    for (cSpecialAbility& ability : list.abilities) {
-        if (ability.name == "Breath Weapon" || ability.name == "Breath Weapon Or Gaze Attack" ||
-            ability.name == "Gaze Attack") {
-            if (ability.dataCount() > 7) ability.setDataByte(7, 0);
-            if (ability.dataCount() > 8) ability.setDataByte(8, 0);
-        }
-    }
-}
+void refillLifeDrain(cSpecialAbilityList& list) { list.restoreLifeDrainUses(); }
+void refillSpellLikeAbilities(cSpecialAbilityList& list) { list.restoreSpellLikeUses(); }
+void resetBreathWeaponWaits(cSpecialAbilityList& list) { list.resetBreathRecharge(); }
 
 void setReadyVersusSpellPercent(cCreature& creature)
 {
