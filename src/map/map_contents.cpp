@@ -80,6 +80,19 @@ std::vector<cGridSquare> cMapData::doorSquares(const std::string& side, int32_t 
     return squaresOfDoor;
 }
 
+bool cMapData::addDoor(const cDoor& door)
+{
+    if (getDoorCount() >= kMaxDoors) return false;
+    doors.push_back(door);
+    return true;
+}
+
+void cMapData::removeDoor(int32_t n)
+{
+    if (n < 1 || n > getDoorCount()) return;
+    doors.erase(doors.begin() + (n - 1));
+}
+
 bool cMapData::addScriptTrigger(const cScriptTrigger& trigger)
 {
     if (getScriptTriggerCount() >= kMaxScriptTriggers) return false;
