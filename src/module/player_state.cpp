@@ -319,6 +319,12 @@ void cPlayerState::clearPartyMoving()
         if (c && c->getMapToken()) c->getMapToken()->setHasMoved(false);
 }
 
+bool cPlayerState::isLeaderMoving() const
+{
+    const cCreatureToken* token = partyLeader ? partyLeader->getMapToken() : nullptr;
+    return token && token->hasMovedFlag();
+}
+
 bool cPlayerState::isLeaderReadyForOrder() const
 {
     const cCreatureToken* token = partyLeader ? partyLeader->getMapToken() : nullptr;

@@ -252,6 +252,11 @@ public:
     // in journal order, for the caller to run.
     std::vector<std::string> advanceTimeWalking(bool leaderMoving);
     std::vector<std::string> advanceTimeRound(bool leaderMoving);
+    // The same, asking the leader's token whether it moved in this update.
+    std::vector<std::string> advanceTimeWalking() { return advanceTimeWalking(isLeaderMoving()); }
+    std::vector<std::string> advanceTimeRound() { return advanceTimeRound(isLeaderMoving()); }
+    // The leader has a token that moved in the current update.
+    bool isLeaderMoving() const;
     // Days * 24 + hours.
     std::int32_t hourCount() const { return details.days * 24 + details.hours; }
 

@@ -60,6 +60,15 @@ TEST_F(PartyTokens, MovingFlagsLeaderReadinessAndFollowers)
     party.clearPartyMoving();
     EXPECT_FALSE(party.isPartyMoving());
     EXPECT_FALSE(b.getMapToken()->hasMovedFlag());
+
+    // The in-game clock runs while the leader's token moves.
+    party.setPartyLeader(&b);
+    party.advanceTimeWalking();
+    EXPECT_EQ(0, party.getSeconds());
+    b.getMapToken()->setHasMoved(true);
+    party.advanceTimeWalking();
+    party.advanceTimeRound();
+    EXPECT_EQ(35, party.getSeconds());
 }
 
 TEST_F(PartyTokens, StoppingThePartyPutsEveryTokenOnItsSquare)
