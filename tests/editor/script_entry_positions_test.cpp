@@ -3,10 +3,10 @@
 // hand-made map file of the module folder or in the map open in the editor.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include <boost/filesystem.hpp>
 #include <unistd.h>
 
 #include "editor/script_entry_positions.h"
@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         folder = "/tmp/qirth2_entry_positions_" + std::to_string(::getpid());
-        std::system(("mkdir -p '" + folder + "'").c_str());
+        boost::filesystem::create_directories(folder);
         catalogue = {
             command("Edit door", {M, X, Y, T, T, T}),
             command("Get door data", {T, T, M, X, Y, T}),
@@ -68,7 +68,11 @@ protected:
         ASSERT_TRUE(saveMapFile(map, information, folder + "/Cellar.map"));
         source.moduleFolder = folder;
     }
-    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+    void TearDown() override
+    {
+        boost::system::error_code ignored;
+        boost::filesystem::remove_all(folder, ignored);
+    }
 
     // A 10 x 10 map: a two-square door on the left side of (5, 6) and (5, 7),
     // a three-square portcullis on the top of (2, 1) to (4, 1), a large object
