@@ -40,8 +40,45 @@ int32_t cMapData::removeFightObjects()
     return static_cast<int32_t>(before - activableObjects.size());
 }
 
+cFlaggedInt cMapData::findActivableObjectAt(int32_t x, int32_t y) const
+{
+    cFlaggedInt found;
+    int64_t smallest = 0;
+    for (size_t i = 0; i < activableObjects.size(); ++i) {
+        const cActivableObject& o = activableObjects[i];
+        if (x < o.getLeft() || x > o.getRight() || y < o.getTop() || y > o.getBottom()) continue;
+        const int64_t area = (static_cast<int64_t>(o.getRight()) - o.getLeft()) *
+                             (static_cast<int64_t>(o.getBottom()) - o.getTop());
+        if (!found.isSet() || area <= smallest) {
+            found = cFlaggedInt(true, static_cast<int32_t>(i));
+            smallest = area;
+        }
+    }
+    return found;
+}
+
 // ---------------------------------------------------------------------------
 // Doors and script triggers
+
+std::vector<cGridSquare> cMapData::doorSquares(const std::string& side, int32_t x, int32_t y) const
+{
+    const eSquareSide s = sideFromName(side);
+    if (s == kNoSide || !isInside(x, y)) return {};
+    int32_t doorWidth = 0, position = 0;
+    if (!doorPlaceOfCode(getSquare(x, y)->getSideEdge(s), doorWidth, position)) return {};
+    // A door on a left or right side runs down a column, one on a top or
+    // bottom side along a row.
+    const bool vertical = s == kSideLeft || s == kSideRight;
+    const int32_t dx = vertical ? 0 : 1;
+    const int32_t dy = vertical ? 1 : 0;
+    std::vector<cGridSquare> squaresOfDoor;
+    for (int32_t i = 0; i < doorWidth; ++i) {
+        const int32_t cx = x + (i - position) * dx;
+        const int32_t cy = y + (i - position) * dy;
+        if (isInside(cx, cy)) squaresOfDoor.push_back({cx, cy});
+    }
+    return squaresOfDoor;
+}
 
 bool cMapData::addDoor(const cDoor& door)
 {

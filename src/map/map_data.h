@@ -47,6 +47,13 @@ class cMapInformation;
 class cMapWindowLink;
 class cVisualEffect;
 
+// A square of the map, column and row.
+struct cGridSquare {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const cGridSquare& o) const { return x == o.x && y == o.y; }
+};
+
 // The view geometry the map draw stores each frame and the particle passes read.
 struct cMapViewGeometry {
     int32_t firstVisibleColumn = 0;
@@ -214,6 +221,10 @@ public:
     cFlaggedInt findObjectOfCombatCreature(int32_t k) const;
     // Removes every object that stands for a fight creature; the number removed.
     int32_t removeFightObjects();
+    // The object whose rectangle holds the pixel point, edges included: among
+    // several the one of the smallest area ((right - left) x (bottom - top)),
+    // among equal areas the one stored last; a clear flag when none does.
+    cFlaggedInt findActivableObjectAt(int32_t x, int32_t y) const;
 
     // ---- doors and triggers ----------------------------------------------
     static constexpr int32_t kMaxDoors = 255;
@@ -240,6 +251,12 @@ public:
     // isPortcullis (when given) tells which.
     std::string getDoorState(const cMapSquare& square, const std::string& side, bool* isPortcullis = nullptr) const;
     static bool isPortcullisEdge(const cMapSquare& square, const std::string& side);
+    // The squares of the door or portcullis on the side of square (x, y): the
+    // unbroken run of squares along that side carrying the same door number,
+    // first square first (top-most for "Left" and "Right", left-most for
+    // "Top" and "Bottom"). Empty when the side holds none, for a square
+    // outside the map or any other side text.
+    std::vector<cGridSquare> doorSquares(const std::string& side, int32_t x, int32_t y) const;
     static bool isDoorEdge(const cMapSquare& square, const std::string& side);
     // A copy of the state icon of "Open", "Closed" or "Locked"; an empty sprite otherwise.
     sf::Sprite doorStateSprite(const std::string& state) const;

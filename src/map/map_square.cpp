@@ -20,6 +20,19 @@ std::string oppositeSide(const std::string& side)
 
 bool isClosedDoorCode(int code) { return code >= 2 && code <= 20 && code % 2 == 0; }
 bool isOpenDoorCode(int code) { return code >= 3 && code <= 21 && code % 2 == 1; }
+
+bool doorPlaceOfCode(int code, int32_t& width, int32_t& position)
+{
+    int pair = -1;
+    if (code >= 2 && code <= 21) pair = (code - 2) / 2;
+    else if (code >= 23 && code <= 42) pair = (code - 23) / 2;
+    if (pair < 0) return false;
+    // Pairs 0 | 1 2 | 3 4 5 | 6 7 8 9.
+    int first = 0;
+    for (width = 1; first + width <= pair; ++width) first += width;
+    position = pair - first;
+    return true;
+}
 bool isClosedPortcullisCode(int code) { return code >= 23 && code <= 41 && code % 2 == 1; }
 bool isOpenPortcullisCode(int code) { return code >= 24 && code <= 42 && code % 2 == 0; }
 

@@ -51,6 +51,12 @@ bool isClosedDoorCode(int code);        // even codes 2 to 20
 bool isOpenDoorCode(int code);          // odd codes 3 to 21
 bool isClosedPortcullisCode(int code);  // odd codes 23 to 41
 bool isOpenPortcullisCode(int code);    // even codes 24 to 42
+// A door or portcullis is one to four squares wide; each of its squares has
+// its own pair of codes (closed, open), in the order 1-wide; 2-wide first and
+// second square; 3-wide first to third; 4-wide first to fourth. For a door or
+// portcullis code: its width and the square's place in it from 0 (counted
+// from the top or the left); false for any other code.
+bool doorPlaceOfCode(int code, int32_t& width, int32_t& position);
 // Wall, closed doors and closed portcullises; with coverBlocks also Cover and
 // Improved Cover. Half Cover, ladders and open doors never bar a step.
 bool isStepBarringCode(int code, bool coverBlocks);

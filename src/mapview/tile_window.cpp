@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "map/ambient_sound_sources.h"
 #include "map/map_data.h"
+#include "media/sound_effects.h"
+#include "ui/gui_context.h"
 
 namespace cp {
 
@@ -22,6 +25,40 @@ void cpTileWindow::centreOn(const sf::Vector2f& pixel, bool, bool)
 {
     setScroll(static_cast<int32_t>(pixel.x) - getDrawingAreaWidth() / 2,
               static_cast<int32_t>(pixel.y) - getDrawingAreaHeight() / 2);
+}
+
+void cpTileWindow::startAmbientSoundsAt(int32_t column, int32_t row)
+{
+    if (!map) return;
+    cpContext* context = getContext();
+    const auto play = [&](const cAmbientSoundSource& source, const cSourceSquare& at) {
+        if (!context) return;
+        context->getSoundManager().playSoundAt(source.soundFile, true, true, false, true, 1.f, source.volumeFactor,
+                                               static_cast<float>(at.centreX), static_cast<float>(at.centreY), 0.f,
+                                               source.attenuationOffset);
+    };
+    for (cLightParticleGenerator& light : map->getLightSources().getGenerators()) {
+        if (!light.hasFireSound() || light.isTorchSoundStarted()) continue;
+        const cSourceSquare at =
+            ambientSourceSquare(light.getLeft(), light.getTop(), light.getRight(), light.getBottom(), squareSize);
+        if (at.column != column || at.row != row) continue;
+        play(torchSoundSource(), at);
+        light.setTorchSoundStarted(true);
+    }
+    for (cActivableObject& zone : map->getActivableObjects()) {
+        const cAmbientSoundSource* source = findAmbientSoundSource(zone.getName());
+        if (!source || zone.isSoundPlaying()) continue;
+        const cSourceSquare at =
+            ambientSourceSquare(zone.getLeft(), zone.getTop(), zone.getRight(), zone.getBottom(), squareSize);
+        if (at.column != column || at.row != row) continue;
+        play(*source, at);
+        zone.setSoundPlaying(true);
+    }
+}
+
+void cpTileWindow::resetTorchSounds()
+{
+    if (map) map->getLightSources().clearSoundStarted();
 }
 
 void cpTileWindow::setBackdropLayer2(const bigimage::cBigSprite& s)

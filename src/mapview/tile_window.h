@@ -9,22 +9,33 @@
 #include <SFML/System/Vector2.hpp>
 
 #include "media/big_image.h"
+#include "module/party_vision_view.h"
 #include "ui/labelled_window.h"
 
 class cMapData;
 
 namespace cp {
 
-class cpTileWindow : public cpLabelledWindow {
+class cpTileWindow : public cpLabelledWindow, public cPartyVisionView {
 public:
     cMapData* getMap() const { return map; }
+    cMapData* getShownMap() override { return map; }
     void setMap(cMapData* m) { map = m; }
     // The map's size in squares (0 without a map).
     int32_t getMapWidth() const;
     int32_t getMapHeight() const;
     // Pixels of one map square in the view.
-    int32_t getSquareSize() const { return squareSize; }
+    int32_t getSquareSize() const override { return squareSize; }
     void setSquareSize(int32_t s) { squareSize = s > 0 ? s : 1; }
+
+    // Starts the looping ambient sounds whose sources are centred on the
+    // square and have not started yet: every light with its fire sound on and
+    // every sound-source zone, each at its centre in map pixels in the sound
+    // manager's ambient category, so that it grows louder as the listener
+    // comes near. Each is marked started even when no sound could play.
+    void startAmbientSoundsAt(int32_t column, int32_t row) override;
+    // Lets every torch of the shown map be started again.
+    void resetTorchSounds();
 
     // Size of the drawing area in pixels (the window size unless set).
     void setDrawingAreaSize(int32_t w, int32_t h) { areaWidth = w; areaHeight = h; }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/creature_token.h"
+#include "map/creature_token_list.h"
+#include "map/map_game_services.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 #include "rules/out_of_action.h"
+#include "script/named_scripts.h"
 
 namespace {
 
@@ -23,6 +27,14 @@ bool isPresent(const cCreature* creature) { return !creature->isInactive() && !c
 }  // namespace
 
 cPlayerState::cPlayerState() { reset(); }
+
+cPlayerState::~cPlayerState() = default;
+
+namespace_ScriptEditor::cNamedScriptList& cPlayerState::getMapUpdateScripts()
+{
+    if (!mapUpdateScripts) mapUpdateScripts = std::make_unique<namespace_ScriptEditor::cNamedScriptList>();
+    return *mapUpdateScripts;
+}
 
 void cPlayerState::reset()
 {
@@ -56,6 +68,7 @@ void cPlayerState::reset()
     readingCreatureList = false;
     journal.clear();
     mapMemory.clear();
+    mapUpdateScripts.reset();
     detailHover = false;
 }
 
@@ -187,8 +200,12 @@ void cPlayerState::setPartyLeader(cCreature* leader, bool propagate)
     partyLeader = leader;
     if (!propagate) return;
     const std::string tag = leader ? leader->getTag() : std::string();
-    for (cCreature* member : party)
-        if (member) member->setLeaderTag(tag);
+    for (cCreature* member : party) {
+        if (!member) continue;
+        member->setLeaderTag(tag);
+        // The token follows the leader.
+        if (cCreatureToken* token = member->getMapToken()) token->setSecondCreature(leader);
+    }
 }
 
 std::int32_t cPlayerState::countActiveMembers() const
@@ -260,11 +277,95 @@ std::vector<cCreature*> cPlayerState::membersFollowing(const std::string& tag, b
     return following;
 }
 
+namespace {
+
+// Puts the creature's pixel position on its square and stops its token there
+// (its walk forgotten).
+void stopOnSquare(cCreature& creature)
+{
+    const cGridPoint square = creature.getGridPosition();
+    creature.setPixelPosition({square.x * 64, square.y * 64});
+    if (cCreatureToken* token = creature.getMapToken()) token->stopAtCurrentSquare(true, nullptr, true);
+}
+
+// Puts the creature on the square (pixel position included) and stops its
+// token there, its walk forgotten.
+void placeAndStop(cCreature& creature, cGridPoint square)
+{
+    creature.setGridPosition(square.x, square.y, "");
+    stopOnSquare(creature);
+}
+
+}  // namespace
+
 void cPlayerState::stopParty()
 {
     for (cCreature* c : party) {
-        const cGridPoint square = c->getGridPosition();
-        c->setSavedGridPosition(square);
-        c->setPixelPosition({square.x * 64, square.y * 64});
+        c->setSavedGridPosition(c->getGridPosition());
+        stopOnSquare(*c);
+    }
+}
+
+bool cPlayerState::isPartyMoving() const
+{
+    return std::any_of(party.begin(), party.end(), [](const cCreature* c) {
+        return c && c->getMapToken() && c->getMapToken()->hasMovedFlag();
+    });
+}
+
+void cPlayerState::clearPartyMoving()
+{
+    for (cCreature* c : party)
+        if (c && c->getMapToken()) c->getMapToken()->setHasMoved(false);
+}
+
+bool cPlayerState::isLeaderMoving() const
+{
+    const cCreatureToken* token = partyLeader ? partyLeader->getMapToken() : nullptr;
+    return token && token->hasMovedFlag();
+}
+
+bool cPlayerState::isLeaderReadyForOrder() const
+{
+    const cCreatureToken* token = partyLeader ? partyLeader->getMapToken() : nullptr;
+    return token && token->getMoveState() != 1;
+}
+
+bool cPlayerState::isPartySeenBy(const cCreature& creature) const
+{
+    cCreatureToken* watcher = creature.getMapToken();
+    if (!watcher) return false;
+    const cCreatureTokenList* list = watcher->getMap();
+    const cMapGameServices* game = list ? list->getGameServices() : nullptr;
+    for (const cCreature* member : party) {
+        if (!member || !member->getMapToken()) continue;
+        cFlaggedIntPair seenAt;
+        if (!watcher->getSightGrid().findVisibleSquareOf(*member, &seenAt)) continue;
+        const cGridPoint own = member->getGridPosition();
+        const bool ownSquare = seenAt.getFirst() == own.x && seenAt.getSecond() == own.y;
+        if (member->squareSize().current <= 1 || ownSquare ||
+            (game ? game->checkStep(seenAt.getFirst(), seenAt.getSecond(), own.x, own.y) : true))
+            return true;
+    }
+    return false;
+}
+
+void cPlayerState::gatherUnseenMembersAtLeader()
+{
+    cCreatureToken* leaderToken = partyLeader ? partyLeader->getMapToken() : nullptr;
+    if (!leaderToken) return;
+    cTokenSightGrid& sight = leaderToken->getSightGrid();
+    if (!sight.isComputed()) return;
+    const cGridPoint leaderSquare = partyLeader->getGridPosition();
+    for (cCreature* member : party) {
+        if (!member || member == partyLeader || !member->getMapToken()) continue;
+        const cGridPoint p = member->getGridPosition();
+        const std::int32_t n = member->squareSize().current;
+        bool seen = false;
+        for (std::int32_t x = p.x; x < p.x + std::max(1, n) && !seen; ++x)
+            for (std::int32_t y = p.y; y < p.y + std::max(1, n) && !seen; ++y)
+                seen = x >= 0 && y >= 0 && x < sight.getWidth() &&
+                       y < sight.getHeight() && sight.canSee(x, y);
+        if (!seen) placeAndStop(*member, leaderSquare);
     }
 }

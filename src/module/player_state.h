@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,13 @@
 #include "rules/creature_fwd.h"
 
 class cGameOptions;
+class cMapData;
+class cPartyVisionView;
 class cRulesData;
+class cTokenSightGrid;
+namespace namespace_ScriptEditor {
+class cNamedScriptList;
+}
 
 // Real time measured since the last restart.
 class cPlayClock
@@ -96,6 +103,7 @@ class cPlayerState
 {
 public:
     cPlayerState();
+    ~cPlayerState();
     cPlayerState(const cPlayerState&) = delete;
     cPlayerState& operator=(const cPlayerState&) = delete;
 
@@ -195,6 +203,48 @@ public:
     // is exactly 1; false without a current entry.
     bool isSquareRemembered(std::int32_t column, std::int32_t row) const;
 
+    // ---- party vision ------------------------------------------------------------------
+    // What the party knows of the map shown in the view: the explored squares
+    // of the current map-memory entry (saved with the game), the fog edge of
+    // every square (0 explored and surrounded, 1 unexplored, 2 to 47 the shape
+    // of fog to draw over an explored square) and the area the party can reach
+    // by walking (0 open and out of reach, 1 obstacle, 2 unexplored (out of a
+    // fight only), 3 reachable). Fog edges and the reachable area are rebuilt
+    // from the explored squares and never saved.
+    //
+    // Full: every token's sight is computed again and the sight of the party
+    // (and, in a fight, of its allies) explored; the view hears that vision
+    // changed. Otherwise only tokens whose sight is not computed are, and
+    // nothing more happens unless one of them explored a new square.
+    void updatePartyVision(bool full, cPartyVisionView& view);
+    // The fog edges, then the reachable area.
+    void refreshVisionGrids(cPartyVisionView& view, bool full);
+    // Marks as explored every square the sight grid sees; changed (when given)
+    // tells whether one was new. Ambient sounds centred on a new square start.
+    void mergeTokenSight(cTokenSightGrid& sight, cPartyVisionView& view, bool* changed = nullptr);
+    // Drops lone explored squares, explores canvass and the inner corners of
+    // high obstacles, and recomputes every fog edge.
+    void updateFogEdges(cPartyVisionView& view);
+    // Floods the reachable area from the party leader (in a fight or with the
+    // victory window up, from the party's reachable squares or where the fight
+    // started). Not full: only around what the party's tokens (and in a fight
+    // every combatant's) see, keeping what was reachable.
+    void updateReachableArea(cPartyVisionView& view, bool full);
+    // "Not In Sight", "Partially In Sight" or "Fully In Sight".
+    std::string squareVisibilityText(std::int32_t column, std::int32_t row) const;
+    // "Not In Sight", "25% In Sight", "Partially In Sight" or "Fully In Sight",
+    // from the squares the creature covers.
+    std::string creatureVisibilityText(const cCreature& creature) const;
+    // Whether the creature covers a "Transparency" square; vegetation (when
+    // given) tells whether the squares looked at held "Forest" or "Jungle".
+    bool isCreatureOnTransparency(const cCreature& creature, cPartyVisionView& view, bool* vegetation = nullptr) const;
+
+    // ---- ambient sound sources -----------------------------------------------------
+    // Marks, for the map shown in the view, the squares on which a fire-sound
+    // light or a visible sound-source zone is centred, and lets every zone's
+    // sound be started again.
+    void buildAmbientSoundGrid(cPartyVisionView& view);
+
     // ---- in-game clock -----------------------------------------------------------------
     // Adds 5 (walking) or 30 (a combat round) seconds when the party leader's
     // token is moving (the caller tells). Whenever an hour passes the quest
@@ -202,6 +252,11 @@ public:
     // in journal order, for the caller to run.
     std::vector<std::string> advanceTimeWalking(bool leaderMoving);
     std::vector<std::string> advanceTimeRound(bool leaderMoving);
+    // The same, asking the leader's token whether it moved in this update.
+    std::vector<std::string> advanceTimeWalking() { return advanceTimeWalking(isLeaderMoving()); }
+    std::vector<std::string> advanceTimeRound() { return advanceTimeRound(isLeaderMoving()); }
+    // The leader has a token that moved in the current update.
+    bool isLeaderMoving() const;
     // Days * 24 + hours.
     std::int32_t hourCount() const { return details.days * 24 + details.hours; }
 
@@ -248,8 +303,26 @@ public:
     // the member carrying the tag itself is left out.
     std::vector<cCreature*> membersFollowing(const std::string& tag, bool excludeSelf) const;
     // Every member's saved square becomes its square and its pixel position
-    // that square x 64.
+    // that square x 64; its token stops there.
     void stopParty();
+    // Some member's token moved in the current update.
+    bool isPartyMoving() const;
+    void clearPartyMoving();
+    // The leader has a token that is not walking (state 1): the module screen
+    // takes a new walking order only then.
+    bool isLeaderReadyForOrder() const;
+    // Whether the creature's token sees a member of the party on a square from
+    // which it could step to the member's own square (a member larger than one
+    // square may be seen on another of its squares).
+    bool isPartySeenBy(const cCreature& creature) const;
+    // Every member the leader's token sees none of is put on the leader's
+    // square and its token stopped there.
+    void gatherUnseenMembersAtLeader();
+
+    // ---- per-map update scripts -------------------------------------------------------
+    // The named update scripts of this game, made empty on first use; reset
+    // drops them.
+    namespace_ScriptEditor::cNamedScriptList& getMapUpdateScripts();
 
     // ---- saved-game files --------------------------------------------------------------
     // Details.dat in its newest version. Refused (false, with the reason in
@@ -288,6 +361,14 @@ public:
 
 private:
     std::vector<std::string> advanceTime(std::int32_t secondsToAdd, bool leaderMoving);
+    // The entry of the map the party leader stands on (the empty name without
+    // a leader), made and fitted to the size when needed, and made current.
+    cMapMemoryEntry* enterLeaderMap(std::int32_t width, std::int32_t height);
+    // The current entry fitted to the size, or the leader's map entry when
+    // there is none.
+    cMapMemoryEntry* visionMemory(std::int32_t width, std::int32_t height);
+    // The fog edge code of square (x, y) of the map from the explored squares.
+    std::int32_t fogEdgeCode(const cMapData& map, const cMapMemoryEntry& memory, std::int32_t x, std::int32_t y) const;
 
     cSavedGameDetails details;
     cMapMemory mapMemory;
@@ -316,4 +397,5 @@ private:
     std::string lastSpellUniqueName;
     std::string lastSpellName;
     bool detailHover = false;
+    std::unique_ptr<namespace_ScriptEditor::cNamedScriptList> mapUpdateScripts;
 };
