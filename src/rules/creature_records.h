@@ -319,6 +319,8 @@ struct cNaturalAttack
     int damageCount() const { return static_cast<int>(damage.size()); }
     cNaturalDamage& damageAt(int index) { return damage[static_cast<std::size_t>(index)]; }
     const cNaturalDamage& damageAt(int index) const { return damage[static_cast<std::size_t>(index)]; }
+    // Appends a copy of the damage entry.
+    void addDamageEntry(const cNaturalDamage& entry) { damage.push_back(entry); }
 };
 
 // ---------------------------------------------------------------------------
@@ -419,6 +421,8 @@ struct cMagicEffect
 
     const std::string& getIcon() const { return icon; }
     void setIcon(const std::string& path) { icon = path; }
+    // Whether breaking enchantment may remove the effect.
+    bool isBreakable() const;
 };
 
 // The effects of a creature that share a name, and the one in force.
@@ -473,6 +477,12 @@ struct cSpecialAbilityList
     // The first ability with that name and detail (an empty detail matches any).
     cSpecialAbility* findByNameAndDetail(const std::string& name, const std::string& detail);
     const cSpecialAbility* findByNameAndDetail(const std::string& name, const std::string& detail) const;
+    // Appends an ability of that name with the detail "None" and no data bytes
+    // (whether one of that name exists is not asked).
+    void addNamed(const std::string& name);
+    // Removes the first ability of that name and detail (an empty detail
+    // matches any); nothing when there is none.
+    void remove(const std::string& name, const std::string& detail);
 };
 
 struct cNamedValue
