@@ -3,7 +3,7 @@
 // and the lich's fixed list.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -90,9 +90,16 @@ TEST(ClassSpellLists, LichListByName)
 class LearnSpellsTest : public ::testing::Test
 {
 protected:
-    void add(const std::string& name, const std::string& casterClass, int level, bool atLevelUp = true)
+    struct cRow
     {
-        list.getSpells().push_back(spellOf(name, casterClass, level, atLevelUp));
+        const char* name;
+        const char* casterClass;
+        int level;
+        bool atLevelUp;
+    };
+    void add(std::initializer_list<cRow> rows)
+    {
+        for (const cRow& row : rows) list.getSpells().push_back(spellOf(row.name, row.casterClass, row.level, row.atLevelUp));
     }
     static cCreature caster(const std::string& className, int casterLevel)
     {
@@ -105,15 +112,15 @@ protected:
 
 TEST_F(LearnSpellsTest, ClassSpellsWithMoonAndSphereUpToTheHighestLevel)
 {
-    add("Cure", "Cleric", 1);
-    add("Bolt", "Wizard", 2);
-    add("Charm", "Sorcerer", 1);
-    add("Red Ray", "Wizard [Red]", 1);
-    add("Black Ray", "Wizard [Black]", 1);
-    add("Too High", "Wizard", 9);
-    add("Hidden", "Sorcerer", 1, false);
-    add("Gust", "Druid [Cosmos]", 1);
-    add("Stab", "Rogue", 1);
+    add({{"Cure", "Cleric", 1, true},
+         {"Bolt", "Wizard", 2, true},
+         {"Charm", "Sorcerer", 1, true},
+         {"Red Ray", "Wizard [Red]", 1, true},
+         {"Black Ray", "Wizard [Black]", 1, true},
+         {"Too High", "Wizard", 9, true},
+         {"Hidden", "Sorcerer", 1, false},
+         {"Gust", "Druid [Cosmos]", 1, true},
+         {"Stab", "Rogue", 1, true}});
 
     cCreature sorcerer = withFeat(caster("Sorcerer", 5), kVevevur);
     sorcerer.learnClassSpells(list);
@@ -134,11 +141,11 @@ TEST_F(LearnSpellsTest, ClassSpellsWithMoonAndSphereUpToTheHighestLevel)
 
 TEST_F(LearnSpellsTest, BardSpellsByClassLevel)
 {
-    add("Song", "Bard (Songs)", 1);
-    add("Two", "Bard", 2);
-    add("Three", "Bard (Spells)", 3);
-    add("Four", "Bard", 4);
-    add("Wizardry", "Wizard", 1);
+    add({{"Song", "Bard (Songs)", 1, true},
+         {"Two", "Bard", 2, true},
+         {"Three", "Bard (Spells)", 3, true},
+         {"Four", "Bard", 4, true},
+         {"Wizardry", "Wizard", 1, true}});
     cCreature bard = ofClass("Bard", 7);
     bard.learnBardSpells(list);
     EXPECT_EQ((std::vector<std::string>{"Song", "Two"}), bard.spells());

@@ -184,18 +184,6 @@ TEST(ConditionQueries, BreakableEffects)
 class KnownSpellsTest : public ::testing::Test
 {
 protected:
-    class Game : public testsupport::FakeGameServices
-    {
-    public:
-        cModuleTables getCurrentModuleTables() override
-        {
-            cModuleTables tables;
-            tables.spells = &spells;
-            return tables;
-        }
-        cSpellList spells;
-    };
-
     void SetUp() override
     {
         addSpell("Fireball", "Wizard", 3);
@@ -217,7 +205,7 @@ protected:
         game.spells.getSpells().push_back(spell);
     }
 
-    Game game;
+    testsupport::FakeGameWithModuleSpells game;
     int tokenStandIn = 0;
     cCreature wizard;
 };
