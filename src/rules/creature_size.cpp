@@ -59,7 +59,8 @@ void cCreature::applySize(const cRulesData& rules)
         addModifier(breakdown, row, amount, topic);
     };
 
-    if (hasFeat("[Class] Construct Transformation")) change("Construct Transformation", 1, kConstructTransformationTopic);
+    if (hasFeat("[Class] Construct Transformation"))
+        change("Construct Transformation", 1, kConstructTransformationTopic);
 
     std::string sizeCondition;
     const cMagicEffect* expansion = isExpansion() ? findMagicEffect("Expansion") : nullptr;

@@ -99,7 +99,8 @@ protected:
     };
     void add(std::initializer_list<cRow> rows)
     {
-        for (const cRow& row : rows) list.getSpells().push_back(spellOf(row.name, row.casterClass, row.level, row.atLevelUp));
+        for (const cRow& row : rows)
+            list.getSpells().push_back(spellOf(row.name, row.casterClass, row.level, row.atLevelUp));
     }
     static cCreature caster(const std::string& className, int casterLevel)
     {

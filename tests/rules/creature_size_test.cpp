@@ -39,7 +39,8 @@ protected:
     static std::vector<std::string> rows(const cCreature& c)
     {
         std::vector<std::string> out;
-        for (const cModifier& row : c.sizeBreakdown().entries) out.push_back(row.name + " " + std::to_string(row.value));
+        for (const cModifier& row : c.sizeBreakdown().entries)
+            out.push_back(row.name + " " + std::to_string(row.value));
         return out;
     }
 
@@ -70,7 +71,8 @@ TEST_F(CreatureSizeTest, SizeChangesAndTheirEffects)
     } cases[] = {
         {3, {}, 0, false, 3, {"Base Size 3"}, {}},
         {3, {"Enlarged"}, 0, false, 4, {"Base Size 3", "Enlarged 1"},
-         {"Ability Increase/Strength/2/Size/Condition/Enlarged", "Ability Reduction/Dexterity/2/Size/Condition/Enlarged",
+         {"Ability Increase/Strength/2/Size/Condition/Enlarged",
+          "Ability Reduction/Dexterity/2/Size/Condition/Enlarged",
           "Penalty/Attack Rolls/1/Size/Creature size/Large", "Penalty/Armour Class/1/Size/Creature size/Large"}},
         {2, {"Reduced"}, 0, false, 1, {"Base Size 2", "Reduced -1"},
          {"Ability Reduction/Strength/2/Enhancement/Condition/Reduced",
@@ -86,7 +88,8 @@ TEST_F(CreatureSizeTest, SizeChangesAndTheirEffects)
           "Ability Reduction/Dexterity/4/Size/Condition/Expansion",
           "Penalty/Attack Rolls/2/Size/Creature size/Huge", "Penalty/Armour Class/2/Size/Creature size/Huge"}},
         {3, {"Enlarged"}, 0, true, 5, {"Base Size 3", "Construct Transformation 1", "Enlarged 1"},
-         {"Ability Increase/Strength/4/Size/Condition/Enlarged", "Ability Reduction/Dexterity/4/Size/Condition/Enlarged",
+         {"Ability Increase/Strength/4/Size/Condition/Enlarged",
+          "Ability Reduction/Dexterity/4/Size/Condition/Enlarged",
           "Penalty/Attack Rolls/2/Size/Creature size/Huge", "Penalty/Armour Class/2/Size/Creature size/Huge"}},
         // Expansion wins over Enlarged; its amount is read as a signed byte.
         {3, {"Enlarged", "Expansion"}, 255, false, 2, {"Base Size 3", "Expansion -1"},
