@@ -138,10 +138,22 @@ TEST_F(CreatureSizeTest, FormerSizeConditionsAreRemoved)
     old.name = "Armour Class";
     c.addEffect(old);
     old.origin = "Spell";
+    old.bonusType = "Size";
+    old.amount = 2;
     c.addEffect(old);  // another origin stays
+    // A bonus group holding the effect that stays follows it to its new place.
+    cEffectGroup group;
+    group.positions = {2};
+    group.effects = {&c.effectAt(2)};
+    group.mainEffect = &c.effectAt(2);
+    c.effectGroups().push_back(group);
     c.applySize(*rules);
     ASSERT_EQ(1u, c.effects().size());
     EXPECT_EQ("Spell", c.effectAt(0).origin);
+    ASSERT_EQ(1u, c.effectGroups().size());
+    ASSERT_EQ(1u, c.effectGroups()[0].positions.size());
+    EXPECT_EQ(0, c.effectGroups()[0].positions[0]);
+    EXPECT_EQ(&c.effectAt(0), c.effectGroups()[0].effects[0]);
 }
 
 TEST_F(CreatureSizeTest, ExpansionFlagWithoutItsEffectFallsThrough)
