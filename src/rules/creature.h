@@ -24,6 +24,8 @@
 #include "rules/creature_state.h"
 
 class cActivableList;
+class cRulesData;
+class cSpell;
 class cSpellList;
 class cWeapon;
 class cWeaponTable;
@@ -726,11 +728,6 @@ public:
     // Adds every bard spell of the list its class level allows (level 2 from
     // class level 2, level 3 from 8, level 4 from 15).
     void learnBardSpells(const cSpellList& spells);
-    // Whether the creature has the feat "[Class] Domain Power " + domain.
-    bool hasDomainPower(const std::string& domain);
-    // A druid's element ("Fire", "Earth", "Air", "Water", "Cosmos") from its
-    // elemental-sphere feat; empty for others.
-    std::string elementalSphere();
 
     // ------------------------------------------------------------------ effects, feats, recompute
     // Appends an effect; with a "Condition" type its flag is set by name. The
@@ -817,10 +814,94 @@ public:
     // ---- magic effects: finding, adding and removing; bonus groups
     //
     //
+    // The first "Condition" effect named name whose origin, originator and
+    // origin spell equal the arguments (an empty argument matches any).
+    cFlaggedInt findConditionEffectIndex(const std::string& name, const std::string& origin,
+                                         const std::string& originator, const std::string& originSpell) const;
+    // Removes the effect at the position; false when the position is outside the list.
+    bool removeEffectAt(int position);
 
     // ---- condition queries, size, hit dice and levels, class spell lists, subtypes
     //
     //
+    // A group of conditions: it reports the first "Condition" effect named in
+    // the group, but only while one of the group's flags is set (the effect
+    // found need not be the flagged one).
+    cFlaggedInt findFlaggedCondition(const std::vector<std::string>& names) const;
+    // Out of play: "Away", "Mazed", "Swallowed Whole", and as asked "Dead" and
+    // "Petrified", "Unconscious", "Inactive". On true, name (when given)
+    // receives the condition's name.
+    bool isOutOfAction(bool includeInactive, bool includeUnconscious, std::string* name,
+                       bool includeDeadAndPetrified) const;
+    // The effect that stops the creature from acting at all, by three groups in order.
+    cFlaggedInt findActionBlockingEffect(bool nauseaAllowed) const;
+    // False when a condition stops spellcasting; blockingIndex (when given)
+    // then receives the position of its effect.
+    bool canCastSpells(int* blockingIndex) const;
+    // By the creature's "Condition" effects alone (not its flags).
+    bool canTakeFiveFootStep() const;
+    // Whether this creature sees the target; reason (when given) is emptied and
+    // receives the blocking vision or invisibility on false.
+    bool canSee(const cCreature& target, std::string* reason) const;
+    // By the current vision; with darknessNotHindering, "Darkness" does not hinder.
+    bool isHinderedByDarkness(bool darknessNotHindering) const;
+    // Whether breaking enchantment could remove one of the creature's effects.
+    bool hasBreakableEffect() const;
+    // Whether the creature's spell list holds a spell (not a psionic power) of
+    // that level for it in the current module; false off the map.
+    bool knowsSpellOfLevel(int level);
+    // Whether some level from lowestLevel (from 1 for -1 or 0) up to the highest
+    // the creature casts has castings left and a known spell.
+    bool hasCastableSpellOfLevel(int lowestLevel);
+
+    // The size breakdown: its rows add up to the current size.
+    cModifierList& sizeBreakdown() { return derived_.modifiers.lists[kModSize]; }
+    const cModifierList& sizeBreakdown() const { return derived_.modifiers.lists[kModSize]; }
+    // The recompute's size step (the current size equals the base size on
+    // entry): feat and size conditions, clamped to Tiny ... Colossal, with the
+    // ability effects of the change and the size bonus or penalty on attack
+    // rolls and armour class.
+    void applySize(const cRulesData& rules);
+
+    // Sides of the hit die of the creature's class, NPC class or creature type (0 when none).
+    int hitDieSize(const cRulesData& rules) const;
+    // One more hit die and level, raising the challenge rating when the class or type rule says so.
+    void addHitDie(const cRulesData& rules);
+    // Class levels from the hit dice (the recompute step); returns the racial
+    // hit dice, or the total hit dice of a creature type.
+    float computeClassLevels(const cRulesData& rules);
+    // Castings per day of levels 1 ... k, k the last count that is set; the
+    // list is sized to k (emptied when none is set). Castings left stay.
+    void setSpellsPerDayOptional(const std::array<cFlaggedInt, 9>& counts);
+    // The same keyed on the highest level whose count is above 0.
+    void setSpellsPerDay(const std::array<int, 9>& counts);
+    // The recompute step: the first negative ability, a speed below 1 and
+    // negative current hit dice are raised to their minimum with an entry
+    // that explains it.
+    void applyStatisticMinimums();
+    // Totals of the block's lists from their entries (all but armour class,
+    // touch armour class and the three spare lists).
+    static void sumModifierTotals(cModifierBlock& block);
+    // Fills the list with the death-throes difficulty class and returns it.
+    int deathThroesDifficultyClass(cModifierList& list) const;
+
+    // Whether the class uses spells of the spell's kind (divine, arcane, psionic, bardic).
+    bool canUseSpellKind(const cSpell& spell) const;
+    // Whether the spell is on the class's list; with lichByName a lich's list
+    // is its fixed list of spell names.
+    bool isSpellOnClassList(const cSpell& spell, bool lichByName) const;
+    // Adds every spell of the list that the class (with its sphere and moon)
+    // learns at level-up, up to its highest spell level.
+    void learnClassSpells(const cSpellList& spells);
+    // Adds the lich's spells of every tier its total hit dice reach.
+    void learnLichSpells();
+
+    // Appends the subtype unless present; "Incorporeal" and "Flying" then grant their immunities.
+    void addSubtype(const std::string& subtype);
+    // Removes the spell of that exact name from the spell list.
+    void removeSpell(const std::string& name);
+    // Appends a special ability of that name with the detail "None" and no data.
+    void addNamedSpecialAbility(const std::string& name);
 
     // ---- equipment entries, slots, armour, shield and hand tests, ammunition
     //

@@ -102,6 +102,10 @@ public:
     cCreature* findGroupLeader(const std::string& group);
     std::string groupLeaderTag(const std::string& group);
     void breakUpGroup(const std::string& group);
+    // The creatures whose leader tag is leaderTag, in list order; with
+    // withoutLeader the creature carrying that tag itself is left out. None
+    // for a leader tag "", "None" or "none".
+    std::vector<cCreature*> followersOf(const std::string& leaderTag, bool withoutLeader);
     // False (and nothing changed) when some creature already has the new name.
     bool renameGroup(const std::string& oldGroup, const std::string& newGroup);
 

@@ -325,6 +325,8 @@ struct cNaturalAttack
     int damageCount() const { return static_cast<int>(damage.size()); }
     cNaturalDamage& damageAt(int index) { return damage[static_cast<std::size_t>(index)]; }
     const cNaturalDamage& damageAt(int index) const { return damage[static_cast<std::size_t>(index)]; }
+    // Appends a copy of the damage entry.
+    void addDamageEntry(const cNaturalDamage& entry) { damage.push_back(entry); }
 };
 
 // ---------------------------------------------------------------------------
@@ -429,6 +431,8 @@ struct cMagicEffect
 
     const std::string& getIcon() const { return icon; }
     void setIcon(const std::string& path) { icon = path; }
+    // Whether breaking enchantment may remove the effect.
+    bool isBreakable() const;
 };
 
 // The effects of a creature that share a name, and the one in force.
@@ -522,6 +526,13 @@ struct cSpecialAbilityList
     void restoreLifeDrainUses();
     int lifeDrainUsesPerDay() const;
     int lifeDrainUsesLeft() const;
+
+    // Appends an ability of that name with the detail "None" and no data bytes
+    // (whether one of that name exists is not asked).
+    void addNamed(const std::string& name);
+    // Removes the first ability of that name and detail (an empty detail
+    // matches any); nothing when there is none.
+    void remove(const std::string& name, const std::string& detail);
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.

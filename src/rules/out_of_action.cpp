@@ -1,37 +1,51 @@
+// Whether a creature is out of play, and what stops it from acting at all.
+// Each test looks at a group of conditions: first at the group's flags, then
+// for a "Condition" effect named in the group (cCreature::findFlaggedCondition).
 #include "rules/out_of_action.h"
 
+#include <string>
 #include <vector>
 
 #include "rules/creature.h"
-#include "rules/creature_condition_flags.h"
 
 bool isOutOfAction(const cCreature& creature, bool includeInactive, bool includeUnconscious, std::string* name,
                    bool includeDeadAndPetrified)
 {
-    struct cCondition
-    {
-        int flag;
-        const char* name;
-    };
-    std::vector<cCondition> set = {{kCondAway, "Away"}, {kCondMazed, "Mazed"}, {kCondSwallowedWhole, "Swallowed Whole"}};
-    if (includeDeadAndPetrified) {
-        set.push_back({kCondDead, "Dead"});
-        set.push_back({kCondPetrified, "Petrified"});
-    }
-    if (includeUnconscious) set.push_back({kCondUnconscious, "Unconscious"});
-    if (includeInactive) set.push_back({kCondInactive, "Inactive"});
+    return creature.isOutOfAction(includeInactive, includeUnconscious, name, includeDeadAndPetrified);
+}
 
-    bool flagged = false;
-    for (const cCondition& c : set)
-        if (creature.conditionFlagAt(c.flag)) flagged = true;
-    if (!flagged) return false;
-    for (const cMagicEffect& effect : creature.effects()) {
-        if (effect.type != "Condition") continue;
-        for (const cCondition& c : set) {
-            if (effect.name != c.name) continue;
-            if (name) *name = effect.name;
-            return true;
-        }
+bool cCreature::isOutOfAction(bool includeInactive, bool includeUnconscious, std::string* name,
+                              bool includeDeadAndPetrified) const
+{
+    std::vector<std::string> group = {"Away", "Mazed", "Swallowed Whole"};
+    if (includeDeadAndPetrified) group.insert(group.end(), {"Dead", "Petrified"});
+    if (includeUnconscious) group.push_back("Unconscious");
+    if (includeInactive) group.push_back("Inactive");
+    const cFlaggedInt found = findFlaggedCondition(group);
+    if (!found.isSet()) return false;
+    if (name) *name = effectAt(found.value).name;
+    return true;
+}
+
+cFlaggedInt cCreature::findActionBlockingEffect(bool nauseaAllowed) const
+{
+    static const std::vector<std::string> kHelpless = {"Dancing", "Sleeping",   "Feebleminded", "Stunned",
+                                                       "Cowering", "Controlled", "Berserk",      "Unconscious",
+                                                       "Dead",    "Petrified",  "Prone"};
+    static const std::vector<std::string> kKeptBusy = {"Away",         "Command",    "Dazed",  "Decerebrated",
+                                                       "Dying",        "Fascinated", "Hideous Laughter",
+                                                       "Inactive",     "Mazed",      "Surprised"};
+    static const std::vector<std::string> kHeldInside = {"Swallowed Whole", "Containment", "Quicksand"};
+
+    cFlaggedInt found = findFlaggedCondition(kHelpless);
+    if (found.isSet()) return found;
+    if (nauseaAllowed) {
+        found = findFlaggedCondition(kKeptBusy);
+    } else {
+        std::vector<std::string> withNausea = kKeptBusy;
+        withNausea.push_back("Nauseated");
+        found = findFlaggedCondition(withNausea);
     }
-    return false;
+    if (found.isSet()) return found;
+    return findFlaggedCondition(kHeldInside);
 }

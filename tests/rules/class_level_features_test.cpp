@@ -150,26 +150,9 @@ TEST_F(ClassLevelFeaturesTest, LevelUpReportsChoicesAndStopsAboveTwenty)
     EXPECT_TRUE(stranger.feats().empty());
 }
 
-namespace {
-
-// A game whose current module has a spell list of its own.
-class GameWithModuleSpells : public testsupport::FakeGameServices
-{
-public:
-    cModuleTables getCurrentModuleTables() override
-    {
-        cModuleTables tables;
-        tables.spells = &spells;
-        return tables;
-    }
-    cSpellList spells;
-};
-
-}  // namespace
-
 TEST_F(ClassLevelFeaturesTest, ABardLearnsTheBardSpellsOfTheCurrentModule)
 {
-    GameWithModuleSpells game;
+    testsupport::FakeGameWithModuleSpells game;
     for (const auto& s : {std::make_pair("Module Ditty", "Bard"), std::make_pair("Wizard Bolt", "Wizard")}) {
         cSpell spell;
         spell.setName(s.first);

@@ -8,6 +8,7 @@
 #include "rules/creature.h"
 #include "rules/game_services.h"
 #include "rules/rules_data.h"
+#include "rules/spell_list.h"
 
 namespace testsupport {
 
@@ -27,6 +28,19 @@ public:
     std::vector<std::string> forgotten;
     int appendedWhilePlaying = 0;
     std::vector<bool> loadingFlags;
+};
+
+// A game whose current module has a spell list of its own.
+class FakeGameWithModuleSpells : public FakeGameServices
+{
+public:
+    cModuleTables getCurrentModuleTables() override
+    {
+        cModuleTables tables;
+        tables.spells = &spells;
+        return tables;
+    }
+    cSpellList spells;
 };
 
 }  // namespace testsupport
