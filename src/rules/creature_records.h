@@ -419,15 +419,34 @@ struct cMagicEffect
 
     const std::string& getIcon() const { return icon; }
     void setIcon(const std::string& path) { icon = path; }
+    const std::string& getType() const { return type; }
+    const std::string& getName() const { return name; }
+    const std::string& getOriginator() const { return originator; }
+
+    // Whether dispelling may remove the effect; with conditionTest the
+    // conditions that dispelling never ends are kept too.
+    bool isDispellable(bool conditionTest) const;
+    // Whether breaking an enchantment may remove the effect.
+    bool isBreakable() const;
 };
 
-// The effects of a creature that share a name, and the one in force.
+// A bonus group: effects of a creature that improve the same thing with the
+// same kind of bonus, of which only the chosen (strongest) one counts. Each
+// member is kept by its position in the creature's effect list and by a
+// pointer the creature refreshes from that position after every change of the
+// list. mainSlot is the chosen member's place in the group, -1 for none.
 struct cEffectGroup
 {
     std::vector<cMagicEffect*> effects;
     std::vector<std::int32_t> positions;
     cMagicEffect* mainEffect = nullptr;
-    std::int32_t mainSlot = 0;
+    std::int32_t mainSlot = -1;
+
+    // Chooses the counting member: the only member of a group of one, else the
+    // first of the highest amounts above 0. False when none counts (the
+    // previous choice is then left as it was).
+    bool chooseStrongest();
+    bool hasChosen() const { return mainEffect != nullptr; }
 
     int count() const { return static_cast<int>(effects.size()); }
     cMagicEffect* effectAt(int i) const { return effects[static_cast<std::size_t>(i)]; }
