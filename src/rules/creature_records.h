@@ -449,9 +449,20 @@ struct cEffectGroup
     bool hasChosen() const { return mainEffect != nullptr; }
 
     int count() const { return static_cast<int>(effects.size()); }
-    cMagicEffect* effectAt(int i) const { return effects[static_cast<std::size_t>(i)]; }
-    void setEffectAt(int i, cMagicEffect* effect) { effects[static_cast<std::size_t>(i)] = effect; }
-    std::int32_t indexAt(int i) const { return positions[static_cast<std::size_t>(i)]; }
+    // Member i, null outside the group.
+    cMagicEffect* effectAt(int i) const
+    {
+        return i >= 0 && static_cast<std::size_t>(i) < effects.size() ? effects[static_cast<std::size_t>(i)] : nullptr;
+    }
+    void setEffectAt(int i, cMagicEffect* effect)
+    {
+        if (i >= 0 && static_cast<std::size_t>(i) < effects.size()) effects[static_cast<std::size_t>(i)] = effect;
+    }
+    // Member i's position in the effect list, -1 outside the group.
+    std::int32_t indexAt(int i) const
+    {
+        return i >= 0 && static_cast<std::size_t>(i) < positions.size() ? positions[static_cast<std::size_t>(i)] : -1;
+    }
     cMagicEffect* inForce() const { return mainEffect; }
     void setInForce(cMagicEffect* effect) { mainEffect = effect; }
     std::int32_t inForceIndex() const { return mainSlot; }
