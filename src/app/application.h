@@ -239,6 +239,7 @@ public:
     // rebuilt from it and its leader found again by tag.
     void creatureAppendedWhilePlaying(cCreatureList& list) override;
     cModuleTables getCurrentModuleTables() override;
+    bool isModulePlaying() const override { return m_moduleRun != nullptr; }
 
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }

@@ -62,6 +62,18 @@ bool squareAtHook(const cCreatureToken* token, int column, int row, int* kind, i
     return true;
 }
 
+void markEffectIconsChangedHook(cCreatureToken* token, bool mark)
+{
+    token->getEffectIcons().setStale(mark);
+}
+
+bool isModulePlayingHook(const cCreatureToken* token)
+{
+    const cCreatureTokenList* list = token->getMap();
+    const cMapGameServices* game = list ? list->getGameServices() : nullptr;
+    return game && game->isModuleRunning();
+}
+
 }  // namespace
 
 void installCreatureTokenHooks()
@@ -70,6 +82,8 @@ void installCreatureTokenHooks()
     hooks.markPlacementChanged = markPlacementChangedHook;
     hooks.settleOnSquare = settleOnSquareHook;
     hooks.squareAt = squareAtHook;
+    hooks.markEffectIconsChanged = markEffectIconsChangedHook;
+    hooks.isModulePlaying = isModulePlayingHook;
 }
 
 // ---------------------------------------------------------------------------

@@ -325,7 +325,8 @@ public:
     int getMoveAsGroup() const { return moveAsGroup_; }
     void setMoveAsGroup(int value) { moveAsGroup_ = static_cast<std::uint8_t>(value); }
     const std::string& getAllegiance() const { return allegiance_; }
-    void setAllegiance(const std::string& value) { allegiance_ = value; }
+    // A change of side of a creature on a map has the map re-place its creatures.
+    void setAllegiance(const std::string& value);
     const std::string& getIdleBehaviour() const { return idleBehaviour_; }
     void setIdleBehaviour(const std::string& value) { idleBehaviour_ = value; }
     std::int32_t getAiValue() const { return aiValue_; }
@@ -733,12 +734,18 @@ public:
     // Appends an effect; with a "Condition" type its flag is set by name. The
     // effect gets the new-effect mark while markNewEffects is set, unless
     // allowMark is false. Returns its position.
-    int addEffect(const cMagicEffect& effect, bool allowMark = true);
+    // An empty icon (or the generic one) is replaced by defaultEffectIcon. A
+    // "Condition" without a name is not added (-1). Some conditions bring a
+    // follow-up effect while a module is played (see creature_effects.cpp);
+    // allowFallFollowUp false keeps "Prone" from bringing "Falling". game
+    // stands in when the creature's token reaches no game.
+    int addEffect(const cMagicEffect& effect, bool allowMark = true, bool allowFallFollowUp = true,
+                  cGameServices* game = nullptr);
     int addEffect(const std::string& type, const std::string& name, int amount, const std::string& bonusType,
                   int durationType, int initialRounds, int remainingRounds, const std::string& origin,
                   const std::string& originator, const std::string& originSpell, int originSpellDC,
                   int originalSave, int level, const std::string& icon, int helpTopic, int originatorInitiative,
-                  bool allowMark = true);
+                  bool allowMark = true, bool allowFallFollowUp = true, cGameServices* game = nullptr);
     // 1 when the feat list holds the name (see creature_feats.cpp for the forms).
     int hasFeat(const std::string& name, bool starred = false, bool prefixFree = false,
                 std::string* foundText = nullptr) const;
@@ -814,12 +821,86 @@ public:
     // ---- magic effects: finding, adding and removing; bonus groups
     //
     //
-    // The first "Condition" effect named name whose origin, originator and
-    // origin spell equal the arguments (an empty argument matches any).
+    // The named condition flag set to 1 (names without a flag change nothing).
+    void setConditionFlag(const std::string& name);
+    // The icon an effect gets when its adder names none: a condition's icon
+    // from the rules database (of the game given, else the creature's own),
+    // else one by kind and name (see creature_effects.cpp for the table).
+    std::string defaultEffectIcon(const std::string& kind, const std::string& name,
+                                  const cGameServices* game = nullptr) const;
+    // Searches of the effect list; each answers {found, position}, {0, 0} when
+    // nothing matches (always for an empty list). Texts compare exactly.
+    // The first "Condition" named name1, or one of the names after it up to the first empty one.
+    cFlaggedInt findEffect(const std::string& name1, const std::string& name2 = std::string(),
+                           const std::string& name3 = std::string(), const std::string& name4 = std::string(),
+                           const std::string& name5 = std::string(), const std::string& name6 = std::string(),
+                           const std::string& name7 = std::string(), const std::string& name8 = std::string(),
+                           const std::string& name9 = std::string(), const std::string& name10 = std::string(),
+                           const std::string& name11 = std::string()) const;
+    // The first "Condition" of that name whose other texts equal the non-empty arguments.
     cFlaggedInt findConditionEffectIndex(const std::string& name, const std::string& origin,
                                          const std::string& originator, const std::string& originSpell) const;
-    // Removes the effect at the position; false when the position is outside the list.
+    // As findConditionEffectIndex, with a bonus type too, the match of the greatest amount (the first of equals).
+    cFlaggedInt findStrongestConditionByFields(const std::string& name, const std::string& origin,
+                                               const std::string& originator, const std::string& originSpell,
+                                               const std::string& bonusType) const;
+    // The last effect of that kind whose name equals (any for an empty name),
+    // whose origin equals exactly (an empty origin only an empty one), and whose
+    // originator and origin spell (without a parenthesised suffix) equal when given.
+    cFlaggedInt findEffectIndex(const std::string& kind, const std::string& name, const std::string& origin,
+                                const std::string& originator, const std::string& originSpell) const;
+    cFlaggedInt findEffectIndexWithDuration(const std::string& kind, const std::string& name,
+                                            const std::string& origin, const std::string& originator,
+                                            const std::string& originSpell, int durationType) const;
+    // The last effect of that kind and name (any name for an empty one); the
+    // second form only among effects of amount 0.
+    cFlaggedInt findEffectIndexByKind(const std::string& kind, const std::string& name) const;
+    cFlaggedInt findZeroAmountEffectIndex(const std::string& kind, const std::string& name) const;
+    // Whether an effect of that name (any for an empty name) may be dispelled.
+    bool hasDispellableEffect(bool conditionTest, const std::string& name) const;
+
+    // Back to the creature's own side and to the leader it had before it was controlled.
+    void restoreAllegiance();
+    // Removal of one entry of the list (false when it is not one of them) or
+    // of the entry at a position (false outside the list): a creature freed
+    // from "Controlled" or "Dominated" returns to its side, an energy
+    // resistance the entry granted goes, the bonus groups choose again, and the
+    // condition flags follow.
+    bool removeEffect(const cMagicEffect& entry);
     bool removeEffectAt(int position);
+    // Removes every "Condition" of that name and origin (exactly) whose
+    // originator (compared after capitaliseKeepingAbbreviations) and origin
+    // spell equal the arguments that are not empty. Returns how many went.
+    int removeConditionEffects(const std::string& name, const std::string& origin, const std::string& originator,
+                               const std::string& originSpell);
+    // The rest: removes what lasts rounds, a combat or until the rest. Returns how many went.
+    int removeEffectsUntilRest();
+    // Takes the entry at a position out of the list and nothing more: the
+    // bonus groups drop it and choose again, positions after it move up, the
+    // energy-resistance sources keep designating their entries, and the token's
+    // effect icons are marked. False outside the list.
+    bool eraseEffectKeepingLinks(int position);
+
+    // Sorts the bonus-like effects into bonus groups and lets each choose its
+    // strongest member; effects of a stacking bonus type stay out of the
+    // groups. warded: "Armour" and "Shield" bonuses count only under their
+    // Ghost Ward condition; attackerAlignment: empty when there is no
+    // attacker (no alignment bonus counts then); baseShield: count "Shield
+    // (Base)" bonuses in place of shield bonuses of the left-hand item. The
+    // stacking bonus types come from the game given, else the creature's own.
+    void buildBonusGroups(const cGameServices* game, bool warded, const std::string& attackerAlignment,
+                          bool baseShield);
+    // Removes the effects the recompute adds again (see bonus_groups.cpp for the origins).
+    void clearRecomputedEffects();
+    // Removes the auras of others' special abilities; returns how many went.
+    int removeAuraEffects();
+    // Sets or clears the mark that has the map view rebuild the token's effect icons.
+    void markEffectIconsChanged(bool mark);
+    // The energy-resistance sources as positions in the effect list (-1 for none).
+    std::array<int, kEnergyCount> energySourcePositions() const;
+    // After the effect list changed: the sources are set from the positions
+    // given and the bonus groups re-pointed from the positions they keep.
+    void relinkEffectsByPosition(const std::array<int, kEnergyCount>& sourcePositions) noexcept;
 
     // ---- condition queries, size, hit dice and levels, class spell lists, subtypes
     //

@@ -151,3 +151,8 @@ bool cCreature::hasContingencyBreakEnchantmentCondition() const
     static const int kMore[] = {kCondContainment, kCondFascinated, kCondMute, kCondSleeping};
     return anySet(*this, kBreakEnchantmentFlags) || anySet(*this, kMore);
 }
+
+void cCreature::setConditionFlag(const std::string& name)
+{
+    setConditionFlagByName(name, 1);
+}

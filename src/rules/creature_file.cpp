@@ -335,7 +335,6 @@ void readAISection(cCreatureFileContext& context)
     c.offsetToLeader().intPair2SetSecond(readInt32(f));
     c.setMoveAsGroup(readUnsignedByte(f));
     const std::string allegiance = readString(f);
-    if (allegiance != c.getAllegiance()) markPlacementChanged(c);
     c.setAllegiance(allegiance);
     c.setOriginalAllegiance(allegiance);
     c.setIdleBehaviour(readString(f));

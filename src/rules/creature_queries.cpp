@@ -128,16 +128,8 @@ cMagicEffect* cCreature::findMagicEffect(const std::string& name1, const std::st
                                          const std::string& name9, const std::string& name10,
                                          const std::string& name11)
 {
-    const std::string* names[] = {&name1, &name2, &name3, &name4, &name5, &name6,
-                                  &name7, &name8, &name9, &name10, &name11};
-    for (cMagicEffect& effect : effects_)
-    {
-        if (effect.type != "Condition") continue;
-        if (effect.name == name1) return &effect;
-        for (int i = 1; i < 11 && !names[i]->empty(); ++i)
-            if (effect.name == *names[i]) return &effect;
-    }
-    return nullptr;
+    const cFlaggedInt at = findEffect(name1, name2, name3, name4, name5, name6, name7, name8, name9, name10, name11);
+    return at.isSet() ? &effects_[static_cast<std::size_t>(at.value)] : nullptr;
 }
 
 std::string cCreature::treatmentNeeded() const

@@ -431,22 +431,50 @@ struct cMagicEffect
 
     const std::string& getIcon() const { return icon; }
     void setIcon(const std::string& path) { icon = path; }
-    // Whether breaking enchantment may remove the effect.
+    const std::string& getType() const { return type; }
+    const std::string& getName() const { return name; }
+    const std::string& getOriginator() const { return originator; }
+
+    // Whether dispelling may remove the effect; with conditionTest the
+    // conditions that dispelling never ends are kept too.
+    bool isDispellable(bool conditionTest) const;
+    // Whether breaking an enchantment may remove the effect.
     bool isBreakable() const;
 };
 
-// The effects of a creature that share a name, and the one in force.
+// A bonus group: effects of a creature that improve the same thing with the
+// same kind of bonus, of which only the chosen (strongest) one counts. Each
+// member is kept by its position in the creature's effect list and by a
+// pointer the creature refreshes from that position after every change of the
+// list. mainSlot is the chosen member's place in the group, -1 for none.
 struct cEffectGroup
 {
     std::vector<cMagicEffect*> effects;
     std::vector<std::int32_t> positions;
     cMagicEffect* mainEffect = nullptr;
-    std::int32_t mainSlot = 0;
+    std::int32_t mainSlot = -1;
+
+    // Chooses the counting member: the only member of a group of one, else the
+    // first of the highest amounts above 0. False when none counts (the
+    // previous choice is then left as it was).
+    bool chooseStrongest();
+    bool hasChosen() const { return mainEffect != nullptr; }
 
     int count() const { return static_cast<int>(effects.size()); }
-    cMagicEffect* effectAt(int i) const { return effects[static_cast<std::size_t>(i)]; }
-    void setEffectAt(int i, cMagicEffect* effect) { effects[static_cast<std::size_t>(i)] = effect; }
-    std::int32_t indexAt(int i) const { return positions[static_cast<std::size_t>(i)]; }
+    // Member i, null outside the group.
+    cMagicEffect* effectAt(int i) const
+    {
+        return i >= 0 && static_cast<std::size_t>(i) < effects.size() ? effects[static_cast<std::size_t>(i)] : nullptr;
+    }
+    void setEffectAt(int i, cMagicEffect* effect)
+    {
+        if (i >= 0 && static_cast<std::size_t>(i) < effects.size()) effects[static_cast<std::size_t>(i)] = effect;
+    }
+    // Member i's position in the effect list, -1 outside the group.
+    std::int32_t indexAt(int i) const
+    {
+        return i >= 0 && static_cast<std::size_t>(i) < positions.size() ? positions[static_cast<std::size_t>(i)] : -1;
+    }
     cMagicEffect* inForce() const { return mainEffect; }
     void setInForce(cMagicEffect* effect) { mainEffect = effect; }
     std::int32_t inForceIndex() const { return mainSlot; }

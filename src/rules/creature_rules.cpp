@@ -177,17 +177,7 @@ void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string
 
 int removeShortEffects(cCreature& creature)
 {
-    auto& effects = creature.effects();
-    int removed = 0;
-    bool conditionRemoved = false;
-    for (std::size_t k = effects.size(); k-- > 0;) {
-        if (effects[k].durationType > kDurationRest) continue;
-        if (effects[k].type == "Condition") conditionRemoved = true;
-        effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(k));
-        ++removed;
-    }
-    if (conditionRemoved) creature.rebuildConditionFlags();
-    return removed;
+    return creature.removeEffectsUntilRest();
 }
 
 void setGrapplePercentsFromRole(cCreature& creature, const std::string& role)

@@ -91,8 +91,8 @@ void appendNamedEntry(cSpecialAbilityList& list, const std::string& name);
 void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string& bypass, bool exact);
 
 // ---- effects ---------------------------------------------------------------------------------
-// Removes, last to first, every effect whose duration kind is 2 or less and
-// rebuilds the condition flags when a condition went. Returns how many went.
+// The rest's sweep of the effects that last rounds, a combat or until the
+// rest (cCreature::removeEffectsUntilRest). Returns how many went.
 int removeShortEffects(cCreature& creature);
 
 // ---- AI percentages of a role ------------------------------------------------------------------

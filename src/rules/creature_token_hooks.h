@@ -15,6 +15,14 @@ struct cCreatureTokenHooks
     // The kind and the second byte of a square of the token's map; false for a
     // square outside the map.
     bool (*squareAt)(const cCreatureToken* token, int column, int row, int* kind, int* secondByte) = nullptr;
+    // Sets or clears the token's mark that has the map view rebuild its effect
+    // icons from the creature's effects when it next draws it.
+    void (*markEffectIconsChanged)(cCreatureToken* token, bool mark) = nullptr;
+    // Whether the game behind the token's map is playing a module.
+    bool (*isModulePlaying)(const cCreatureToken* token) = nullptr;
+    // The computer opponent's grapple check for a creature whose control or
+    // confusion ends: an ended grapple between friends lets both go.
+    void (*breakPin)(cCreatureToken* token, cCreature& creature) = nullptr;
 };
 
 cCreatureTokenHooks& creatureTokenHooks();

@@ -44,6 +44,8 @@ public:
     virtual void setCreatureListLoading(bool loading) = 0;
     // The current module's tables (the module store's), none by default.
     virtual cModuleTables getCurrentModuleTables() { return cModuleTables(); }
+    // Whether a module is being played (the game has its module screen).
+    virtual bool isModulePlaying() const { return false; }
 };
 
 // The current module's tables of a game that may be absent.

@@ -90,13 +90,10 @@ void grantAllWeaponGroupProficiencies(cCreature& creature)
 
 void removeConditionByName(cCreature& creature, const std::string& condition)
 {
-    auto& effects = creature.effects();
     bool removed = false;
-    for (std::size_t k = effects.size(); k-- > 0;) {
-        if (effects[k].type == "Condition" && effects[k].name == condition) {
-            effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(k));
-            removed = true;
-        }
+    for (int k = creature.effectCount(); k-- > 0;) {
+        const cMagicEffect& effect = creature.effectAt(k);
+        if (effect.type == "Condition" && effect.name == condition) removed = creature.eraseEffectKeepingLinks(k) || removed;
     }
     if (removed) creature.rebuildConditionFlags();
 }

@@ -22,8 +22,13 @@ struct FakeGame : cMapGameServices {
     void speakerArrived(cCreature&) override { ++arrivals; }
     int32_t getReachSquares(const cCreature&) const override { return reach; }
     cCreature* getTurnCreature() const override { return turn; }
+    bool isModuleRunning() const override { return playing; }
+    bool isGridsStale() const override { return gridsStale; }
+    void setGridsStale(bool stale) override { gridsStale = stale; }
 
     bool battle = false;
+    bool playing = false;
+    bool gridsStale = false;
     bool pathFound = false;
     int searches = 0, placementResets = 0, arrivals = 0;
     int32_t reach = 1;
@@ -389,4 +394,46 @@ TEST_F(Tokens, CopyingATokenCopiesItsShapes)
     EXPECT_EQ(&copy, copy.getSightGrid().getToken());
     t.deleteShapes();
     EXPECT_EQ(4, copy.getShapes()->x);
+}
+
+// ---- the token and its creature's magic effects ----------------------------
+
+TEST_F(Tokens, EveryChangeOfEffectsMarksTheIconsStale)
+{
+    cCreature& c = add(1, 1);
+    cCreatureToken& t = list().getToken(0);
+    EXPECT_FALSE(t.getEffectIcons().isStale());
+    c.addEffect("Condition", "Prone", 0, "", 0, 1, 1, "Combat", "", "", 0, 0, 0, "", 0, 0);
+    EXPECT_TRUE(t.getEffectIcons().isStale());
+    t.getEffectIcons().setStale(false);
+    EXPECT_TRUE(c.removeEffectAt(0));
+    EXPECT_TRUE(t.getEffectIcons().isStale());
+    c.markEffectIconsChanged(false);
+    EXPECT_FALSE(t.getEffectIcons().isStale());
+}
+
+TEST_F(Tokens, FollowUpConditionsAskTheTokensMap)
+{
+    cCreature& c = add(1, 1);
+    c.setConditionFlag("Balancing");
+    c.addEffect("Condition", "Prone", 0, "", 0, 1, 1, "Combat", "", "", 0, 0, 0, "", 0, 0);
+    EXPECT_EQ(1, c.effectCount());  // the map plays no module
+    game.playing = true;
+    c.addEffect("Condition", "Prone", 0, "", 0, 1, 1, "Combat", "", "", 0, 0, 0, "", 0, 0);
+    ASSERT_EQ(3, c.effectCount());
+    EXPECT_EQ("Falling", c.effectAt(2).name);
+    EXPECT_EQ("Combat", c.effectAt(2).origin);
+}
+
+TEST_F(Tokens, AChangeOfSideReplacesTheMapsCreatures)
+{
+    cCreature& c = add(1, 1);
+    c.setAllegiance("Party member");
+    game.gridsStale = false;
+    list().getToken(0).getSightGrid().setComputed(true);
+    c.setAllegiance("Party member");
+    EXPECT_FALSE(game.gridsStale);
+    c.setAllegiance("Attacks the PCs and their allies");
+    EXPECT_TRUE(game.gridsStale);
+    EXPECT_FALSE(list().getToken(0).getSightGrid().isComputed());
 }

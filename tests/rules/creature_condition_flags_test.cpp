@@ -144,7 +144,7 @@ TEST(CreatureConditionFlags, NewEffectsGetTheMarkWhileMarkingIsOn)
     c.addEffect("Bonus", "Armour Class", 2, "Generic", 0, 3, 3, "Spell", "", "", 0, 0, 0, "", 0, 0, false);
     EXPECT_EQ(1, c.effectAt(0).marks[cMagicEffect::kMarkNew]);
     EXPECT_EQ(0, c.effectAt(1).marks[cMagicEffect::kMarkNew]);
-    EXPECT_EQ("Graphics/EffectIcons/GenericEffect.png", c.effectAt(0).icon);
+    EXPECT_EQ("Graphics/EffectIcons/Upgrade.png", c.effectAt(0).icon); // a bonus without an icon of its own
     c.setStartOfTurnDone(0, true);
     EXPECT_EQ(0, c.effectAt(0).marks[cMagicEffect::kMarkNew]);
 }
