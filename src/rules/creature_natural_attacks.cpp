@@ -130,7 +130,13 @@ const char* const kHandAttacks[] = {"Claw", "Slam", "Fist", "Touch"};
 int cCreature::naturalAttackCount() const
 {
     if (isBalefulPolymorphed() != 0) return 1;
-    return static_cast<int>(naturalAttacks_.size() + grantedAttacks(*this).size());
+    // The crocodile and scorpion attacks together count once: with both, the
+    // sting lies beyond the count.
+    bool tentacles = false;
+    bool biteOrSting = false;
+    for (const cGrantedAttack* granted : grantedAttacks(*this))
+        (granted->slot == cCreatureList::kFormOfDoom ? tentacles : biteOrSting) = true;
+    return static_cast<int>(naturalAttacks_.size()) + (tentacles ? 1 : 0) + (biteOrSting ? 1 : 0);
 }
 
 const cNaturalAttack* cCreature::naturalAttackAt(int i) const
