@@ -36,18 +36,11 @@ const cLosingCondition kLosingConditions[] = {
 // Helpless conditions take it away whatever excuses the others.
 const char* const kHelplessConditions[] = {"Paralysed", "Held", "Halted", "Sleeping"};
 
-const cMagicEffect* firstConditionEffect(const cCreature& creature, const std::string& name)
-{
-    for (const cMagicEffect& effect : creature.effects())
-        if (effect.type == "Condition" && effect.name == name) return &effect;
-    return nullptr;
-}
-
 // A grappled creature at least three sizes larger than its grappler keeps its bonus.
-bool exemptFromGrappling(const cCreature& creature)
+bool exemptFromGrappling(cCreature& creature)
 {
     if (creature.isGrappling() == 0 || creature.isPinned() != 0) return false;
-    const cMagicEffect* grappling = firstConditionEffect(creature, "Grappling");
+    const cMagicEffect* grappling = creature.findMagicEffect("Grappling");
     if (grappling == nullptr || grappling->originator.empty() || creature.getOwnerList() == nullptr) return false;
     const cCreature* grappler = creature.getOwnerList()->findByTag(grappling->originator);
     return grappler != nullptr && creature.sizeCategory().current - grappler->sizeCategory().current >= 3;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 
@@ -123,7 +124,7 @@ std::vector<const cGrantedAttack*> grantedAttacks(const cCreature& creature)
     return granted;
 }
 
-const char* const kHandAttacks[] = {"Claw", "Slam", "Fist", "Touch"};
+const std::vector<const char*> kHandAttacks = {"Claw", "Slam", "Fist", "Touch"};
 
 }  // namespace
 
@@ -233,10 +234,7 @@ bool cCreature::isPrimaryNaturalAttack(int i) const
 bool cCreature::isHandNaturalAttack(int i) const
 {
     const cNaturalAttack* attack = naturalAttackAt(i);
-    if (attack == nullptr) return false;
-    for (const char* name : kHandAttacks)
-        if (attack->name == name) return true;
-    return false;
+    return attack != nullptr && textIsOneOf(attack->name, kHandAttacks);
 }
 
 int cCreature::countNaturalAttacks(bool skipAlternative) const

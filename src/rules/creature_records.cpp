@@ -3,6 +3,7 @@
 // and damage reduction, the natural-attack kinds and the attack-list queries.
 #include "rules/creature.h"
 
+#include "base/text_helpers.h"
 #include "rules/game_services.h"
 #include "rules/weapon.h"
 #include "rules/weapon_table.h"
@@ -399,26 +400,19 @@ void cSpecialAbilityList::setDamageReduction(int points, const std::string& bypa
 
 namespace {
 
-const char* const kPhysicalKinds[] = {"Bludgeoning", "Slashing", "Piercing"};
-const char* const kEnergyKinds[] = {"Fire", "Cold", "Electricity", "Acid", "Sonic", "Positive", "Negative", "Force"};
-const char* const kAbilityLossKinds[] = {
+const std::vector<const char*> kPhysicalKinds = {"Bludgeoning", "Slashing", "Piercing"};
+const std::vector<const char*> kEnergyKinds = {"Fire",     "Cold",     "Electricity", "Acid",
+                                               "Sonic",    "Positive", "Negative",    "Force"};
+const std::vector<const char*> kAbilityLossKinds = {
     "Strength loss",  "Dexterity loss",  "Constitution loss",  "Intelligence loss",  "Wisdom loss",  "Charisma loss",
     "Strength drain", "Dexterity drain", "Constitution drain", "Intelligence drain", "Wisdom drain", "Charisma drain",
 };
 
-template <std::size_t N>
-bool isListed(const std::string& text, const char* const (&names)[N])
-{
-    for (const char* name : names)
-        if (text == name) return true;
-    return false;
-}
-
 }  // namespace
 
-bool cNaturalDamage::isPhysical() const { return isListed(damageType, kPhysicalKinds); }
-bool cNaturalDamage::isEnergy() const { return isListed(damageType, kEnergyKinds); }
-bool cNaturalDamage::isAbilityLoss() const { return isListed(damageType, kAbilityLossKinds); }
+bool cNaturalDamage::isPhysical() const { return textIsOneOf(damageType, kPhysicalKinds); }
+bool cNaturalDamage::isEnergy() const { return textIsOneOf(damageType, kEnergyKinds); }
+bool cNaturalDamage::isAbilityLoss() const { return textIsOneOf(damageType, kAbilityLossKinds); }
 
 bool cNaturalAttack::isMelee() const { return attackType == "Melee touch" || attackType == "Melee"; }
 bool cNaturalAttack::isRanged() const { return attackType == "Ranged" || attackType == "Ranged touch"; }

@@ -44,12 +44,7 @@ cAttackList listFor(cCreature& c, const std::vector<std::string>& weaponEntries)
 class ModuleGame : public testsupport::FakeGameServices
 {
 public:
-    cModuleTables getCurrentModuleTables() override
-    {
-        cModuleTables tables;
-        tables.weapons = &weapons;
-        return tables;
-    }
+    ModuleGame() { moduleTables.weapons = &weapons; }
     cWeaponTable weapons;
 };
 

@@ -157,12 +157,7 @@ namespace {
 class GameWithModuleSpells : public testsupport::FakeGameServices
 {
 public:
-    cModuleTables getCurrentModuleTables() override
-    {
-        cModuleTables tables;
-        tables.spells = &spells;
-        return tables;
-    }
+    GameWithModuleSpells() { moduleTables.spells = &spells; }
     cSpellList spells;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the running game that rules tests hand to creatures and
-// creature lists: its own (empty) rules database and generator, and a record
-// of what the lists told it.
+// creature lists: its own (empty) rules database and generator, the current
+// module's tables a test gives it, and a record of what the lists told it.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@ public:
     void forgetCreature(const cCreature& creature) override { forgotten.push_back(creature.getTag()); }
     void creatureAppendedWhilePlaying(cCreatureList&) override { ++appendedWhilePlaying; }
     void setCreatureListLoading(bool loading) override { loadingFlags.push_back(loading); }
+    cModuleTables getCurrentModuleTables() override { return moduleTables; }
 
     cRulesData rules;
     tRandomGenerator random{1};
@@ -27,6 +28,8 @@ public:
     std::vector<std::string> forgotten;
     int appendedWhilePlaying = 0;
     std::vector<bool> loadingFlags;
+    // The current module's tables: none unless a test points them at its own.
+    cModuleTables moduleTables;
 };
 
 }  // namespace testsupport
