@@ -62,14 +62,22 @@ inline void castFeats(cCreature& c, const std::vector<std::string>& feats)
     c.rebuildFeatIndex();
 }
 
-inline void castEquip(cCreature& c, const std::string& item, const std::string& slot, int usesLeft = 0)
+// Equipment entries {item, slot}; "Ammunition" entries carry 20 uses.
+inline void castEquip(cCreature& c, const std::vector<std::pair<std::string, std::string>>& items)
 {
-    cEquipmentEntry entry;
-    entry.itemName = item;
-    entry.slotName = slot;
-    entry.usesLeft = usesLeft;
-    c.equipment().entries.push_back(entry);
-    c.equipment().order.push_back(c.equipment().size() - 1);
+    for (const auto& item : items) {
+        cEquipmentEntry entry;
+        entry.itemName = item.first;
+        entry.slotName = item.second;
+        entry.usesLeft = item.second == "Ammunition" ? 20 : 0;
+        c.equipment().entries.push_back(entry);
+        c.equipment().order.push_back(c.equipment().size() - 1);
+    }
+}
+
+inline void castAbilities(cCreature& c, const std::vector<cSpecialAbility>& abilities)
+{
+    for (const cSpecialAbility& ability : abilities) c.specialAbilities().abilities.push_back(ability);
 }
 
 // A race's unarmed strike: one primary melee attack of 1dN bludgeoning.
@@ -79,11 +87,14 @@ inline void castFist(cCreature& c, int die)
                        "None");
 }
 
-inline void castSpells(cCreature& c, const std::vector<std::string>& spells, const std::vector<int>& perDay)
+// A caster's spells, castings per day of levels 1 up, and caster level.
+inline void castSpells(cCreature& c, const std::vector<std::string>& spells, const std::vector<int>& perDay,
+                       int casterLevel)
 {
     for (const std::string& spell : spells) c.spells().push_back(spell);
     for (int n : perDay) c.spellSlots().push_back(cSpellSlotPair{static_cast<std::int8_t>(n), static_cast<std::int8_t>(n)});
     c.rebuildSpellIndexes();
+    c.setBaseCasterLevel(casterLevel);
 }
 
 // Fighter 4, Human: Str 16, Dex 13, Con 14, Int 10, Wis 12, Cha 10; base
@@ -100,11 +111,11 @@ inline cCreature castFighter()
                   "[All] Heavy Shield Proficiency", "[All] Weapon Group Proficiency Simple Weapons",
                   "[All] Weapon Group Proficiency One-Handed Swords", "[All] Weapon Group Proficiency Bows",
                   "[All] Two-Weapon Fighting", "[All] Cleave", "[Fighter] Damage Focus"});
-    castEquip(c, "Longsword", "Right hand");
-    castEquip(c, "Heavy shield", "Left hand");
-    castEquip(c, "Chainmail", "Torso");
-    castEquip(c, "Longbow", "Ranged weapon");
-    castEquip(c, "Arrow", "Ammunition", 20);
+    castEquip(c, {{"Longsword", "Right hand"},
+                  {"Heavy shield", "Left hand"},
+                  {"Chainmail", "Torso"},
+                  {"Longbow", "Ranged weapon"},
+                  {"Arrow", "Ammunition"}});
     castFist(c, 3);
     return c;
 }
@@ -121,11 +132,8 @@ inline cCreature castWizard()
     castFeats(c, {"[All] Weapon Group Proficiency Simple Weapons", "[Wizard] Spell Focus Evocation",
                   "[Wizard] Improved Magic Missile", "[Class] Familiar, Raven (+2 Initiative)",
                   "[Class] Attunement, Red Moon (+1 Evocation, -1 Alteration)"});
-    castSpells(c, {"Magic Missile", "Sleep", "Mage Armour", "Burning Hands", "Fireball", "Hold Person"}, {4, 3, 2});
-    c.setBaseCasterLevel(5);
-    castEquip(c, "Quarterstaff", "Right hand");
-    castEquip(c, "Robe", "Torso");
-    castEquip(c, "Light crossbow", "Ranged weapon");
+    castSpells(c, {"Magic Missile", "Sleep", "Mage Armour", "Burning Hands", "Fireball", "Hold Person"}, {4, 3, 2}, 5);
+    castEquip(c, {{"Quarterstaff", "Right hand"}, {"Robe", "Torso"}, {"Light crossbow", "Ranged weapon"}});
     castFist(c, 3);
     return c;
 }
@@ -143,12 +151,9 @@ inline cCreature castCleric()
                   "[All] Light Shield Proficiency", "[All] Heavy Shield Proficiency",
                   "[All] Weapon Group Proficiency Simple Weapons", "[Class] Domain Power Healing",
                   "[Class] Domain Power War", "[Cleric] Extra Turning"});
-    castSpells(c, {"Bless", "Cure Light Wounds", "Cure Moderate Wounds"}, {3, 2});
-    c.setBaseCasterLevel(3);
-    c.specialAbilities().abilities.push_back(cSpecialAbility{"Turn Undead", "None", {4, 4}});
-    castEquip(c, "Heavy mace", "Right hand");
-    castEquip(c, "Heavy shield", "Left hand");
-    castEquip(c, "Chainmail", "Torso");
+    castSpells(c, {"Bless", "Cure Light Wounds", "Cure Moderate Wounds"}, {3, 2}, 3);
+    castAbilities(c, {{"Turn Undead", "None", {4, 4}}});
+    castEquip(c, {{"Heavy mace", "Right hand"}, {"Heavy shield", "Left hand"}, {"Chainmail", "Torso"}});
     castFist(c, 3);
     return c;
 }
@@ -164,11 +169,11 @@ inline cCreature castMonk()
     setBoth(c.baseAttackBonus(), 4);
     castFeats(c, {"[Class] Way Of The Heavens", "[All] Weapon Finesse", "[Class] Greater Weapon Finesse",
                   "[Monk] Extra Stunning Fist"});
-    c.specialAbilities().abilities.push_back(cSpecialAbility{"Flurry Of Blows", "None", {2, 2, 2, 0, 0, 0}});
-    c.specialAbilities().abilities.push_back(cSpecialAbility{"Stunning Fist", "None", {6, 6}});
-    c.specialAbilities().abilities.push_back(cSpecialAbility{"Monk Dodge Bonus", "None", {1}});
-    c.specialAbilities().abilities.push_back(cSpecialAbility{"Ki Strike", "None", {1}});
-    castEquip(c, "Robe", "Torso");
+    castAbilities(c, {{"Flurry Of Blows", "None", {2, 2, 2, 0, 0, 0}},
+                      {"Stunning Fist", "None", {6, 6}},
+                      {"Monk Dodge Bonus", "None", {1}},
+                      {"Ki Strike", "None", {1}}});
+    castEquip(c, {{"Robe", "Torso"}});
     c.addNaturalAttack("Primary", "Fist", "Melee", 1, 20, "None", "Bludgeoning", 1, 10, 0, "None", "", 0, 0, 0,
                        "None");
     return c;
@@ -187,11 +192,11 @@ inline cCreature castRogue()
                   "[All] Weapon Group Proficiency Light Swords", "[All] Weapon Group Proficiency Bows",
                   "[All] Two-Weapon Fighting", "[All] Weapon Finesse", "[Class] Evasion", "[Class] Tumble",
                   "[Class] Bypass Enemy"});
-    c.specialAbilities().abilities.push_back(cSpecialAbility{"Sneak Attack", "None", {6, 3}});
-    castEquip(c, "Short sword", "Right hand");
-    castEquip(c, "Dagger", "Left hand");
-    castEquip(c, "Leather", "Torso");
-    castEquip(c, "Shortbow", "Ranged weapon");
+    castAbilities(c, {{"Sneak Attack", "None", {6, 3}}});
+    castEquip(c, {{"Short sword", "Right hand"},
+                  {"Dagger", "Left hand"},
+                  {"Leather", "Torso"},
+                  {"Shortbow", "Ranged weapon"}});
     castFist(c, 2);
     return c;
 }
@@ -210,11 +215,8 @@ inline cCreature castMultiClass()
     castFeats(c, {"[All] Light Armour Proficiency", "[All] Medium Armour Proficiency",
                   "[All] Weapon Group Proficiency One-Handed Swords", "[All] Weapon Group Proficiency Axes",
                   "[Mage Knight] Spell Focus Wizard Evocation"});
-    castSpells(c, {"Magic Missile", "Burning Hands", "Mage Armour"}, {3, 1});
-    c.setBaseCasterLevel(6);
-    castEquip(c, "Longsword", "Right hand");
-    castEquip(c, "Battleaxe", "Left hand");
-    castEquip(c, "Chainmail", "Torso");
+    castSpells(c, {"Magic Missile", "Burning Hands", "Mage Armour"}, {3, 1}, 6);
+    castEquip(c, {{"Longsword", "Right hand"}, {"Battleaxe", "Left hand"}, {"Chainmail", "Torso"}});
     castFist(c, 3);
     return c;
 }
@@ -242,9 +244,8 @@ inline cCreature castDragon()
                        "None");
     c.addNaturalAttack("Secondary", "Wing", "Melee", 2, 20, "None", "Bludgeoning", 1, 6, 0, "None", "", 0, 0, 0,
                        "None");
-    c.specialAbilities().abilities.push_back(
-        cSpecialAbility{"Breath Weapon", "Fire Damage", {0, 30, 10, 6, 2, 4, 1, 0, 0}});
-    c.specialAbilities().abilities.push_back(cSpecialAbility{"Damage Reduction", "Magic", {5}});
+    castAbilities(c, {{"Breath Weapon", "Fire Damage", {0, 30, 10, 6, 2, 4, 1, 0, 0}},
+                      {"Damage Reduction", "Magic", {5}}});
     if (cBytePair* fire = c.immunities().slotByName("Fire")) fire->base = fire->current = kImmunityImmune;
     return c;
 }
