@@ -18,10 +18,23 @@ struct cGrantedDamage
     int die;
 };
 
-// One granted attack: its category, name and number of attacks; its first
-// damage entry has, for the two amounts of its condition, its dice (0 dice of
-// die 0 for any other amount), or fixed dice (kFixedDice), or the amount as
-// its dice count (kAmountIsDice); then up to two fixed entries.
+// How the first damage entry of a granted attack gets its dice.
+enum eGrantedDice
+{
+    kFixedDice,     // always those of the first choice
+    kAmountDice,    // the condition's amount, taken as a byte, of the first choice's die
+    kDiceByAmount,  // those of the choice for the condition's amount; 0 dice of die 0 for another
+};
+
+struct cDiceChoice
+{
+    int amount;
+    int dice;
+    int die;
+};
+
+// One granted attack: melee, critical threat 20, its first damage entry of
+// firstKind with dice by the rule, then up to two fixed entries.
 struct cGrantedAttack
 {
     const char* condition;
@@ -30,19 +43,14 @@ struct cGrantedAttack
     const char* name;
     int attackCount;
     const char* firstKind;
-    int firstAmount;
-    cGrantedDamage firstDice;
-    int secondAmount;
-    cGrantedDamage secondDice;
+    eGrantedDice rule;
+    cDiceChoice choices[2];
     cGrantedDamage extra[2];
 };
 
-constexpr int kAmountIsDice = -1;
-constexpr int kFixedDice = -2;
-
-const cGrantedAttack kBalefulPolymorphBite = {
-    "Baleful Polymorph", cCreatureList::kBalefulPolymorphBite, "Primary", "Bite", 1, "Piercing",
-    kFixedDice, {nullptr, 1, 4}, kFixedDice, {nullptr, 1, 4}, {{nullptr, 0, 0}, {nullptr, 0, 0}}};
+const cGrantedAttack kBalefulPolymorphBite = {"Baleful Polymorph", cCreatureList::kBalefulPolymorphBite,
+                                              "Primary", "Bite", 1, "Piercing", kFixedDice,
+                                              {{0, 1, 4}, {0, 0, 0}}, {{nullptr, 0, 0}, {nullptr, 0, 0}}};
 
 // The granted attacks in the order they follow the own attacks; of each group
 // (by the same group number) only the first whose condition is set counts.
@@ -53,16 +61,16 @@ struct cGrantedRow
 };
 
 const cGrantedRow kGrantedAttacks[] = {
-    {0, {"Form Of Doom", cCreatureList::kFormOfDoom, "Secondary", "Tentacle", 4, "Bludgeoning", kAmountIsDice,
-         {nullptr, 0, 8}, kAmountIsDice, {nullptr, 0, 8}, {{nullptr, 0, 0}, {nullptr, 0, 0}}}},
-    {1, {"Greater Crocodile Bite", cCreatureList::kGreaterCrocodileBite, "Secondary", "Bite", 1, "Piercing", 4,
-         {nullptr, 4, 6}, 3, {nullptr, 3, 6}, {{"Bleeding", 1, 6}, {nullptr, 0, 0}}}},
-    {1, {"Crocodile Bite", cCreatureList::kCrocodileBite, "Secondary", "Bite", 1, "Piercing", 2, {nullptr, 2, 6}, 1,
-         {nullptr, 1, 8}, {{nullptr, 0, 0}, {nullptr, 0, 0}}}},
-    {2, {"Greater Scorpion Stinger", cCreatureList::kGreaterScorpionStinger, "Secondary", "Sting", 1, "Piercing", 4,
-         {nullptr, 3, 6}, 3, {nullptr, 2, 6}, {{"Strength loss", 2, 2}, {"Slow", 1, 1}}}},
-    {2, {"Scorpion Stinger", cCreatureList::kScorpionStinger, "Secondary", "Sting", 1, "Piercing", 2, {nullptr, 1, 8},
-         1, {nullptr, 1, 6}, {{"Strength loss", 1, 2}, {nullptr, 0, 0}}}},
+    {0, {"Form Of Doom", cCreatureList::kFormOfDoom, "Secondary", "Tentacle", 4, "Bludgeoning", kAmountDice,
+         {{0, 0, 8}, {0, 0, 0}}, {{nullptr, 0, 0}, {nullptr, 0, 0}}}},
+    {1, {"Greater Crocodile Bite", cCreatureList::kGreaterCrocodileBite, "Secondary", "Bite", 1, "Piercing",
+         kDiceByAmount, {{4, 4, 6}, {3, 3, 6}}, {{"Bleeding", 1, 6}, {nullptr, 0, 0}}}},
+    {1, {"Crocodile Bite", cCreatureList::kCrocodileBite, "Secondary", "Bite", 1, "Piercing", kDiceByAmount,
+         {{2, 2, 6}, {1, 1, 8}}, {{nullptr, 0, 0}, {nullptr, 0, 0}}}},
+    {2, {"Greater Scorpion Stinger", cCreatureList::kGreaterScorpionStinger, "Secondary", "Sting", 1, "Piercing",
+         kDiceByAmount, {{4, 3, 6}, {3, 2, 6}}, {{"Strength loss", 2, 2}, {"Slow", 1, 1}}}},
+    {2, {"Scorpion Stinger", cCreatureList::kScorpionStinger, "Secondary", "Sting", 1, "Piercing", kDiceByAmount,
+         {{2, 1, 8}, {1, 1, 6}}, {{"Strength loss", 1, 2}, {nullptr, 0, 0}}}},
 };
 
 cNaturalDamage damageEntry(const char* kind, int dice, int die)
@@ -93,15 +101,17 @@ cNaturalAttack& buildGranted(cCreatureList& list, const cGrantedAttack& granted,
     attack.criticalThreat = 20;
     int dice = 0;
     int die = 0;
-    if (granted.firstAmount == kAmountIsDice) {
+    if (granted.rule == kAmountDice) {
         dice = static_cast<std::uint8_t>(amount);
-        die = granted.firstDice.die;
-    } else if (granted.firstAmount == kFixedDice || amount == granted.firstAmount) {
-        dice = granted.firstDice.dice;
-        die = granted.firstDice.die;
-    } else if (amount == granted.secondAmount) {
-        dice = granted.secondDice.dice;
-        die = granted.secondDice.die;
+        die = granted.choices[0].die;
+    } else {
+        for (const cDiceChoice& choice : granted.choices) {
+            if (granted.rule == kFixedDice || amount == choice.amount) {
+                dice = choice.dice;
+                die = choice.die;
+                break;
+            }
+        }
     }
     attack.damage.push_back(damageEntry(granted.firstKind, dice, die));
     for (const cGrantedDamage& extra : granted.extra)
