@@ -26,39 +26,6 @@ void addToBoth(cBytePair& pair, int amount)
     pair.bytePairAddToSecond(amount);
 }
 
-// Monk unarmed damage for the class level, restated for the creature's size,
-// into its first primary natural attack (the first one when none is primary).
-void setMonkUnarmedDamage(cCreature& creature, const cRulesData* rules)
-{
-    auto& attacks = creature.naturalAttacks();
-    if (attacks.empty()) return;
-    int dice = 1;
-    int dieType = 6;
-    monkUnarmedDiceForLevel(creature.classLevel().base, dice, dieType);
-    if (rules) {
-        cSizedDice medium;
-        medium.setDiceCount(dice);
-        medium.setDieSides(dieType);
-        medium.setSizeName("Medium");
-        medium.setValid(true);
-        const cSizedDice sized = rules->scaleDamageDice(medium, rules->getSizeName(creature.sizeCategory().current));
-        if (sized.isValid()) {
-            dice = sized.getDiceCount();
-            dieType = sized.getDieSides();
-        }
-    }
-    cNaturalAttack* target = &attacks.front();
-    for (cNaturalAttack& attack : attacks) {
-        if (attack.category == "Primary" || attack.category == "Alternative Primary") {
-            target = &attack;
-            break;
-        }
-    }
-    if (target->damage.empty()) target->damage.emplace_back();
-    target->damage.front().numberOfDice = static_cast<std::int8_t>(dice);
-    target->damage.front().dieType = static_cast<std::int8_t>(dieType);
-}
-
 // The aura of codes 50/58 and 118/122: stronger with the feat that improves it.
 void grantAura(cCreature& creature, const char* aura, int points, int radius, const char* improvingFeat,
                int improvedPoints, int improvedRadius)
@@ -69,17 +36,6 @@ void grantAura(cCreature& creature, const char* aura, int points, int radius, co
 }
 
 }  // namespace
-
-void monkUnarmedDiceForLevel(int level, int& dice, int& dieType)
-{
-    if (level >= 18) { dice = 3; dieType = 8; }
-    else if (level >= 15) { dice = 2; dieType = 10; }
-    else if (level >= 12) { dice = 2; dieType = 8; }
-    else if (level >= 9) { dice = 2; dieType = 6; }
-    else if (level >= 6) { dice = 1; dieType = 10; }
-    else if (level >= 3) { dice = 1; dieType = 8; }
-    else { dice = 1; dieType = 6; }
-}
 
 void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row, const cSpellList* spells,
                              const cRulesData* rules)
@@ -212,7 +168,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(91)) setMonkDodgeBonus(sa);
     if (has(93)) setKiStrike(sa);
     if (has(94)) setMonkSpeedBonus(sa);
-    if (has(95)) setMonkUnarmedDamage(c, rules);
+    if (has(95) && rules) c.setMonkUnarmedDamage(*rules);
     if (has(96)) feat("[Class] Sleeper Hold");
     if (has(103)) feat("[Class] Improved Sleeper Hold");
     if (has(97)) feat("[Class] Tumble");

@@ -31,6 +31,3 @@ void applyClassLevelFeatures(cCreature& creature, const std::vector<std::int32_t
 void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::int32_t* bonusFeatPicks,
                                std::uint8_t* domainChoice, std::uint8_t* spiritAnimalChoice,
                                const cRulesData* rules = nullptr);
-
-// Monk unarmed damage of a Medium creature by class level: {dice, die type}.
-void monkUnarmedDiceForLevel(int classLevel, int& dice, int& dieType);

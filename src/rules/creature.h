@@ -26,6 +26,7 @@
 class cActivableList;
 class cRulesData;
 class cSpell;
+class cSaveDifficultySource;
 class cSpellList;
 class cWeapon;
 class cWeaponTable;
@@ -991,6 +992,67 @@ public:
     // ---- attack list, natural attacks, damage reduction, two-weapon fighting
     //
     //
+    // Natural attacks usable now: under "Baleful Polymorph" one bite only;
+    // otherwise the own attacks, then those granted while their conditions
+    // last ("Form Of Doom" tentacles, then a crocodile bite, then a scorpion
+    // sting). Granted attacks are built on request into the owning list's
+    // scratch slots, so a creature outside a list has none (and keeps its own
+    // attacks under "Baleful Polymorph").
+    int naturalAttackCount() const;
+    // Attack i (from 0), or null when there is none at that index.
+    cNaturalAttack* naturalAttackAt(int i);
+    const cNaturalAttack* naturalAttackAt(int i) const;
+    // Appends an own natural attack (critical multiplier 0) with a first damage
+    // entry, and a second one when kind2 is not empty.
+    void addNaturalAttack(const std::string& category, const std::string& name, const std::string& type,
+                          int attackCount, int criticalThreat, const std::string& graphic, const std::string& kind1,
+                          int dice1, int die1, int difficulty1, const std::string& save1, const std::string& kind2,
+                          int dice2, int die2, int difficulty2, const std::string& save2);
+    // Index of the first "Primary" / "Alternative primary" attack, of the n-th
+    // (from 0) "Secondary" attack; clear when there is none.
+    cFlaggedInt findPrimaryNaturalAttack() const;
+    cFlaggedInt findAlternativePrimaryNaturalAttack() const;
+    cFlaggedInt findSecondaryNaturalAttack(int n) const;
+    std::vector<int> secondaryNaturalAttackIndices() const;
+    // "Secondary"; "Primary" or "Alternative Primary"; named "Claw", "Slam", "Fist" or "Touch".
+    bool isSecondaryNaturalAttack(int i) const;
+    bool isPrimaryNaturalAttack(int i) const;
+    bool isHandNaturalAttack(int i) const;
+    // naturalAttackCount(), or with skipAlternative the attacks whose category
+    // is not "Alternative Primary".
+    int countNaturalAttacks(bool skipAlternative) const;
+    // The number of attacks of the own natural-attack positions (each read
+    // through naturalAttackAt), without "Alternative Primary" ones.
+    int totalNaturalAttackNumber() const;
+    // Whether a hand attack makes two or more attacks and is not "Primary"
+    // (notPrimaryOnly) or not "Alternative primary" (otherwise).
+    bool hasMultipleHandAttack(bool notPrimaryOnly) const;
+
+    // Adds the Rhinoceros spirit animal's damage reduction effect: the
+    // "Damage Reduction" ability of bypass "-" plus the Strength modifier (at
+    // least 1). Nothing without the condition.
+    void applyRhinocerosDamageReduction();
+    // Decides whether the creature loses its Dexterity bonus to armour class,
+    // sets the mark and cause and adds "No Dexterity Bonus To AC".
+    void updateDexterityLoss();
+    // 1 when the creature loses its Dexterity bonus to armour class, and the
+    // condition that takes it.
+    int loseDexterityBonus() const { return derived_.dexBonusNegated; }
+    const std::string& dexterityLossCause() const { return derived_.negatedDexReason; }
+    // Adds the attack penalties of the main hand and the off hand.
+    void applyTwoWeaponPenalties(bool lightOffHand, bool twoWeaponFighting);
+
+    // Monk unarmed damage for the class level and base size, into the first
+    // damage entry of the first own primary (or alternative primary) natural
+    // attack, else of the first one. A creature without natural attacks, or
+    // whose chosen attack has no damage entry, is left unchanged.
+    void setMonkUnarmedDamage(const cRulesData& rules);
+    // The difficulty class of a Boulder Strike against the target, with its
+    // breakdown in list. Mode 2: the damage the target took from the last
+    // Boulder Strike; mode 1: the ordinary difficulty of the effect, from
+    // saves (0 when none is given); otherwise the list's total.
+    int boulderStrikeDifficulty(cModifierList& list, int mode, cCreature& target,
+                                cSaveDifficultySource* saves) const;
 
     // ---- special abilities, proficiency, armour steps, immunities and health text
     //

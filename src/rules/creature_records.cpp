@@ -1,6 +1,12 @@
 // Operations of the creature's sub-records: the immunity merge, the immunity
-// and energy lookups by name, the equipment list and the special-ability finds.
+// and energy lookups by name, the equipment list, the special-ability finds
+// and damage reduction, the natural-attack kinds and the attack-list queries.
 #include "rules/creature.h"
+
+#include "base/text_helpers.h"
+#include "rules/game_services.h"
+#include "rules/weapon.h"
+#include "rules/weapon_table.h"
 
 #include <map>
 
@@ -370,4 +376,147 @@ const cSpecialAbility* cSpecialAbilityList::findByNameAndDetail(const std::strin
     for (const cSpecialAbility& ability : abilities)
         if (ability.name == name && (detail.empty() || ability.detail == detail)) return &ability;
     return nullptr;
+}
+
+void cSpecialAbilityList::setDamageReduction(int points, const std::string& bypass, bool noFeats)
+{
+    if (!noFeats && owner != nullptr && bypass == "-") {
+        if (owner->hasFeat("Greater Damage Reduction", false, true))
+            points += 2;
+        else if (owner->hasFeat("Improved Damage Reduction", false, true))
+            points += 1;
+    }
+    if (cSpecialAbility* ability = findByNameAndDetail("Damage Reduction", bypass)) {
+        if (ability->data.empty()) ability->data.resize(1, 0);
+        ability->setDataByte(0, points);
+        ability->detail = bypass;
+        return;
+    }
+    abilities.push_back(cSpecialAbility{"Damage Reduction", bypass, {static_cast<std::int8_t>(points)}});
+}
+
+// ---------------------------------------------------------------------------
+// Natural attacks
+
+namespace {
+
+const std::vector<const char*> kPhysicalKinds = {"Bludgeoning", "Slashing", "Piercing"};
+const std::vector<const char*> kEnergyKinds = {"Fire",     "Cold",     "Electricity", "Acid",
+                                               "Sonic",    "Positive", "Negative",    "Force"};
+const std::vector<const char*> kAbilityLossKinds = {
+    "Strength loss",  "Dexterity loss",  "Constitution loss",  "Intelligence loss",  "Wisdom loss",  "Charisma loss",
+    "Strength drain", "Dexterity drain", "Constitution drain", "Intelligence drain", "Wisdom drain", "Charisma drain",
+};
+
+}  // namespace
+
+bool cNaturalDamage::isPhysical() const { return textIsOneOf(damageType, kPhysicalKinds); }
+bool cNaturalDamage::isEnergy() const { return textIsOneOf(damageType, kEnergyKinds); }
+bool cNaturalDamage::isAbilityLoss() const { return textIsOneOf(damageType, kAbilityLossKinds); }
+
+bool cNaturalAttack::isMelee() const { return attackType == "Melee touch" || attackType == "Melee"; }
+bool cNaturalAttack::isRanged() const { return attackType == "Ranged" || attackType == "Ranged touch"; }
+bool cNaturalAttack::isTouch() const { return attackType == "Melee touch" || attackType == "Ranged touch"; }
+
+bool cNaturalAttack::hasDamageKind(const std::string& kind) const
+{
+    for (const cNaturalDamage& entry : damage)
+        if (entry.damageType == kind) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Attack list
+
+namespace {
+
+const char kRightHand[] = "Right Hand Weapon";
+const char kRanged[] = "Ranged Weapon";
+const char kPrimaryNatural[] = "Primary Natural Weapon";
+const char kAlternativeNatural[] = "Alternative Primary Natural Weapon";
+const char kSecondaryNaturalPrefix[] = "Secondary Natural Weapon ";
+
+bool isNumberedSecondaryNatural(const std::string& name)
+{
+    const std::size_t prefix = sizeof(kSecondaryNaturalPrefix) - 1;
+    return name.size() > prefix && name.compare(0, prefix, kSecondaryNaturalPrefix) == 0;
+}
+
+}  // namespace
+
+bool cAttackEntry::isMelee() const
+{
+    if (name == kRanged) return false;
+    if (name == kRightHand) return true;
+    if (name == kPrimaryNatural || name == kAlternativeNatural || isNumberedSecondaryNatural(name))
+        return naturalAttack != nullptr && naturalAttack->isMelee();
+    return true;
+}
+
+cAttackEntry* cAttackList::entryAt(int i)
+{
+    return i >= 0 && i < size() ? &entries[static_cast<std::size_t>(i)] : nullptr;
+}
+
+cAttackEntry& cAttackList::append(const cAttackEntry& entry)
+{
+    entries.push_back(entry);
+    return entries.back();
+}
+
+cAttackEntry* cAttackList::findRangedOrOtherAttack(int* index)
+{
+    int found = -1;
+    for (int i = 0; i < size() && found < 0; ++i)
+        if (at(i).name == kRanged) found = i;
+    for (int i = 0; i < size() && found < 0; ++i)
+        if (!at(i).isMelee()) found = i;
+    if (found < 0) return nullptr;
+    if (index != nullptr) *index = found;
+    return &at(found);
+}
+
+int cAttackList::countMeleeAttacks() const
+{
+    int count = 0;
+    for (const cAttackEntry& entry : entries)
+        if (!entry.name.empty() && entry.name != kRanged && entry.isMelee()) ++count;
+    return count;
+}
+
+int cAttackList::countExtraMeleeAttacks() const
+{
+    int count = 0;
+    for (const cAttackEntry& entry : entries) {
+        const std::string& n = entry.name;
+        if (n.empty() || n == kRanged || n == kRightHand || n == kPrimaryNatural || n == kAlternativeNatural) continue;
+        if (entry.isMelee()) ++count;
+    }
+    return count;
+}
+
+void cAttackList::relinkNaturalAttacks()
+{
+    for (cAttackEntry& entry : entries)
+        entry.naturalAttack = attacker != nullptr ? attacker->naturalAttackAt(entry.naturalAttackIndex) : nullptr;
+}
+
+void cAttackList::countHandsInUse(int& hands, const cWeapon* shield, const std::vector<const cWeapon*>& heldWeapons,
+                                  cGameServices* game) const
+{
+    bool singleNaturalAttack = false;
+    const cWeapon* rightHand = nullptr;
+    if (attacker != nullptr) {
+        const cNaturalAttack* first = attacker->naturalAttackAt(0);
+        singleNaturalAttack =
+            first != nullptr && first->attackCount == 1 && attacker->countNaturalAttacks(true) == 1;
+        if (cWeaponTable* weapons = currentModuleTables(game).weapons)
+            rightHand = attacker->equipment().rightHandWeapon(1, *weapons);
+    }
+    int total = 0;
+    if (shield != nullptr && shield->getCategory() == "Shield" && (rightHand != nullptr || !singleNaturalAttack))
+        total = 1;
+    for (const cWeapon* weapon : heldWeapons)
+        if (weapon != nullptr) total += weapon->getCategory() == "Two-handed weapon" ? 2 : 1;
+    hands = total;
 }

@@ -2,7 +2,7 @@
 // The small value records a creature is built of: {base, current} pairs, the
 // immunity and energy-resistance records, natural attacks, equipment, magic
 // effects and their stacking groups, special abilities, properties, the attack
-// options, the 26 modifier lists and the display and script state blocks.
+// options with their kinds, the 26 modifier lists and the display and script state blocks.
 //
 // All are plain values without virtual operations; copies are member by
 // member with deep-copied vectors. Pointers are non-owning.
@@ -301,6 +301,7 @@ struct cEnergyResistances
 // ---------------------------------------------------------------------------
 // Natural attacks.
 
+// One damage entry of a natural attack.
 struct cNaturalDamage
 {
     std::string damageType;   // "Bludgeoning", "Fire", "Strength loss" ...
@@ -308,18 +309,28 @@ struct cNaturalDamage
     std::int8_t dieType = 0;
     std::int8_t saveDC = 0;
     std::string saveType;     // "None", "Fortitude negates", "Reflex half" ...
+
+    // "Bludgeoning", "Slashing" or "Piercing".
+    bool isPhysical() const;
+    // "Fire", "Cold", "Electricity", "Acid", "Sonic", "Positive", "Negative" or "Force".
+    bool isEnergy() const;
+    // A loss or drain of one of the six ability scores ("Strength loss" ... "Charisma drain").
+    bool isAbilityLoss() const;
 };
 using cNaturalAttackDamage = cNaturalDamage;
 
+// One natural attack. The alternative category is written two ways,
+// "Alternative primary" (creature editor, base catalogue) and "Alternative
+// Primary" (character creation); the queries compare exactly and say which.
 struct cNaturalAttack
 {
-    std::string category;     // "Primary", "Secondary", "Alternative Primary"
+    std::string category;     // "Primary", "Secondary", "Alternative primary", "Alternative Primary"
     std::string name;         // "Bite", "Claw" ...
     std::string attackType;   // "Melee", "Melee touch", "Ranged", "Ranged touch"
     std::string projectile;   // "None", "Stone", "Arrow", "Blue ball" ...
     std::int8_t attackCount = 0;
     std::int8_t criticalThreat = 0;
-    std::int8_t criticalMultiplier = 0;
+    std::int8_t criticalMultiplier = 0;  // below 1 is read as 2 by the attack list
     std::vector<cNaturalDamage> damage;
 
     int damageCount() const { return static_cast<int>(damage.size()); }
@@ -327,6 +338,17 @@ struct cNaturalAttack
     const cNaturalDamage& damageAt(int index) const { return damage[static_cast<std::size_t>(index)]; }
     // Appends a copy of the damage entry.
     void addDamageEntry(const cNaturalDamage& entry) { damage.push_back(entry); }
+
+    // Empty texts, all numbers 0, no damage entries.
+    void init() { *this = cNaturalAttack(); }
+    // "Melee" or "Melee touch".
+    bool isMelee() const;
+    // "Ranged" or "Ranged touch".
+    bool isRanged() const;
+    // "Melee touch" or "Ranged touch".
+    bool isTouch() const;
+    // Whether a damage entry has exactly that kind ("Paralysis" ...).
+    bool hasDamageKind(const std::string& kind) const;
 };
 
 // ---------------------------------------------------------------------------
@@ -375,6 +397,10 @@ struct cEquipmentList
     // the slot is empty or the table has no record of that name.
     const cWeapon* torsoArmour(cWeaponTable& weapons) const;
     const cWeapon* rangedWeapon(cWeaponTable& weapons) const;
+    // The weapon record of the table named by the n-th right hand's entry
+    // (hand 1 is "Right hand"), or null when the hand is empty or the table
+    // has no such record.
+    cWeapon* rightHandWeapon(int hand, cWeaponTable& weapons) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -561,6 +587,12 @@ struct cSpecialAbilityList
     // Removes the first ability of that name and detail (an empty detail
     // matches any); nothing when there is none.
     void remove(const std::string& name, const std::string& detail);
+    // Gives the owner damage reduction points/bypass as a "Damage Reduction"
+    // ability (data byte 0 the points). Unless noFeats, a bypass of "-" gains 2
+    // for a "Greater Damage Reduction" feat, else 1 for an "Improved Damage
+    // Reduction" feat (any bracket group). An ability of that bypass (any, for
+    // an empty bypass) is overwritten; otherwise one is appended.
+    void setDamageReduction(int points, const std::string& bypass, bool noFeats);
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.
@@ -581,9 +613,13 @@ struct cNamedValue
 // ---------------------------------------------------------------------------
 // Attack options built for combat.
 
+// One way of attacking, told by its name: "Right Hand Weapon", "Off Hand
+// Weapon " + number, "Ranged Weapon", "Primary Natural Weapon", "Alternative
+// Primary Natural Weapon", "Secondary Natural Weapon " + number (from 1), or
+// "" (never counted).
 struct cAttackEntry
 {
-    std::string name;          // "Right Hand Weapon", "Off Hand Weapon ", "Ranged Weapon" ...
+    std::string name;
     std::string displayText;
     std::int32_t damageDieSize = 0;
     std::int32_t damageDiceCount = 0;
@@ -597,8 +633,16 @@ struct cAttackEntry
     cModifierList damageModifiers;
     cWeapon* weapon = nullptr;
     cNaturalAttack* naturalAttack = nullptr;
+    // Position of naturalAttack in the attacker's natural attacks, kept so the
+    // pointer can be found again when the attacker's record moves.
+    std::int32_t naturalAttackIndex = 0;
     std::uint8_t bane = 0;
     std::int32_t spareValue = 0;
+
+    // A melee attack: false for "Ranged Weapon", true for "Right Hand Weapon",
+    // the natural attack's kind for a primary, alternative or numbered
+    // secondary natural weapon, true for anything else.
+    bool isMelee() const;
 };
 
 struct cAttackList
@@ -616,6 +660,29 @@ struct cAttackList
     int size() const { return static_cast<int>(entries.size()); }
     cAttackEntry& at(int i) { return entries[static_cast<std::size_t>(i)]; }
     const cAttackEntry& at(int i) const { return entries[static_cast<std::size_t>(i)]; }
+    // The entry at i, or null when the list has none there.
+    cAttackEntry* entryAt(int i);
+    // Appends an entry (the list only ever grows at its end) and returns it.
+    cAttackEntry& append(const cAttackEntry& entry);
+
+    // The "Ranged Weapon" entry, else the first entry that is not a melee
+    // attack, else null. index (when given) receives the entry's position and
+    // is left alone when there is none.
+    cAttackEntry* findRangedOrOtherAttack(int* index = nullptr);
+    // Named melee entries other than "Ranged Weapon".
+    int countMeleeAttacks() const;
+    // The same without the right hand and the primary and alternative
+    // primary natural weapons: the off-hand and secondary natural entries.
+    int countExtraMeleeAttacks() const;
+    // Points every entry at the attacker's natural attack of its kept index
+    // (null when the attacker has none there, or there is no attacker).
+    void relinkNaturalAttacks();
+    // Hands taken by a shield and the held weapons: a shield (of category
+    // "Shield") one hand when a right-hand weapon is held or the attacker has
+    // more than a single natural attack, a two-handed weapon two, any other
+    // weapon one. The weapon table is the current module's of game.
+    void countHandsInUse(int& hands, const cWeapon* shield, const std::vector<const cWeapon*>& heldWeapons,
+                         cGameServices* game) const;
 };
 
 // ---------------------------------------------------------------------------

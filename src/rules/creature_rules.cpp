@@ -55,11 +55,7 @@ bool isSpellcaster(const cCreature& creature)
 
 int naturalAttackCount(const cCreature& creature)
 {
-    int count = 0;
-    for (const cNaturalAttack& attack : creature.naturalAttacks()) {
-        if (attack.category != "Alternative Primary") count += attack.attackCount;
-    }
-    return count;
+    return creature.totalNaturalAttackNumber();
 }
 
 int maxSpellLevel(const cCreature& creature, bool flag)
@@ -159,20 +155,7 @@ void appendNamedEntry(cSpecialAbilityList& list, const std::string& name)
 
 void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string& bypass, bool exact)
 {
-    if (!exact && bypass == "-" && list.owner) {
-        if (list.owner->hasFeat("Greater Damage Reduction", false, true))
-            amount += 2;
-        else if (list.owner->hasFeat("Improved Damage Reduction", false, true))
-            amount += 1;
-    }
-    cSpecialAbility* entry = list.findByNameAndDetail("Damage Reduction", bypass);
-    if (entry && !bypass.empty()) {
-        if (entry->data.empty()) entry->data.resize(1, 0);
-        entry->setDataByte(0, amount);
-        entry->detail = bypass;
-        return;
-    }
-    list.abilities.push_back(cSpecialAbility{"Damage Reduction", bypass, {static_cast<std::int8_t>(amount)}});
+    list.setDamageReduction(amount, bypass, exact);
 }
 
 int removeShortEffects(cCreature& creature)

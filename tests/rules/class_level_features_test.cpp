@@ -120,6 +120,7 @@ TEST_F(ClassLevelFeaturesTest, MonkRowsAndImmunities)
     cNaturalAttack punch;
     punch.category = "Primary";
     punch.name = "Fist";
+    punch.damage.push_back(cNaturalDamage{"Bludgeoning", 1, 3, 0, "None"});
     fist.naturalAttacks().push_back(punch);
     fist.sizeCategory().base = fist.sizeCategory().current = 3;
     applyClassLevelFeatures(fist, std::vector<std::int32_t>{95, 104}, nullptr, rules);

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the running game that rules tests hand to creatures and
-// creature lists: its own (empty) rules database and generator, and a record
-// of what the lists told it.
+// creature lists: its own (empty) rules database and generator, the current
+// module's tables a test gives it, and a record of what the lists told it.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,7 @@ public:
     void forgetCreature(const cCreature& creature) override { forgotten.push_back(creature.getTag()); }
     void creatureAppendedWhilePlaying(cCreatureList&) override { ++appendedWhilePlaying; }
     void setCreatureListLoading(bool loading) override { loadingFlags.push_back(loading); }
+    cModuleTables getCurrentModuleTables() override { return moduleTables; }
 
     cRulesData rules;
     tRandomGenerator random{1};
@@ -28,18 +29,15 @@ public:
     std::vector<std::string> forgotten;
     int appendedWhilePlaying = 0;
     std::vector<bool> loadingFlags;
+    // The current module's tables: none unless a test points them at its own.
+    cModuleTables moduleTables;
 };
 
 // A game whose current module has a spell list of its own.
 class FakeGameWithModuleSpells : public FakeGameServices
 {
 public:
-    cModuleTables getCurrentModuleTables() override
-    {
-        cModuleTables tables;
-        tables.spells = &spells;
-        return tables;
-    }
+    FakeGameWithModuleSpells() { moduleTables.spells = &spells; }
     cSpellList spells;
 };
 

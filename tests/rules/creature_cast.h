@@ -1,0 +1,259 @@
+// A small cast of creatures built in code from the game's rules: real class
+// and race names, feat texts, ability scores, equipment entries (items of the
+// base weapon list), special abilities and natural attacks. Each is a plain
+// value with base and current statistics set alike (no recompute has run),
+// belongs to no creature list and has no game services; tests that need
+// either add them.
+//
+// | creature        | class (level) | race, size         | carries                                          |
+// |-----------------|---------------|--------------------|--------------------------------------------------|
+// | castFighter     | Fighter 4     | Human, Medium      | Longsword, Heavy shield, Chainmail, Longbow      |
+// | castWizard      | Wizard 5      | Elf, Medium        | Quarterstaff, Robe, Light crossbow; spells       |
+// | castCleric      | Cleric 3      | Dwarf, Medium      | Heavy mace, Heavy shield, Chainmail; spells      |
+// | castMonk        | Monk 6        | Human, Medium      | Robe; 1d10 fist, Flurry Of Blows, Stunning Fist  |
+// | castRogue       | Rogue 5       | Halfling, Small    | Short sword + Dagger, Leather, Shortbow          |
+// | castMultiClass  | Mage Knight 6 | Human, Medium      | Longsword + Battleaxe, Chainmail; spells         |
+// | castDragon      | Dragon (10 HD)| Dragon, Large      | bite, claws, wings, fire breath, DR 5/Magic      |
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/creature.h"
+
+namespace creaturecast {
+
+// Both halves of a pair.
+inline void setBoth(cBytePair& pair, int value)
+{
+    pair.base = static_cast<std::int8_t>(value);
+    pair.current = static_cast<std::int8_t>(value);
+}
+
+// Identity, class and level, size (rules size index: 2 Small, 3 Medium, 4 Large),
+// the six ability scores, hit dice and hit points.
+inline cCreature castBase(const std::string& name, const std::string& race, const std::string& type,
+                          const std::string& className, int level, int size,
+                          const std::vector<int>& abilities, int hitPoints)
+{
+    cCreature c;
+    c.setName(name);
+    c.setTag(name);
+    c.setRace(race);
+    c.setCreatureType(type);
+    c.setClassName(className);
+    setBoth(c.classLevel(), level);
+    setBoth(c.sizeCategory(), size);
+    setBoth(c.squareSize(), size >= 4 ? 2 : 1);
+    cBytePair* scores[] = {&c.strength(), &c.dexterity(), &c.constitution(),
+                           &c.intelligence(), &c.wisdom(), &c.charisma()};
+    for (std::size_t k = 0; k < 6; ++k) setBoth(*scores[k], abilities[k]);
+    c.hitDice().base = c.hitDice().current = static_cast<float>(level);
+    c.maxHitPoints().base = c.maxHitPoints().current = hitPoints;
+    c.setHitPoints(hitPoints);
+    c.speed().base = c.speed().current = size <= 2 ? 20 : 30;
+    return c;
+}
+
+inline void castFeats(cCreature& c, const std::vector<std::string>& feats)
+{
+    for (const std::string& feat : feats) c.featList().push_back(feat);
+    c.rebuildFeatIndex();
+}
+
+// Equipment entries {item, slot}; "Ammunition" entries carry 20 uses.
+inline void castEquip(cCreature& c, const std::vector<std::pair<std::string, std::string>>& items)
+{
+    for (const auto& item : items) {
+        cEquipmentEntry entry;
+        entry.itemName = item.first;
+        entry.slotName = item.second;
+        entry.usesLeft = item.second == "Ammunition" ? 20 : 0;
+        c.equipment().entries.push_back(entry);
+        c.equipment().order.push_back(c.equipment().size() - 1);
+    }
+}
+
+inline void castAbilities(cCreature& c, const std::vector<cSpecialAbility>& abilities)
+{
+    for (const cSpecialAbility& ability : abilities) c.specialAbilities().abilities.push_back(ability);
+}
+
+// A race's unarmed strike: one primary melee attack of 1dN bludgeoning.
+inline void castFist(cCreature& c, int die)
+{
+    c.addNaturalAttack("Primary", "Fist", "Melee", 1, 20, "None", "Bludgeoning", 1, die, 0, "None", "", 0, 0, 0,
+                       "None");
+}
+
+// A caster's spells, castings per day of levels 1 up, and caster level.
+inline void castSpells(cCreature& c, const std::vector<std::string>& spells, const std::vector<int>& perDay,
+                       int casterLevel)
+{
+    for (const std::string& spell : spells) c.spells().push_back(spell);
+    for (int n : perDay) c.spellSlots().push_back(cSpellSlotPair{static_cast<std::int8_t>(n), static_cast<std::int8_t>(n)});
+    c.rebuildSpellIndexes();
+    c.setBaseCasterLevel(casterLevel);
+}
+
+// Fighter 4, Human: Str 16, Dex 13, Con 14, Int 10, Wis 12, Cha 10; base
+// attack 4; armour, shield and martial weapon-group proficiencies, "[All]
+// Two-Weapon Fighting", "[All] Cleave", "[Fighter] Damage Focus". Longsword in
+// "Right hand", Heavy shield in "Left hand", Chainmail on "Torso", Longbow as
+// "Ranged weapon" with 20 Arrows. Natural attack: the Human fist, 1d3.
+inline cCreature castFighter()
+{
+    cCreature c = castBase("Aldric", "Human", "Humanoid", "Fighter", 4, 3, {16, 13, 14, 10, 12, 10}, 38);
+    setBoth(c.baseAttackBonus(), 4);
+    castFeats(c, {"[All] Light Armour Proficiency", "[All] Medium Armour Proficiency",
+                  "[All] Heavy Armour Proficiency", "[All] Light Shield Proficiency",
+                  "[All] Heavy Shield Proficiency", "[All] Weapon Group Proficiency Simple Weapons",
+                  "[All] Weapon Group Proficiency One-Handed Swords", "[All] Weapon Group Proficiency Bows",
+                  "[All] Two-Weapon Fighting", "[All] Cleave", "[Fighter] Damage Focus"});
+    castEquip(c, {{"Longsword", "Right hand"},
+                  {"Heavy shield", "Left hand"},
+                  {"Chainmail", "Torso"},
+                  {"Longbow", "Ranged weapon"},
+                  {"Arrow", "Ammunition"}});
+    castFist(c, 3);
+    return c;
+}
+
+// Wizard 5, Elf: Str 8, Dex 14, Con 12, Int 17, Wis 12, Cha 10; "[Wizard]
+// Spell Focus Evocation", "[Wizard] Improved Magic Missile", a raven familiar
+// and the Red Moon attunement. Spells "Magic Missile", "Sleep", "Mage Armour",
+// "Burning Hands", "Fireball", "Hold Person"; 4/3/2 castings of levels 1-3.
+// Quarterstaff in "Right hand", Robe on "Torso", Light crossbow. Fist 1d3.
+inline cCreature castWizard()
+{
+    cCreature c = castBase("Ysolde", "Elf", "Humanoid", "Wizard", 5, 3, {8, 14, 12, 17, 12, 10}, 22);
+    setBoth(c.baseAttackBonus(), 2);
+    castFeats(c, {"[All] Weapon Group Proficiency Simple Weapons", "[Wizard] Spell Focus Evocation",
+                  "[Wizard] Improved Magic Missile", "[Class] Familiar, Raven (+2 Initiative)",
+                  "[Class] Attunement, Red Moon (+1 Evocation, -1 Alteration)"});
+    castSpells(c, {"Magic Missile", "Sleep", "Mage Armour", "Burning Hands", "Fireball", "Hold Person"}, {4, 3, 2}, 5);
+    castEquip(c, {{"Quarterstaff", "Right hand"}, {"Robe", "Torso"}, {"Light crossbow", "Ranged weapon"}});
+    castFist(c, 3);
+    return c;
+}
+
+// Cleric 3, Dwarf: Str 14, Dex 10, Con 16, Int 10, Wis 16, Cha 12; light and
+// medium armour and shield proficiencies, the Healing and War domain powers,
+// "[Cleric] Extra Turning"; "Turn Undead" 4 of 4 uses. Spells "Bless",
+// "Cure Light Wounds", "Cure Moderate Wounds"; 3/2 castings. Heavy mace,
+// Heavy shield, Chainmail. Fist 1d3.
+inline cCreature castCleric()
+{
+    cCreature c = castBase("Brenna", "Dwarf", "Humanoid", "Cleric", 3, 3, {14, 10, 16, 10, 16, 12}, 27);
+    setBoth(c.baseAttackBonus(), 2);
+    castFeats(c, {"[All] Light Armour Proficiency", "[All] Medium Armour Proficiency",
+                  "[All] Light Shield Proficiency", "[All] Heavy Shield Proficiency",
+                  "[All] Weapon Group Proficiency Simple Weapons", "[Class] Domain Power Healing",
+                  "[Class] Domain Power War", "[Cleric] Extra Turning"});
+    castSpells(c, {"Bless", "Cure Light Wounds", "Cure Moderate Wounds"}, {3, 2}, 3);
+    castAbilities(c, {{"Turn Undead", "None", {4, 4}}});
+    castEquip(c, {{"Heavy mace", "Right hand"}, {"Heavy shield", "Left hand"}, {"Chainmail", "Torso"}});
+    castFist(c, 3);
+    return c;
+}
+
+// Monk 6, Human: Str 14, Dex 15, Con 12, Int 10, Wis 16, Cha 8; the Way Of The
+// Heavens with "[All] Weapon Finesse" and "[Class] Greater Weapon Finesse",
+// "[Monk] Extra Stunning Fist"; "Flurry Of Blows", "Stunning Fist" 6 of 6,
+// "Monk Dodge Bonus" 1, "Ki Strike" 1. Robe on "Torso", nothing in the hands.
+// Natural attack: the fist at the monk's level-6 damage, 1d10.
+inline cCreature castMonk()
+{
+    cCreature c = castBase("Kesh", "Human", "Humanoid", "Monk", 6, 3, {14, 15, 12, 10, 16, 8}, 39);
+    setBoth(c.baseAttackBonus(), 4);
+    castFeats(c, {"[Class] Way Of The Heavens", "[All] Weapon Finesse", "[Class] Greater Weapon Finesse",
+                  "[Monk] Extra Stunning Fist"});
+    castAbilities(c, {{"Flurry Of Blows", "None", {2, 2, 2, 0, 0, 0}},
+                      {"Stunning Fist", "None", {6, 6}},
+                      {"Monk Dodge Bonus", "None", {1}},
+                      {"Ki Strike", "None", {1}}});
+    castEquip(c, {{"Robe", "Torso"}});
+    c.addNaturalAttack("Primary", "Fist", "Melee", 1, 20, "None", "Bludgeoning", 1, 10, 0, "None", "", 0, 0, 0,
+                       "None");
+    return c;
+}
+
+// Rogue 5, Halfling (Small): Str 10, Dex 17, Con 12, Int 14, Wis 10, Cha 12;
+// "[All] Two-Weapon Fighting", "[All] Weapon Finesse", "[Class] Evasion",
+// "[Class] Tumble", "[Class] Bypass Enemy"; "Sneak Attack" 3d6. Short sword in
+// "Right hand" and Dagger in "Left hand" (a light off-hand weapon), Leather,
+// Shortbow. Fist 1d2.
+inline cCreature castRogue()
+{
+    cCreature c = castBase("Pip", "Halfling", "Humanoid", "Rogue", 5, 2, {10, 17, 12, 14, 10, 12}, 28);
+    setBoth(c.baseAttackBonus(), 3);
+    castFeats(c, {"[All] Light Armour Proficiency", "[All] Weapon Group Proficiency Simple Weapons",
+                  "[All] Weapon Group Proficiency Light Swords", "[All] Weapon Group Proficiency Bows",
+                  "[All] Two-Weapon Fighting", "[All] Weapon Finesse", "[Class] Evasion", "[Class] Tumble",
+                  "[Class] Bypass Enemy"});
+    castAbilities(c, {{"Sneak Attack", "None", {6, 3}}});
+    castEquip(c, {{"Short sword", "Right hand"},
+                  {"Dagger", "Left hand"},
+                  {"Leather", "Torso"},
+                  {"Shortbow", "Ranged weapon"}});
+    castFist(c, 2);
+    return c;
+}
+
+// The game keeps one class per creature; a character of two callings is one
+// of its hybrid classes. Mage Knight 6, Human, fighter and wizard in one: Str
+// 15, Dex 12, Con 13, Int 15, Wis 10, Cha 10; medium armour and sword and axe
+// proficiencies and "[Mage Knight] Spell Focus Wizard Evocation", but not
+// "[All] Two-Weapon Fighting". Spells "Magic Missile", "Burning Hands",
+// "Mage Armour"; 3/1 castings. Longsword in "Right hand" and Battleaxe (a
+// one-handed, not light, weapon) in "Left hand", Chainmail. Fist 1d3.
+inline cCreature castMultiClass()
+{
+    cCreature c = castBase("Corvin", "Human", "Humanoid", "Mage Knight", 6, 3, {15, 12, 13, 15, 10, 10}, 36);
+    setBoth(c.baseAttackBonus(), 6);
+    castFeats(c, {"[All] Light Armour Proficiency", "[All] Medium Armour Proficiency",
+                  "[All] Weapon Group Proficiency One-Handed Swords", "[All] Weapon Group Proficiency Axes",
+                  "[Mage Knight] Spell Focus Wizard Evocation"});
+    castSpells(c, {"Magic Missile", "Burning Hands", "Mage Armour"}, {3, 1}, 6);
+    castEquip(c, {{"Longsword", "Right hand"}, {"Battleaxe", "Left hand"}, {"Chainmail", "Torso"}});
+    castFist(c, 3);
+    return c;
+}
+
+// A young fire dragon, a monster without a class (its class text is its
+// creature type "Dragon"), 10 hit dice, Large (2 x 2 squares): Str 21, Dex 10,
+// Con 17, Int 12, Wis 13, Cha 12; natural armour 9; "[All] Multiattack",
+// "[All] Improved Initiative". Natural attacks, in order: a primary bite (1
+// attack, 2d6 piercing and 1d6 fire), secondary claws (2 attacks, 1d8
+// slashing), secondary wings (2 attacks, 1d6 bludgeoning). Special abilities:
+// "Breath Weapon" "Fire Damage" (a 30-foot cone of 6d10, standard action,
+// once every 1d4 rounds, ready) and "Damage Reduction" 5/"Magic". Immune to fire.
+inline cCreature castDragon()
+{
+    cCreature c = castBase("Young Fire Dragon", "Dragon", "Dragon", "Dragon", 10, 4, {21, 10, 17, 12, 13, 12}, 105);
+    c.setBaseHitDice(10.0f);
+    setBoth(c.baseAttackBonus(), 10);
+    setBoth(c.naturalArmour(), 9);
+    c.setChallengeRating(7.0f);
+    c.setAllegiance("Attacks the PCs and their allies");
+    castFeats(c, {"[All] Multiattack", "[All] Improved Initiative"});
+    c.addNaturalAttack("Primary", "Bite", "Melee", 1, 20, "None", "Piercing", 2, 6, 0, "None", "Fire", 1, 6, 0,
+                       "None");
+    c.addNaturalAttack("Secondary", "Claw", "Melee", 2, 20, "None", "Slashing", 1, 8, 0, "None", "", 0, 0, 0,
+                       "None");
+    c.addNaturalAttack("Secondary", "Wing", "Melee", 2, 20, "None", "Bludgeoning", 1, 6, 0, "None", "", 0, 0, 0,
+                       "None");
+    castAbilities(c, {{"Breath Weapon", "Fire Damage", {0, 30, 10, 6, 2, 4, 1, 0, 0}},
+                      {"Damage Reduction", "Magic", {5}}});
+    if (cBytePair* fire = c.immunities().slotByName("Fire")) fire->base = fire->current = kImmunityImmune;
+    return c;
+}
+
+// The whole cast, in the order above.
+inline std::vector<cCreature> wholeCast()
+{
+    return {castFighter(), castWizard(), castCleric(), castMonk(), castRogue(), castMultiClass(), castDragon()};
+}
+
+}  // namespace creaturecast
