@@ -10,6 +10,7 @@
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 #include "rules/creature_token_hooks.h"
+#include "rules/monster_groups.h"
 #include "ui/gui_context.h"
 
 namespace {
@@ -70,6 +71,13 @@ void installCreatureTokenHooks()
     hooks.markPlacementChanged = markPlacementChangedHook;
     hooks.settleOnSquare = settleOnSquareHook;
     hooks.squareAt = squareAtHook;
+}
+
+void installMonsterGroupHooks()
+{
+    monsterGroupHooks().setTokenHighlighted = [](cCreatureToken* token, bool highlighted) {
+        token->setHighlighted(highlighted);
+    };
 }
 
 // ---------------------------------------------------------------------------
@@ -261,6 +269,7 @@ void cTokenSelection::setDestinationsToStepTargets()
 cCreatureTokenList::cCreatureTokenList()
 {
     installCreatureTokenHooks();
+    installMonsterGroupHooks();
     tokens.reserve(kReservedTokens);
     effects.reserve(kReservedEffects);
     selection.setList(this);

@@ -1,5 +1,5 @@
 // Operations of the creature's sub-records: the immunity merge, the immunity
-// and energy lookups by name, the equipment list and the special-ability finds.
+// and energy lookups by name and the special-ability finds.
 #include "rules/creature.h"
 
 #include <map>
@@ -293,38 +293,6 @@ void cEnergyResistances::clear(int energy)
     if (energy < 0 || energy >= kEnergyCount) return;
     resistances[energy].bytePairClear();
     sources[energy] = nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// Equipment
-
-cEquipmentList::cEquipmentList()
-{
-    entries.reserve(kReservedEntries);
-    order.reserve(kReservedEntries);
-}
-
-cEquipmentList::cEquipmentList(const cEquipmentList& other) : cEquipmentList()
-{
-    *this = other;
-}
-
-cEquipmentList& cEquipmentList::operator=(const cEquipmentList& other)
-{
-    if (&other == this) return *this;
-    // Keep at least the room a new list has, so a copy grows as late as the original.
-    if (entries.capacity() < kReservedEntries) entries.reserve(kReservedEntries);
-    if (order.capacity() < kReservedEntries) order.reserve(kReservedEntries);
-    entries = other.entries;
-    order = other.order;
-    return *this;
-}
-
-int cEquipmentList::indexOf(const cEquipmentEntry* entry) const
-{
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (&entries[i] == entry) return static_cast<int>(i);
-    return -1;
 }
 
 // ---------------------------------------------------------------------------
