@@ -419,6 +419,8 @@ struct cEquipmentList
                                 const cEquipmentEntry* container = nullptr) const;
     cEquipmentEntry* ammunitionEntry() { return find("Ammunition", 0); }
     cEquipmentEntry* rangedWeaponEntry() { return find("Ranged weapon", 0); }
+    const cEquipmentEntry* ammunitionEntry() const { return find("Ammunition", 0); }
+    const cEquipmentEntry* rangedWeaponEntry() const { return find("Ranged weapon", 0); }
     // Item names of the fixed slots; "" when there is no entry.
     std::string ammunitionName() const;
     std::string rangedWeaponName() const;
