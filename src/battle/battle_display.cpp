@@ -141,13 +141,7 @@ void cBattleState::startActivation(cSpell* spell, cCreature* creature)
         m_itemUse.setWand(true);
         m_itemUse.setSpell(spell);
         m_itemUse.setUser(creature);
-        cEquipmentEntry* rightHand = nullptr;
-        for (cEquipmentEntry& entry : creature->equipment().entries)
-            if (entry.slotName == "Right hand") {
-                rightHand = &entry;
-                break;
-            }
-        m_itemUse.setEquipmentEntry(rightHand);
+        m_itemUse.setEquipmentEntry(creature->equipment().find("Right hand", 0));
     }
 }
 

@@ -129,6 +129,10 @@ public:
     void setMarked(bool v) { marked = v ? 1 : 0; }
     bool isHovered() const { return hovered != 0; }
     void setHovered(bool v) { hovered = v ? 1 : 0; }
+    // Picked out in the module editor (its creature list or monster groups):
+    // the map view outlines the token in red.
+    bool isHighlighted() const { return editorHighlighted != 0; }
+    void setHighlighted(bool v) { editorHighlighted = v ? 1 : 0; }
     int getRendererFlagA() const { return rendererFlagA; }
     void setRendererFlagA(int v) { rendererFlagA = static_cast<uint8_t>(v); }
     int getRendererFlagB() const { return rendererFlagB; }
@@ -275,6 +279,7 @@ private:
     std::optional<cTokenShapes> shapes;
     uint8_t marked = 0;
     uint8_t hovered = 0;
+    uint8_t editorHighlighted = 0;
     uint8_t rendererFlagA = 0;
     uint8_t rendererFlagB = 0;
     int32_t squareX = 0;

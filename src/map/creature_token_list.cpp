@@ -10,6 +10,7 @@
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 #include "rules/creature_token_hooks.h"
+#include "rules/monster_groups.h"
 #include "ui/gui_context.h"
 
 namespace {
@@ -84,6 +85,13 @@ void installCreatureTokenHooks()
     hooks.squareAt = squareAtHook;
     hooks.markEffectIconsChanged = markEffectIconsChangedHook;
     hooks.isModulePlaying = isModulePlayingHook;
+}
+
+void installMonsterGroupHooks()
+{
+    monsterGroupHooks().setTokenHighlighted = [](cCreatureToken* token, bool highlighted) {
+        token->setHighlighted(highlighted);
+    };
 }
 
 // ---------------------------------------------------------------------------
@@ -275,6 +283,7 @@ void cTokenSelection::setDestinationsToStepTargets()
 cCreatureTokenList::cCreatureTokenList()
 {
     installCreatureTokenHooks();
+    installMonsterGroupHooks();
     tokens.reserve(kReservedTokens);
     effects.reserve(kReservedEffects);
     selection.setList(this);

@@ -184,3 +184,5 @@ private:
 // Installs the creature record's hooks into the map code (done by every token
 // list; installing twice is harmless).
 void installCreatureTokenHooks();
+// Installs the token highlight the monster-group operations of a creature list use.
+void installMonsterGroupHooks();

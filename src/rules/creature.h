@@ -988,6 +988,22 @@ public:
     // ---- equipment entries, slots, armour, shield and hand tests, ammunition
     //
     //
+    // The entry of any equipment list at a location and position (inside the
+    // container when one is given); see cEquipmentList::find. Null when none.
+    static cEquipmentEntry* findEquipment(cEquipmentList& list, const std::string& location, int position,
+                                          const cEquipmentEntry* container = nullptr);
+    static const cEquipmentEntry* findEquipment(const cEquipmentList& list, const std::string& location,
+                                                int position, const cEquipmentEntry* container = nullptr);
+    // The first right hand holds a wand of the current module's weapon list
+    // with a stored spell, and its entry has uses left. spellName (when
+    // given) is cleared, and receives the spell when the answer is true.
+    bool rightHandChargedWand(cGameServices* game, std::string* spellName = nullptr) const;
+    // Whether the creature should rather fight with its ranged weapon: special
+    // arrows, a dearer ranged weapon, or (without Weapon Finesse) a ranged
+    // weapon and Dexterity at least 2 above Strength.
+    bool prefersRangedAttack(cWeaponTable* weapons) const;
+    // Every script name "" and the script flag 0.
+    void clearScripts();
 
     // ---- attack list, natural attacks, damage reduction, two-weapon fighting
     //
@@ -1134,12 +1150,6 @@ private:
     // Reduction" effect at that effect.
     void repointEffectGroups() noexcept;
 };
-
-// Shows or hides a monster group: the leader's show flag is flipped, and every
-// creature that names the leader as its leader (the leader too) gets the new
-// flag. Nothing without a leader or with an empty leader tag. newValue, when
-// given, receives the new flag.
-void toggleGroupShown(cCreatureList& list, const std::string& groupName, std::uint8_t* newValue);
 
 // Writes one condition flag by position (for the flag tables and their users).
 void creatureSetConditionFlagAt(cCreature& creature, int position, int value);

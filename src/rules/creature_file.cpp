@@ -99,9 +99,7 @@ void readEquipmentEntry(cEquipmentEntry& entry, std::FILE* file, int depth)
     entry.slotName = readString(file);
     entry.position = static_cast<std::int8_t>(readByte(file));
     entry.usesLeft = readInt32(file);
-    entry.inUse = 0;
-    entry.held = 0;
-    entry.runtimeValue = 0;
+    entry.reloadPending = 0;
     // The contents count is one signed byte: a negative one, one larger than
     // what is left, or containers nested absurdly deep mean a damaged file.
     const int count = readByte(file);

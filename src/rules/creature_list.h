@@ -16,6 +16,8 @@
 #include "base/flagged_int.h"
 #include "rules/creature.h"
 
+class cEditorMapWindows;
+
 // What a creature list needs of the game around it (battle state, map tokens,
 // party), installed by those subsystems when they start. A hook left null does
 // nothing.
@@ -108,6 +110,23 @@ public:
     std::vector<cCreature*> followersOf(const std::string& leaderTag, bool withoutLeader);
     // False (and nothing changed) when some creature already has the new name.
     bool renameGroup(const std::string& oldGroup, const std::string& newGroup);
+
+    // ---- encounter level and monster groups ----------------------------------------
+    // The encounter level of the creatures fought together: the level of each
+    // run of equal challenge ratings, combined from the lowest rating up. 0
+    // for no creatures.
+    static float encounterLevel(const std::vector<const cCreature*>& creatures);
+    // Flips the group mark of the group's leader and gives the new mark to
+    // every creature that follows the leader (the leader too); newMark (when
+    // given) receives it. The editor (or, when none is given, the one reached
+    // through the leader's map token) places the creatures of each of their
+    // maps again. Nothing without a leader or with an empty leader tag.
+    void toggleGroupMark(const std::string& groupName, std::uint8_t* newMark, cEditorMapWindows* editor);
+    // Highlights the map token of creature index and clears the others'.
+    void highlightCreatureToken(std::int32_t index);
+    // On the leader's map, highlights the tokens of the group's members and
+    // clears the others'; tokens on other maps are left alone.
+    void highlightGroupTokens(const std::string& groupName);
 
     // ---- whole-list operations ----------------------------------------------------
     cCreatureList& assignFrom(const cCreatureList& source);

@@ -192,7 +192,7 @@ bool cCreature::canTurnCreature(const cCreature& target) const
 
 void cCreature::applyArmourRules(cWeaponTable& weapons)
 {
-    const cWeapon* armour = equipment_.torsoArmour(weapons);
+    const cWeapon* armour = equipment_.torsoArmour(&weapons);
     if (!armour) return;
     const std::string group = armour->getGroup();
     const std::string originator = textBeforeUnderscore(armour->getName());
@@ -229,7 +229,7 @@ void cCreature::applyArmourRules(cWeaponTable& weapons)
 
 void cCreature::applyRangedProficiency(cWeaponTable& weapons)
 {
-    const cWeapon* weapon = equipment_.rangedWeapon(weapons);
+    const cWeapon* weapon = equipment_.rangedWeapon(&weapons);
     if (!weapon) return;
     // Only the weapon and shield groups count here: a ranged item of no group,
     // of "Clothing" or of an armour group is used without proficiency.

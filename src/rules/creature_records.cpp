@@ -302,38 +302,6 @@ void cEnergyResistances::clear(int energy)
 }
 
 // ---------------------------------------------------------------------------
-// Equipment
-
-cEquipmentList::cEquipmentList()
-{
-    entries.reserve(kReservedEntries);
-    order.reserve(kReservedEntries);
-}
-
-cEquipmentList::cEquipmentList(const cEquipmentList& other) : cEquipmentList()
-{
-    *this = other;
-}
-
-cEquipmentList& cEquipmentList::operator=(const cEquipmentList& other)
-{
-    if (&other == this) return *this;
-    // Keep at least the room a new list has, so a copy grows as late as the original.
-    if (entries.capacity() < kReservedEntries) entries.reserve(kReservedEntries);
-    if (order.capacity() < kReservedEntries) order.reserve(kReservedEntries);
-    entries = other.entries;
-    order = other.order;
-    return *this;
-}
-
-int cEquipmentList::indexOf(const cEquipmentEntry* entry) const
-{
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (&entries[i] == entry) return static_cast<int>(i);
-    return -1;
-}
-
-// ---------------------------------------------------------------------------
 // Special abilities
 
 cSpecialAbility* cSpecialAbilityList::find(const std::string& name)
@@ -511,7 +479,7 @@ void cAttackList::countHandsInUse(int& hands, const cWeapon* shield, const std::
         singleNaturalAttack =
             first != nullptr && first->attackCount == 1 && attacker->countNaturalAttacks(true) == 1;
         if (cWeaponTable* weapons = currentModuleTables(game).weapons)
-            rightHand = attacker->equipment().rightHandWeapon(1, *weapons);
+            rightHand = attacker->equipment().rightHandWeapon(weapons, 1);
     }
     int total = 0;
     if (shield != nullptr && shield->getCategory() == "Shield" && (rightHand != nullptr || !singleNaturalAttack))

@@ -13,12 +13,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/flagged_int.h"
 #include "base/modifier_list.h"
 #include "rules/creature_fwd.h"
 
 class cWeapon;
 class cWeaponTable;
 class cItem;
+class cItemTable;
+class cWeaponTable;
 
 // ---------------------------------------------------------------------------
 // {base, current} pairs. The base is the creature's own value (what editors set
@@ -353,24 +356,60 @@ struct cNaturalAttack
 
 // ---------------------------------------------------------------------------
 // Equipment.
+//
+// An entry's location is a body slot ("Head", "Torso", "Right hand", "Left
+// hand 2", "Ranged weapon", "Ammunition" ...), "Backpack" (positions 1 to
+// 16), "Bag" (inside a container, positions 1 to 8) or "Unspecified" (given
+// but not placed yet). An empty slot is an absent entry or one named "" or
+// "None". Lookups that find nothing answer null, "", 0 or a clear
+// cFlaggedInt; removals by position outside the list change nothing.
 
 struct cEquipmentEntry
 {
-    std::string itemName;
+    std::string itemName;           // an item or weapon record; "Gold" for coins; "" or "None": no item
     std::uint8_t dropOnDeath = 0;   // dropped as loot when the creature is killed
-    std::string slotName;           // "Head", "Right hand", "Backpack", "Bag" ...
-    std::int8_t position = 0;       // position within the backpack or bag
-    std::int32_t usesLeft = 0;      // for "Gold": the number of coins
-    std::vector<cEquipmentEntry> contents;
-    // Not stored in files.
-    std::uint8_t inUse = 0;
-    std::uint8_t held = 0;
-    std::int32_t runtimeValue = 0;
+    std::string slotName;           // the location: "Head", "Right hand", "Backpack", "Bag" ...
+    std::int8_t position = 0;       // 1-16 in the backpack, 1-8 in a bag, else 0
+    std::int32_t usesLeft = 0;      // stack size or charges left; for "Gold" the number of coins
+    std::vector<cEquipmentEntry> contents; // a container's entries
+    // Not stored in files: the "Ranged weapon" must be reloaded before it fires again.
+    std::uint8_t reloadPending = 0;
+
+    std::int32_t getCharges() const { return usesLeft; }
+    void setCharges(std::int32_t value) { usesLeft = value; }
 
     int contentCount() const { return static_cast<int>(contents.size()); }
     cEquipmentEntry& contentAt(int index) { return contents[static_cast<std::size_t>(index)]; }
     const cEquipmentEntry& contentAt(int index) const { return contents[static_cast<std::size_t>(index)]; }
+
+    // Assignment from another entry (itself: nothing changes): cleared, then
+    // every field and the contents copied.
+    void assign(const cEquipmentEntry& other);
+    void copyFrom(const cEquipmentEntry& other);
+    // Drop flag, position, uses and reload mark become 0 and the contents go;
+    // name and location stay.
+    void clear();
+    void clearContents() { contents.clear(); }
+    void addContent(const cEquipmentEntry& entry) { contents.push_back(entry); }
+    // The first content entry at that location and position, or null.
+    cEquipmentEntry* findContent(const std::string& location, int position);
+    const cEquipmentEntry* findContent(const std::string& location, int position) const;
+    // Removes the first content entry at that location and position; false when none.
+    bool removeContent(const std::string& location, int position);
+    // Removes the content entry at the index; false (nothing changed) outside the contents.
+    bool removeContentAt(int index);
+    // The index of the first content entry with the same name, drop flag,
+    // location, position and uses (contents and reload mark not compared).
+    cFlaggedInt indexOfContent(const cEquipmentEntry& entry) const;
+    // In the backpack or a bag.
+    bool isInContainer() const;
+    // On the body: none of the container, list, floor and not-placed locations.
+    bool isInBodySlot() const;
 };
+
+// The location of a hand: "Right hand" / "Left hand" for the first pair (a
+// hand number below 2), else followed by a blank and the number ("Left hand 2").
+std::string handLocation(const std::string& side, int handNumber);
 
 struct cEquipmentList
 {
@@ -386,27 +425,125 @@ struct cEquipmentList
     cEquipmentList& operator=(cEquipmentList&&) = default;
 
     int size() const { return static_cast<int>(entries.size()); }
+    // The caller keeps the index inside the list.
     cEquipmentEntry& at(int index) { return entries[static_cast<std::size_t>(index)]; }
     const cEquipmentEntry& at(int index) const { return entries[static_cast<std::size_t>(index)]; }
-    cEquipmentEntry& indexedEntry(int k) { return at(order[static_cast<std::size_t>(k)]); }
+    // The entry named by the k-th inventory-order index; null when k or the
+    // index it holds lies outside the lists.
+    cEquipmentEntry* indexedEntry(int k);
     // Position of the entry at this address, or -1 when it is not in the list.
     int indexOf(const cEquipmentEntry* entry) const;
     cEquipmentList& asList() { return *this; }
     const cEquipmentList& asList() const { return *this; }
-    // The weapon record named by the "Torso" or "Ranged weapon" entry; null when
-    // the slot is empty or the table has no record of that name.
-    const cWeapon* torsoArmour(cWeaponTable& weapons) const;
-    const cWeapon* rangedWeapon(cWeaponTable& weapons) const;
-    // The weapon record of the table named by the n-th right hand's entry
-    // (hand 1 is "Right hand"), or null when the hand is empty or the table
-    // has no such record.
-    cWeapon* rightHandWeapon(int hand, cWeaponTable& weapons) const;
+
+    // ---- entries by location and position
+    // The first top-level entry at the location and position; with a
+    // container, the first top-level entry at the container's own location
+    // and position is taken and its content entry at the location and
+    // position answered (one level deep). Null when there is none.
+    cEquipmentEntry* find(const std::string& location, int position, const cEquipmentEntry* container = nullptr);
+    const cEquipmentEntry* find(const std::string& location, int position,
+                                const cEquipmentEntry* container = nullptr) const;
+    cEquipmentEntry* ammunitionEntry() { return find("Ammunition", 0); }
+    cEquipmentEntry* rangedWeaponEntry() { return find("Ranged weapon", 0); }
+    const cEquipmentEntry* ammunitionEntry() const { return find("Ammunition", 0); }
+    const cEquipmentEntry* rangedWeaponEntry() const { return find("Ranged weapon", 0); }
+    // Item names of the fixed slots; "" when there is no entry.
+    std::string ammunitionName() const;
+    std::string rangedWeaponName() const;
+    std::string torsoName() const;
+    // The hands count from 1 (see handLocation).
+    std::string leftHandName(int hand) const;
+    std::string rightHandName(int hand) const;
+    // Uses of the "Right hand" entry, 0 without one.
+    std::int32_t rightHandUses() const;
+    // How many of the backpack positions 1 to 16 hold no item.
+    int freeBackpackPositions() const;
+    // The first of the positions 1 to 8 of the container that holds no item.
+    cFlaggedInt freeBagPosition(const cEquipmentEntry& container) const;
+    // A top-level entry (not one in a bag) is "Thieves' Tools".
+    bool hasThievesTools() const;
+    // Removal keeps the order of the other entries. remove: the entry find
+    // answers, false when none; removeAt: false outside the list; removeEntry:
+    // the entry at that address, top-level or in a top-level container.
+    bool remove(const std::string& location, int position, const cEquipmentEntry* container = nullptr);
+    bool removeAt(int index);
+    bool removeEntry(const cEquipmentEntry* entry);
+
+    // ---- putting items into fixed slots
+    // The weapon list's spelling of a weapon or armour name written in an
+    // older or title-case form ("Short Sword" -> "Short sword"); other names
+    // unchanged.
+    static std::string normaliseWeaponName(const std::string& name);
+    // Each stores a new entry (drop flag 0, no contents) at its place,
+    // replacing an entry already there in its place in the list, else
+    // appending. An empty name ("" or "None") removes the entry instead,
+    // except for the torso, which keeps an entry of that name. Hand indexes
+    // count from 0: index 1 is "Right hand 2".
+    void setRangedWeapon(std::string name);
+    void setAmmunition(std::string name, std::int32_t count);
+    void setLeftHand(std::string name, int handIndex);
+    void setRightHand(std::string name, int handIndex);
+    void setTorso(std::string name);
+    void setItem(const std::string& location, int position, std::string name, std::int32_t uses);
+    void setItemInSlot(const std::string& location, std::string name);
+
+    // ---- what is worn and held (weapons, armour and shields are weapon records)
+    // The record named by the slot; null for an empty slot, no table or a
+    // name the table lacks. Hands count from 1.
+    cWeapon* rangedWeapon(cWeaponTable* weapons) const;
+    cWeapon* leftHandWeapon(cWeaponTable* weapons, int hand = 1) const;
+    cWeapon* rightHandWeapon(cWeaponTable* weapons, int hand = 1) const;
+    cWeapon* torsoArmour(cWeaponTable* weapons) const;
+    // Armour tests on the "Torso" entry, with the current module's item and
+    // weapon lists: an empty torso, a name of the item list or one the weapon
+    // list lacks, and a record of group "None" are no armour; a "Robe" is
+    // no armour either.
+    bool wearsNoArmour(cGameServices* game) const;
+    bool wearsAtMostLightArmour(cGameServices* game) const;
+    bool wearsAtMostMediumArmour(cGameServices* game) const;
+    bool wearsArmour(cGameServices* game) const;
+    bool wearsMediumOrHeavyArmour(cGameServices* game) const;
+    bool wearsMediumArmour(cGameServices* game) const;
+    bool wearsHeavyArmour(cGameServices* game) const;
+    // Armour of a type other than "Hide", "Leather", "Robe" and "Robes".
+    bool wearsMetalArmour(cGameServices* game) const;
+    // A record of category "Shield" in the first left hand; shield (when
+    // given) receives it, null otherwise.
+    bool leftHandShield(cGameServices* game, cWeapon** shield = nullptr) const;
+    // A shield of group "Heavy shields" or "Tower shields".
+    bool leftHandHeavyShield(cGameServices* game) const;
+    // Tests on the first hands; false without a weapon record there.
+    bool rightHandNotLight(cWeaponTable* weapons) const;
+    bool rightHandTwoHanded(cWeaponTable* weapons) const;
+    bool rightHandSpikedGauntlets(cWeaponTable* weapons) const;
+    bool leftHandHoldsWeapon(cWeaponTable* weapons) const;
+    // The spell stored in the right-hand weapon; "" for none (or "None").
+    std::string rightHandStoredSpell(cWeaponTable* weapons) const;
+
+    // ---- ammunition
+    // Whether the ammunition suits the weapon (the ranged weapon when none is
+    // given): arrows for "Bows", bolts for "Crossbows", bullets for a "Sling".
+    bool ammunitionFits(cWeaponTable* weapons, cItemTable* items, const cWeapon* weapon = nullptr) const;
+    // The item record named by the "Ammunition" entry, or null.
+    cItem* ammunitionItem(cItemTable* items) const;
+
+    // ---- whole-list helpers (top-level entries only)
+    void renameItem(const std::string& oldName, const std::string& newName);
+    // Adds to the uses of the first entry of that name (with dropFlaggedOnly,
+    // of that name and with its drop flag set); false when none matched.
+    bool addUses(const std::string& name, std::int32_t amount, bool dropFlaggedOnly);
+    bool hasItem(const std::string& name) const;
+    // Removes entries without an item, dragged or unplaced entries, and hand
+    // entries of pairs beyond the first extraHandPairs + 1.
+    void removeUnusableEntries(int extraHandPairs);
 };
 
 // An item that a defeated creature leaves for the loot screen.
 struct cLootEntry
 {
-    cEquipmentEntry entry;          // its runtimeValue holds the grid column
+    cEquipmentEntry entry;
+    std::int32_t gridColumn = 0;
     std::int32_t gridRow = 0;
     cWeapon* weapon = nullptr;
     cItem* item = nullptr;
@@ -414,7 +551,14 @@ struct cLootEntry
     std::uint8_t limitedUses = 0;
     std::string sourceName;
     float sourceChallengeRating = 0.0f;
+
+    // The equipment part becomes a copy of the entry; the loot data stay.
+    void setFromEquipment(const cEquipmentEntry& equipment) { entry.assign(equipment); }
 };
+
+// Removes the loot entry at the index (the others keep their order); false
+// outside the list.
+bool removeLootAt(std::vector<cLootEntry>& loot, int index);
 
 // ---------------------------------------------------------------------------
 // Magic effects.
@@ -683,6 +827,16 @@ struct cAttackList
     // weapon one. The weapon table is the current module's of game.
     void countHandsInUse(int& hands, const cWeapon* shield, const std::vector<const cWeapon*>& heldWeapons,
                          cGameServices* game) const;
+
+    // The entry that makes the n-th attack (from 1) of a full attack among
+    // the melee entries (or the others), each making as many attacks as its
+    // attacks-count total: entry, its position and the attack's ordinal
+    // within it (from 1). Outputs may be null; they stay null and 0 when no
+    // entry holds the n-th attack.
+    void findNthAttack(bool melee, int n, cAttackEntry** entry, int* index, int* ordinal);
+    // The attacks-count totals of the melee entries, "Ranged Weapon" and
+    // unnamed entries left out.
+    int meleeAttackCount() const;
 };
 
 // ---------------------------------------------------------------------------

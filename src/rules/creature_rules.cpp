@@ -113,13 +113,7 @@ void computePowerPoints(cCreature& creature, bool refill)
 
 bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapons)
 {
-    if (!weapons) return false;
-    for (const cEquipmentEntry& entry : equipment.entries) {
-        if (entry.slotName != "Right hand") continue;
-        const cWeapon* weapon = weapons->findByName(entry.itemName);
-        return weapon && weapon->getCategory() == "Two-handed weapon";
-    }
-    return false;
+    return equipment.rightHandTwoHanded(weapons);
 }
 
 int actionTimeCode(const std::string& actionTime) { return actionCostCode(actionTime); }

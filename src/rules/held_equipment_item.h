@@ -9,13 +9,21 @@
 
 #include "rules/creature_records.h"
 
-struct cHeldEquipmentItem
+struct cDraggedItem
 {
     cEquipmentEntry entry;
     std::string pictureName;
     sf::Sprite sprite;
-    std::string sourceName;          // the slot or list it was taken from
+    // The place it was taken from: a body slot, "Backpack", "Bag", or one of
+    // "Item listbox", "Weapon listbox", "Floor item", "Map container",
+    // "Unspecified".
+    std::string sourceName;
     std::int8_t sourcePosition = 0;  // its position there, as an entry's position
 
-    cHeldEquipmentItem() = default;
+    cDraggedItem() = default;
+
+    // Taken from the backpack or a bag.
+    bool comesFromContainer() const { return sourceName == "Backpack" || sourceName == "Bag"; }
+    // Taken from a creature: its body slots, backpack or a bag.
+    bool comesFromCreature() const;
 };

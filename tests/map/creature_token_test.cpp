@@ -437,3 +437,18 @@ TEST_F(Tokens, AChangeOfSideReplacesTheMapsCreatures)
     EXPECT_TRUE(game.gridsStale);
     EXPECT_FALSE(list().getToken(0).getSightGrid().isComputed());
 }
+
+TEST_F(Tokens, CreatureListHighlightsReachTheTokens)
+{
+    add(1, 1);
+    add(3, 3);
+    for (int i = 0; i < 2; ++i) {
+        owners.creatures().emplace_back();
+        owners.creatures().back().setMapToken(&list().getTokens()[static_cast<size_t>(i)]);
+    }
+    owners.highlightCreatureToken(1);
+    EXPECT_FALSE(list().getTokens()[0].isHighlighted());
+    EXPECT_TRUE(list().getTokens()[1].isHighlighted());
+    owners.highlightCreatureToken(-1);
+    EXPECT_FALSE(list().getTokens()[1].isHighlighted());
+}

@@ -132,12 +132,12 @@ TEST(EquipmentUsesTest, EntryHasLimitedUsesLooksAtWeaponsFirst)
 
 TEST(EquipmentUsesTest, HeldItemStartsEmpty)
 {
-    const cHeldEquipmentItem held;
+    const cDraggedItem held;
     EXPECT_EQ("", held.entry.itemName);
     EXPECT_EQ("", held.entry.slotName);
     EXPECT_EQ(0, held.entry.usesLeft);
     EXPECT_TRUE(held.entry.contents.empty());
-    EXPECT_EQ(0, held.entry.dropOnDeath + held.entry.position + held.entry.inUse + held.entry.held);
+    EXPECT_EQ(0, held.entry.dropOnDeath + held.entry.position + held.entry.reloadPending);
     EXPECT_EQ("", held.pictureName);
     EXPECT_EQ("", held.sourceName);
     EXPECT_EQ(0, held.sourcePosition);
