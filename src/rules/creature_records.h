@@ -18,6 +18,8 @@
 
 class cWeapon;
 class cItem;
+class cItemTable;
+class cWeaponTable;
 
 // ---------------------------------------------------------------------------
 // {base, current} pairs. The base is the creature's own value (what editors set
@@ -363,6 +365,19 @@ struct cEquipmentList
     int indexOf(const cEquipmentEntry* entry) const;
     cEquipmentList& asList() { return *this; }
     const cEquipmentList& asList() const { return *this; }
+
+    // The item name at "Ranged weapon" position 0, "" without an entry.
+    std::string rangedWeaponName() const;
+    // Body armour tests on the "Torso" entry's weapon record (current module).
+    bool wearsMediumArmour(cGameServices* game) const;
+    bool wearsHeavyArmour(cGameServices* game) const;
+    bool wearsMetalArmour(cGameServices* game) const;
+    // Whether the ammunition fits the weapon (the ranged weapon when none is given).
+    bool ammunitionFits(cWeaponTable* weapons, cItemTable* items, const cWeapon* weapon = nullptr) const;
+    // Whether an entry (not a container's contents) holds an item worn as
+    // "Arms item (Bardic)", by the item list of the module being played;
+    // false when no module is played.
+    bool hasBardicArmsItem(cGameServices* game) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -473,6 +488,8 @@ struct cSpecialAbilityList
     // The first ability with that name and detail (an empty detail matches any).
     cSpecialAbility* findByNameAndDetail(const std::string& name, const std::string& detail);
     const cSpecialAbility* findByNameAndDetail(const std::string& name, const std::string& detail) const;
+    // Castings left of the death knight's "Life Drain (Death Knight)"; 0 without it.
+    int lifeDrainUsesLeft() const;
 };
 
 struct cNamedValue
@@ -525,6 +542,15 @@ struct cAttackList
     int size() const { return static_cast<int>(entries.size()); }
     cAttackEntry& at(int i) { return entries[static_cast<std::size_t>(i)]; }
     const cAttackEntry& at(int i) const { return entries[static_cast<std::size_t>(i)]; }
+
+    // The entry named "Ranged Weapon", else the first entry that is not a
+    // melee attack; null when none. index (when given) gets its position.
+    cAttackEntry* findRangedOrOtherAttack(int* index = nullptr);
+    // Feat bonuses to the entry's attack roll and damage against this list's
+    // target when its creature type is one the feat names; nothing without a
+    // target.
+    void addHeroicWeaponBonus(cAttackEntry& entry);
+    void addTurningStrikeBonus(cAttackEntry& entry);
 };
 
 // ---------------------------------------------------------------------------
