@@ -48,6 +48,16 @@ inline cCreature bard(const std::vector<std::string>& feats = {}) { return membe
 // A class that fights and casts both.
 inline cCreature mageKnight(const std::vector<std::string>& feats = {}) { return member("Mage Knight", 8, feats); }
 
+// A "Condition" magic effect of that name (its flag set with it).
+inline void addCondition(cCreature& c, const std::string& name, int amount = 0)
+{
+    cMagicEffect effect;
+    effect.type = "Condition";
+    effect.name = name;
+    effect.amount = amount;
+    c.addEffect(effect);
+}
+
 inline cSpell spell(const std::string& name, int level, const std::string& castingTime = "Standard action")
 {
     cSpell s;

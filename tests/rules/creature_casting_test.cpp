@@ -12,14 +12,6 @@ using namespace castercast;
 
 namespace {
 
-void addCondition(cCreature& c, const std::string& name)
-{
-    cMagicEffect effect;
-    effect.type = "Condition";
-    effect.name = name;
-    c.addEffect(effect);
-}
-
 cSpecialAbility ability(const std::string& name, const std::string& detail, std::vector<std::int8_t> data)
 {
     return cSpecialAbility{name, detail, std::move(data)};

@@ -19,15 +19,6 @@ cSpell offensive(const std::string& name, int level, const std::string& energy =
     return s;
 }
 
-void addCondition(cCreature& c, const std::string& name, int amount = 0)
-{
-    cMagicEffect effect;
-    effect.type = "Condition";
-    effect.name = name;
-    effect.amount = amount;
-    c.addEffect(effect);
-}
-
 void setImmunity(cCreature& c, const std::string& name, int level)
 {
     c.immunities().slotByName(name)->current = static_cast<std::int8_t>(level);
