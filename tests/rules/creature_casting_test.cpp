@@ -257,3 +257,52 @@ TEST(CreatureCastingTest, SelfHealingTriesTheCuresThenTheLifeDrain)
         EXPECT_EQ(c.heals, creature.canHealItselfNow()) << c.label;
     }
 }
+
+TEST(CreatureCastingTest, AShieldBesideAWeaponCanLeaveNoHandForGestures)
+{
+    struct Case
+    {
+        const char* label;
+        cCreature creature;
+        const char* weapon;  // in the right hand, "" for none
+        const char* shield;
+        bool onMap;
+        bool freeHand;
+    };
+    cCreature armed = withSlot(cleric(), 1);
+    armed.specialAbilities().abilities.push_back(ability("Additional Pairs Of Arms", "", {}));
+    const Case cases[] = {
+        {"cleric, sword and heavy shield", cleric(), "Longsword", "Heavy shield", true, false},
+        {"cleric, sword and light shield", cleric(), "Longsword", "Light shield", true, true},
+        {"cleric, heavy shield only", cleric(), "", "Heavy shield", true, true},
+        {"divine shield", member("Paladin", 8, {"[Paladin] Divine Shield"}), "Longsword", "Tower shield", true, true},
+        {"bard, heavy shield", bard(), "Longsword", "Heavy shield", true, true},
+        {"bard, tower shield", bard(), "Longsword", "Tower shield", true, false},
+        {"second pair of arms", armed, "Longsword", "Tower shield", true, true},
+        {"off the map", cleric(), "Longsword", "Tower shield", false, true},
+    };
+    for (const Case& c : cases) {
+        CastingGame game;
+        game.addWeapon("Longsword", "Longsword", "One-handed weapon", "One-handed swords", "Weapon one-handed");
+        for (const char* shield : {"Light shield", "Heavy shield", "Tower shield"})
+            game.addWeapon(shield, shield, "Shield", std::string(shield) + "s", "Left-hand item (Shields)");
+        cCreature creature = c.creature;
+        if (*c.weapon) creature.equipment().entries.push_back({c.weapon, 0, "Right hand"});
+        creature.equipment().entries.push_back({c.shield, 0, "Left hand"});
+        if (c.onMap) game.place(creature);
+        EXPECT_EQ(c.freeHand, creature.hasFreeHandToCast("Magic Missile")) << c.label;
+    }
+
+    // A gesture without a free hand is refused in and out of combat.
+    CastingGame game;
+    game.addWeapon("Longsword", "Longsword", "One-handed weapon", "One-handed swords", "Weapon one-handed");
+    game.addWeapon("Heavy shield", "Heavy shield", "Shield", "Heavy shields", "Left-hand item (Shields)");
+    cCreature caster = withSlot(mageKnight(), 1);
+    caster.equipment().entries.push_back({"Longsword", 0, "Right hand"});
+    caster.equipment().entries.push_back({"Heavy shield", 0, "Left hand"});
+    game.place(caster);
+    std::string reason;
+    EXPECT_TRUE(cannotCastNow(*findSpellByName(game.spells, "Magic Missile"), caster, &game, "", false, false, 0,
+                              &reason, false, false, false, false));
+    EXPECT_EQ("No free hand", reason);
+}
