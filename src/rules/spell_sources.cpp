@@ -46,14 +46,24 @@ const tCandidate* findCandidate(const std::vector<tCandidate>& candidates, const
     return nullptr;
 }
 
-// The position of the key in the index when it names an entry of the list.
-bool findInIndex(const cNameIndex& index, const std::string& key, std::size_t listSize, std::int32_t* position)
+// The position of the key in the index when it names an entry of the list
+// that still has that key (keyOf gives an entry's key for this index);
+// stale is set when the index names a position that no longer holds the key.
+bool findInIndex(const cNameIndex& index, const std::string& key, const std::vector<std::string>& list,
+                 std::string (*keyOf)(const std::string&), std::int32_t* position, bool* stale)
 {
     const auto it = index.find(key);
-    if (it == index.end() || it->second < 0 || static_cast<std::size_t>(it->second) >= listSize) return false;
+    if (it == index.end()) return false;
+    *stale = it->second < 0 || static_cast<std::size_t>(it->second) >= list.size() ||
+             keyOf(list[static_cast<std::size_t>(it->second)]) != key;
+    if (*stale) return false;
     *position = it->second;
     return true;
 }
+
+std::string sameName(const std::string& name) { return name; }
+std::string lowerCaseName(const std::string& name) { return cCreature::lowerCaseKey(name); }
+std::string lowerBaseName(const std::string& name) { return cCreature::lowerCaseKey(cCreature::shortSpellKey(name)); }
 
 bool isFireAreaShape(const std::string& target, bool conesAndLinesOnly, bool discsOnly)
 {
@@ -87,15 +97,22 @@ bool cCreature::findSpellSource(const std::string& name, bool matchBaseNames, bo
     if (spells_.empty() && candidates.empty()) return false;
 
     std::int32_t found = -1;
-    auto inList = [&](const cNameIndex& index, const std::string& key) {
-        return findInIndex(index, key, spells_.size(), &found);
+    // An index that names a wrong entry is rebuilt and asked again.
+    auto inList = [&](const cNameIndex& index, const std::string& key, std::string (*keyOf)(const std::string&)) {
+        bool stale = false;
+        if (findInIndex(index, key, spells_, keyOf, &found, &stale)) return true;
+        if (!stale) return false;
+        rebuildSpellIndexes();
+        return findInIndex(index, key, spells_, keyOf, &found, &stale);
     };
     const tCandidate* candidate = nullptr;
-    bool hit = inList(spellIndex_, name) || (matchLowerCase && inList(spellIndexLower_, lowerName));
+    bool hit = inList(spellIndex_, name, sameName) ||
+               (matchLowerCase && inList(spellIndexLower_, lowerName, lowerCaseName));
     if (!hit) candidate = findCandidate(candidates, name, matchLowerCase ? &lowerName : nullptr);
     if (!hit && !candidate) {
         if (!matchBaseNames) return false;
-        hit = inList(spellIndexShort_, base) || (matchLowerCase && inList(spellIndexLowerShort_, lowerBase));
+        hit = inList(spellIndexShort_, base, cCreature::shortSpellKey) ||
+              (matchLowerCase && inList(spellIndexLowerShort_, lowerBase, lowerBaseName));
         if (!hit) candidate = findCandidate(candidates, base, matchLowerCase ? &lowerBase : nullptr);
         if (!hit && !candidate) return false;
     }

@@ -58,6 +58,15 @@ inline void addCondition(cCreature& c, const std::string& name, int amount = 0)
     c.addEffect(effect);
 }
 
+inline cEquipmentEntry carried(const std::string& item, const std::string& slot, int position = 0)
+{
+    cEquipmentEntry entry;
+    entry.itemName = item;
+    entry.slotName = slot;
+    entry.position = static_cast<std::int8_t>(position);
+    return entry;
+}
+
 inline cSpell spell(const std::string& name, int level, const std::string& castingTime = "Standard action")
 {
     cSpell s;

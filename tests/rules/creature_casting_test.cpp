@@ -70,7 +70,7 @@ TEST(CreatureCastingTest, CanCastNowReadsTheCreatureTheSpellAndTheGame)
         const char* reason;  // null: allowed
     };
     auto wear = [](const char* armour) {
-        return [armour](cCreature& c, CastingGame&) { c.equipment().entries.push_back({armour, 0, "Torso"}); };
+        return [armour](cCreature& c, CastingGame&) { c.equipment().entries.push_back(carried(armour, "Torso")); };
     };
     auto nothing = [](cCreature&, CastingGame&) {};
     const Case cases[] = {
@@ -102,14 +102,14 @@ TEST(CreatureCastingTest, CanCastNowReadsTheCreatureTheSpellAndTheGame)
         {"druid in metal", withSlot(member("Druid", 7), 1), "Cure Light Wounds",
          [](cCreature& c, CastingGame& g) {
              c.specialAbilities().abilities.push_back(ability("Cannot Cast Spells In Metal Armour", "", {}));
-             c.equipment().entries.push_back({"Chainmail", 0, "Torso"});
+             c.equipment().entries.push_back(carried("Chainmail", "Torso"));
              (void)g;
          },
          "Not while wearing Metal Armour"},
         {"druid in leather", withSlot(member("Druid", 7), 1), "Cure Light Wounds",
          [](cCreature& c, CastingGame&) {
              c.specialAbilities().abilities.push_back(ability("Cannot Cast Spells In Metal Armour", "", {}));
-             c.equipment().entries.push_back({"Leather armour", 0, "Torso"});
+             c.equipment().entries.push_back(carried("Leather armour", "Torso"));
          },
          nullptr},
         {"too little gold", withSlot(mageKnight(), 1), "Stoneskin",
@@ -287,8 +287,8 @@ TEST(CreatureCastingTest, AShieldBesideAWeaponCanLeaveNoHandForGestures)
         for (const char* shield : {"Light shield", "Heavy shield", "Tower shield"})
             game.addWeapon(shield, shield, "Shield", std::string(shield) + "s", "Left-hand item (Shields)");
         cCreature creature = c.creature;
-        if (*c.weapon) creature.equipment().entries.push_back({c.weapon, 0, "Right hand"});
-        creature.equipment().entries.push_back({c.shield, 0, "Left hand"});
+        if (*c.weapon) creature.equipment().entries.push_back(carried(c.weapon, "Right hand"));
+        creature.equipment().entries.push_back(carried(c.shield, "Left hand"));
         if (c.onMap) game.place(creature);
         EXPECT_EQ(c.freeHand, creature.hasFreeHandToCast("Magic Missile")) << c.label;
     }
@@ -298,8 +298,8 @@ TEST(CreatureCastingTest, AShieldBesideAWeaponCanLeaveNoHandForGestures)
     game.addWeapon("Longsword", "Longsword", "One-handed weapon", "One-handed swords", "Weapon one-handed");
     game.addWeapon("Heavy shield", "Heavy shield", "Shield", "Heavy shields", "Left-hand item (Shields)");
     cCreature caster = withSlot(mageKnight(), 1);
-    caster.equipment().entries.push_back({"Longsword", 0, "Right hand"});
-    caster.equipment().entries.push_back({"Heavy shield", 0, "Left hand"});
+    caster.equipment().entries.push_back(carried("Longsword", "Right hand"));
+    caster.equipment().entries.push_back(carried("Heavy shield", "Left hand"));
     game.place(caster);
     std::string reason;
     EXPECT_TRUE(cannotCastNow(*findSpellByName(game.spells, "Magic Missile"), caster, &game, "", false, false, 0,

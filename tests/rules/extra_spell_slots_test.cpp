@@ -74,7 +74,7 @@ TEST(ExtraSpellSlotsTest, ItemsThatFitTheirSlotRaiseCastingsPerDay)
     for (const Case& c : cases) {
         SlotGame game;
         cCreature caster = c.caster;
-        const cEquipmentEntry entry{c.item, 0, c.slot};
+        const cEquipmentEntry entry = carried(c.item, c.slot);
         caster.addExtraSpellSlots(&entry, &game);
         EXPECT_EQ(c.expected, perDay(caster)) << c.label;
         for (const cSpellSlotPair& slot : caster.spellSlots()) EXPECT_EQ(1, slot.remaining) << c.label;
@@ -84,7 +84,7 @@ TEST(ExtraSpellSlotsTest, ItemsThatFitTheirSlotRaiseCastingsPerDay)
 TEST(ExtraSpellSlotsTest, TheGameComesFromTheMapOrNotAtAll)
 {
     SlotGame game;
-    const cEquipmentEntry ring{"Ring of Wizardry", 0, "Right finger"};
+    const cEquipmentEntry ring = carried("Ring of Wizardry", "Right finger");
     cCreature c = withSlots(wizard());
     c.setApplication(&game);
     c.addExtraSpellSlots(&ring, nullptr);  // recomputed with a game, but on no map
@@ -101,10 +101,10 @@ TEST(ExtraSpellSlotsTest, BardicArmsItemCountsWornOrCarriedButNotInAContainer)
     SlotGame game;
     cCreature c = bard();
     EXPECT_FALSE(c.equipment().hasBardicArmsItem(&game));  // nothing carried
-    c.equipment().entries.push_back({"Bag", 0, "Backpack"});
-    c.equipment().entries.back().contents.push_back({"Lute of Heroes", 0, "Bag"});
+    c.equipment().entries.push_back(carried("Bag", "Backpack"));
+    c.equipment().entries.back().contents.push_back(carried("Lute of Heroes", "Bag"));
     EXPECT_FALSE(c.equipment().hasBardicArmsItem(&game));
-    c.equipment().entries.push_back({"Lute of Heroes", 0, "Backpack", 3});
+    c.equipment().entries.push_back(carried("Lute of Heroes", "Backpack", 3));
     EXPECT_TRUE(c.equipment().hasBardicArmsItem(&game));
     c.equipment().entries.back().slotName = "Arms";
     EXPECT_TRUE(c.equipment().hasBardicArmsItem(&game));

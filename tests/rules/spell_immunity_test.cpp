@@ -110,7 +110,9 @@ TEST(SpellImmunityTest, TheFirstRuleThatDecidesGivesTheAnswer)
         c.prepare(target, game);
         cSpell s = c.spell;
         EXPECT_EQ(c.immune, target.isImmuneToSpell(&game, caster, s, c.effect)) << c.label;
-        if (!c.effect.isSet()) EXPECT_EQ(!c.immune, target.isValidSpellTarget(&game, caster, s, false)) << c.label;
+        if (!c.effect.isSet()) {
+            EXPECT_EQ(!c.immune, target.isValidSpellTarget(&game, caster, s, false)) << c.label;
+        }
     }
 }
 

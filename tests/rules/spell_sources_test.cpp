@@ -104,6 +104,10 @@ TEST(SpellSourcesTest, EmptyListsAndStaleIndexesAnswerSafely)
     const Found f = find(c, "fireball", false, true);
     EXPECT_TRUE(f.found);
     EXPECT_EQ("Fireball", f.name);
+    // Renamed in place (same count): the index is not trusted for the old name.
+    c.spells()[0] = "Ice Storm";
+    EXPECT_FALSE(find(c, "Fireball", true, true).found);
+    EXPECT_EQ("Ice Storm", find(c, "Ice Storm", false, false).name);
     c.spells().clear();
     EXPECT_FALSE(find(c, "Fireball", true, true).found);
 }
@@ -203,9 +207,9 @@ TEST(SpellSourcesTest, RangedAttacksNeedAnEntryAndFittingAmmunition)
     ranged.name = "Ranged Weapon";
     c.attackList().entries.push_back(ranged);
     EXPECT_TRUE(c.canAttackAtRange());  // no ranged weapon worn: a thrown or natural attack
-    c.equipment().entries.push_back({"Longbow", 0, "Ranged weapon"});
+    c.equipment().entries.push_back(carried("Longbow", "Ranged weapon"));
     EXPECT_FALSE(c.canAttackAtRange());  // no ammunition
-    c.equipment().entries.push_back({"Crossbow Bolts", 0, "Ammunition"});
+    c.equipment().entries.push_back(carried("Crossbow Bolts", "Ammunition"));
     EXPECT_FALSE(c.canAttackAtRange());
     c.equipment().entries.back().itemName = "Arrows";
     EXPECT_TRUE(c.canAttackAtRange());
