@@ -190,7 +190,7 @@ TEST(SpellImmunityTest, SpellFocusAddsMoonFocusAndEpicParts)
                      .spellFocusBonus("Necromancy"));
     EXPECT_EQ(2, attuned("[Class] Attunement, White Moon Duzidi (+1 Conjuration, -1 Necromancy)")
                      .spellFocusBonus("Necromancy"));
-    // No focus feat for evocation and a moon that leaves it alone: the epic part only.
+    // No focus feat for evocation and a moon that leaves it alone: only the epic feat counts.
     EXPECT_EQ(1, attuned("[Class] Attunement, White Moon Duzidi (+1 Conjuration, -1 Necromancy)")
                      .spellFocusBonus("Evocation"));
 }
