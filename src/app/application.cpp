@@ -20,6 +20,7 @@
 #include "ui/progress_scroll.h"
 #include "media/sound_effects.h"
 #include "screens/startup_pictures.h"
+#include "battle/battle_casting_queries.h"
 #include "battle/battle_state.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
@@ -280,6 +281,7 @@ void cMyApp::destroyOwnedObjects()
     m_helpScreen.reset();
     m_mainMenu.reset();
     m_credits.reset();
+    m_castingBattle.reset();
     m_battleState.reset();
     m_optionsScreen.reset();
     m_moduleSelection.reset();
@@ -377,6 +379,40 @@ cModuleTables cMyApp::getCurrentModuleTables()
         tables.spells = &module->spells();
     }
     return tables;
+}
+
+cModuleTables cMyApp::getPlayedModuleTables()
+{
+    cModuleTables tables;
+    if (cModule* module = m_moduleRun ? m_moduleRun->getModuleData() : nullptr) {
+        tables.creatures = &module->creatures();
+        tables.items = &module->items();
+        tables.weapons = &module->weapons();
+        tables.spells = &module->spells();
+    }
+    return tables;
+}
+
+bool cMyApp::isGameLaunched() const { return m_moduleRun && m_moduleRun->isShown(); }
+
+std::int32_t cMyApp::getPartyGold() const { return m_playerState ? m_playerState->getGold() : 0; }
+
+cCastingBattleQueries* cMyApp::getCastingBattle()
+{
+    if (!m_battleState) return nullptr;
+    if (!m_castingBattle) m_castingBattle = std::make_unique<cBattleCastingQueries>(*m_battleState);
+    return m_castingBattle.get();
+}
+
+std::string cMyApp::getPendingOption() const
+{
+    return m_battleState ? m_battleState->getSpellUseRecord().getCastingOption(true) : std::string();
+}
+
+std::string cMyApp::getPendingSecondAbilityName() const
+{
+    const cSpecialAbility* ability = m_battleState ? m_battleState->getSpellUseRecord().getSecondAbility() : nullptr;
+    return ability ? ability->name : std::string();
 }
 
 bool cMyApp::captureEditorState(cEditorWorkingState& state) const

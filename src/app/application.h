@@ -240,6 +240,14 @@ public:
     void creatureAppendedWhilePlaying(cCreatureList& list) override;
     cModuleTables getCurrentModuleTables() override;
     bool isModulePlaying() const override { return m_moduleRun != nullptr; }
+    cModuleTables getPlayedModuleTables() override;
+    // The module screen is shown (its character sheet and party creation
+    // windows are not built yet).
+    bool isGameLaunched() const override;
+    std::int32_t getPartyGold() const override;
+    cCastingBattleQueries* getCastingBattle() override;
+    std::string getPendingOption() const override;
+    std::string getPendingSecondAbilityName() const override;
 
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }
@@ -377,6 +385,8 @@ private:
     std::unique_ptr<namespace_ModuleRun::cModuleRun> m_moduleRun;
     std::unique_ptr<cPlayerState> m_playerState;
     std::unique_ptr<cBattleState> m_battleState;
+    // The battle state as the casting rules see it, made with the battle state.
+    std::unique_ptr<cCastingBattleQueries> m_castingBattle;
     cHoldToWalkState m_holdToWalk;
     cKeyboardMoveState m_keyboardMove;
     int32_t m_scriptRunning = 0;

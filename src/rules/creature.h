@@ -1130,10 +1130,60 @@ public:
     // ---- casting actions, spell immunity, range and focus, spell sources, extra slots
     //
     //
+    // The action casting the spell takes for this creature: the spell's own
+    // casting time, changed by the feats and domain powers that make certain
+    // spells faster, one step faster when "Accelerated", and a free action
+    // costs a move action once the turn's free action is used.
+    std::string castingActionFor(const cSpell& spell, bool freeActionUsed) const;
+    // Whether the spell (or, with effectIndex set, that one effect of it) cast
+    // by the caster cannot affect this creature. game: the running game, for
+    // the pending action and the relation of caster and target (may be null).
+    bool isImmuneToSpell(cGameServices* game, cCreature& caster, cSpell& spell, cFlaggedInt effectIndex);
+    // A range category ("Personal", "Touch", "Close", "Medium", "Long") in feet
+    // for this caster, its range feats included.
+    std::int32_t spellRangeInFeet(const std::string& category) const;
+    // The caster's bonus to the difficulty class of spells of a school.
+    int spellFocusBonus(const std::string& school) const;
+    // Where the creature gets a spell by name: its own spell list or, when
+    // asked and the creature stands on a map, the spells of the activation
+    // list's entries (a potion whose fixed parameter differs from the one
+    // given is passed over). The outputs are cleared first; foundName gets the
+    // name as found, fromActivationList and position tell an activation-list
+    // entry. game: the running game, else the creature's own.
+    bool findSpellSource(const std::string& name, bool matchBaseNames, bool matchLowerCase, std::string* foundName,
+                         bool searchActivationList, bool* fromActivationList, std::int32_t* position,
+                         cGameServices* game, const std::string& parameter);
+    // Moves the creature to the controller's side: it follows the controller's
+    // leader (the controller itself when it follows nobody) and takes its
+    // allegiance. Nothing without a controller.
+    void joinSideOf(cCreature* controller);
+    // On a map, with a ranged attack entry, and ammunition that fits the
+    // ranged weapon when one is worn.
+    bool canAttackAtRange();
+    // The fire spells of one level with a disc, cone or line shape that the
+    // creature can cast (and, when asked, the activation list offers); with
+    // conesAndLinesOnly or discsOnly only those shapes. False when none.
+    bool listFireAreaSpells(std::vector<std::string>& names, bool includeActivationList, std::int32_t level,
+                            bool conesAndLinesOnly, bool discsOnly);
+    // Whether the creature can heal itself now with one of its own healing
+    // spells or powers, or else a life drain use.
+    bool canHealItselfNow();
+    // Raises the castings per day by the "Give extra spell slot" effects of the
+    // item or weapon in the entry, when it fits the entry's slot. game: the
+    // running game, else the creature's own; nothing without either.
+    void addExtraSpellSlots(const cEquipmentEntry* entry, cGameServices* game);
+    // Whether the creature may make a spell's gestures: a second pair of arms,
+    // off the map, a death knight's life drain, or no shield in the off hand
+    // that binds it.
+    bool hasFreeHandToCast(const std::string& spellName);
+    // Whether the spell cast by the caster may affect this creature.
+    bool isValidSpellTarget(cGameServices* game, cCreature& caster, cSpell& spell, bool playerCheck);
 
     // ---- grid position and facing, readied actions and status, feat-based combat values, quickbar
     //
     //
+    // Whether the creature has the subtype or movement mode ("Flying", "Water" ...).
+    bool movementMode(const std::string& name) const;
 
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);

@@ -537,6 +537,10 @@ struct cEquipmentList
     // Removes entries without an item, dragged or unplaced entries, and hand
     // entries of pairs beyond the first extraHandPairs + 1.
     void removeUnusableEntries(int extraHandPairs);
+    // Whether an entry (not a container's contents) holds an item worn as
+    // "Arms item (Bardic)", by the item list of the module being played;
+    // false when no module is played.
+    bool hasBardicArmsItem(cGameServices* game) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -837,6 +841,11 @@ struct cAttackList
     // The attacks-count totals of the melee entries, "Ranged Weapon" and
     // unnamed entries left out.
     int meleeAttackCount() const;
+    // Feat bonuses to the entry's attack roll and damage against this list's
+    // target when its creature type is one the feat names; nothing without a
+    // target.
+    void addHeroicWeaponBonus(cAttackEntry& entry);
+    void addTurningStrikeBonus(cAttackEntry& entry);
 };
 
 // ---------------------------------------------------------------------------

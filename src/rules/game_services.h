@@ -4,8 +4,13 @@
 // rules code never sees the application itself. A creature record keeps the
 // services it was last recomputed with; whoever loads or edits a creature list
 // during play hands them to the list, so the battle and the party follow.
+#include <cstdint>
+#include <string>
+
 #include "base/dice.h"
 
+class cActivableList;
+class cCastingBattleQueries;
 class cRulesData;
 class cCreature;
 class cCreatureList;
@@ -46,10 +51,44 @@ public:
     virtual cModuleTables getCurrentModuleTables() { return cModuleTables(); }
     // Whether a module is being played (the game has its module screen).
     virtual bool isModulePlaying() const { return false; }
+
+    // ---- what casting and spell rules ask of the game in play; each answer
+    // defaults to "no game running".
+    // The tables of the module being played (the module screen's), none when
+    // no module is played.
+    virtual cModuleTables getPlayedModuleTables() { return cModuleTables(); }
+    // "Game" or "Editor" (the application's mode).
+    virtual std::string getModeName() const { return std::string(); }
+    // The module screen exists, has built its character sheet and does not
+    // show its party creation.
+    virtual bool isGameLaunched() const { return false; }
+    virtual std::int32_t getPartyGold() const { return 0; }
+    // The battle in play, as the casting rules see it; null without one.
+    virtual cCastingBattleQueries* getCastingBattle() { return nullptr; }
+    // What the creature last shown in the module screen's activation window
+    // can activate (items, scrolls, wands, potions); null without one.
+    virtual const cActivableList* getActivationList() const { return nullptr; }
+    // The first comma-separated field of the pending action's option text.
+    virtual std::string getPendingOption() const { return std::string(); }
+    // The name of the pending action's second special ability, "" when none.
+    virtual std::string getPendingSecondAbilityName() const { return std::string(); }
+    // The relation of the first creature to the second ("Allies", "Enemies" ...).
+    virtual std::string getCreatureRelation(const cCreature& creature, const cCreature& other) const
+    {
+        (void)creature;
+        (void)other;
+        return std::string();
+    }
 };
 
 // The current module's tables of a game that may be absent.
 inline cModuleTables currentModuleTables(cGameServices* game)
 {
     return game ? game->getCurrentModuleTables() : cModuleTables();
+}
+
+// The tables of the module a game that may be absent is playing.
+inline cModuleTables playedModuleTables(cGameServices* game)
+{
+    return game ? game->getPlayedModuleTables() : cModuleTables();
 }

@@ -78,25 +78,12 @@ bool anyRowHolds(const cAutoRow (&rows)[N], const cSpell* spell, cCreature* cast
     return anyRowHolds(rows, rows + N, spell, caster, items);
 }
 
-// One step faster, as accelerated casting makes it.
-std::string fasterAction(const std::string& action)
-{
-    if (action == "Full-round action") return "Standard action";
-    if (action == "Standard action") return "Move action";
-    if (action == "Move action") return "Free action";
-    return action;
-}
-
 }  // namespace
 
 std::string getSpellCastingTime(const cSpell* spell, cCreature* caster, bool noFreeAction)
 {
     if (!spell) return std::string();
-    std::string action = spell->getStoredCastingTime();
-    if (!caster) return action;
-    if (caster->isAccelerated()) action = fasterAction(action);
-    if (noFreeAction && action == "Free action") action = "Move action";
-    return action;
+    return caster ? caster->castingActionFor(*spell, noFreeAction) : spell->getStoredCastingTime();
 }
 
 std::int32_t getSpellActionCode(const cSpell* spell, cCreature* caster, bool noFreeAction)

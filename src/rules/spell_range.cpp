@@ -99,6 +99,17 @@ const struct {
     {"[All] Extend Spell Range I", 1},
 };
 
+}  // namespace
+
+int spellRangeExtension(const cCreature& caster)
+{
+    for (const auto& row : kRangeBonuses)
+        if (caster.hasFeat(row.feat)) return row.bonus;
+    return 0;
+}
+
+namespace {
+
 const tNames kReadiedAreaSpells = {"Stinking Cloud", "Energy Wall", "Incendiary Cloud", "Silence",
                                    "Insect Plague", "Creeping Doom", "Acid Fog"};
 
@@ -123,13 +134,7 @@ std::int32_t getSpellRangeDistance(const cSpell* spell, cCreature* caster, std::
 {
     if (!spell) return 0;
     const std::string category = getSpellRangeCategory(*spell, caster, items);
-    int bonus = 0;
-    if (caster)
-        for (const auto& row : kRangeBonuses)
-            if (caster->hasFeat(row.feat)) {
-                bonus = row.bonus;
-                break;
-            }
+    const int bonus = caster ? spellRangeExtension(*caster) : 0;
     if (getSpellTarget(spell, "", caster) == "Cone" && extraSquares != 0) return extraSquares * extraSquares;
     auto squared = [](int n) { return n * n; };
     if (category.empty() || category == "Personal") return 0;

@@ -12,3 +12,8 @@ class cSpell;
 // a worn instrument is looked up (null: the caster's game's current module's;
 // none: no instrument counts).
 std::string getSpellRangeCategory(const cSpell& spell, cCreature* caster, cItemTable* items = nullptr);
+
+// The caster's range extension in squares from its range feats: 4 with
+// "[All] Epic Spell Range", else 3, 2 or 1 with "[All] Extend Spell Range
+// III", "II" or "I", else 0.
+int spellRangeExtension(const cCreature& caster);
