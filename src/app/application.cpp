@@ -20,6 +20,7 @@
 #include "ui/progress_scroll.h"
 #include "media/sound_effects.h"
 #include "screens/startup_pictures.h"
+#include "battle/battle_creature_queries.h"
 #include "battle/battle_state.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
@@ -280,6 +281,7 @@ void cMyApp::destroyOwnedObjects()
     m_helpScreen.reset();
     m_mainMenu.reset();
     m_credits.reset();
+    m_creatureBattleQueries.reset();
     m_battleState.reset();
     m_optionsScreen.reset();
     m_moduleSelection.reset();
@@ -377,6 +379,22 @@ cModuleTables cMyApp::getCurrentModuleTables()
         tables.spells = &module->spells();
     }
     return tables;
+}
+
+cCreatureBattleQueries* cMyApp::getCreatureBattleQueries()
+{
+    if (!m_battleState)
+        return nullptr;
+    if (!m_creatureBattleQueries)
+        m_creatureBattleQueries = std::make_unique<cBattleCreatureQueries>(*m_battleState);
+    return m_creatureBattleQueries.get();
+}
+
+cSpellEntryList* cMyApp::getModuleQuickbar()
+{
+    if (m_modeName != "Game" || !m_moduleRun)
+        return nullptr;
+    return &m_moduleRun->getQuickbar();
 }
 
 bool cMyApp::captureEditorState(cEditorWorkingState& state) const

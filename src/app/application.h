@@ -27,6 +27,7 @@ class Clock;
 
 class LiveInput;
 class cBattleState;
+class cBattleCreatureQueries;
 class cSpellList;
 class cOnlineServices;
 class cPlayerState;
@@ -239,6 +240,9 @@ public:
     // rebuilt from it and its leader found again by tag.
     void creatureAppendedWhilePlaying(cCreatureList& list) override;
     cModuleTables getCurrentModuleTables() override;
+    cCreatureBattleQueries* getCreatureBattleQueries() override;
+    // The module screen's quickbar while a module is played.
+    cSpellEntryList* getModuleQuickbar() override;
 
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }
@@ -376,6 +380,7 @@ private:
     std::unique_ptr<namespace_ModuleRun::cModuleRun> m_moduleRun;
     std::unique_ptr<cPlayerState> m_playerState;
     std::unique_ptr<cBattleState> m_battleState;
+    std::unique_ptr<cBattleCreatureQueries> m_creatureBattleQueries;
     cHoldToWalkState m_holdToWalk;
     cKeyboardMoveState m_keyboardMove;
     int32_t m_scriptRunning = 0;

@@ -62,6 +62,31 @@ bool squareAtHook(const cCreatureToken* token, int column, int row, int* kind, i
     return true;
 }
 
+void clearSightComputedHook(cCreatureToken* token) { token->getSightGrid().setComputed(false); }
+
+bool tokenSquareHook(const cCreatureToken* token, int* column, int* row)
+{
+    const tSquarePoint square = token->getSquare();
+    *column = square.first;
+    *row = square.second;
+    return true;
+}
+
+void setFacingHook(cCreatureToken* token, int facing) { token->setFacing(facing); }
+
+bool isSquareHiddenFromSightHook(cCreatureToken* token, int column, int row)
+{
+    cTokenSightGrid& grid = token->getSightGrid();
+    return grid.isComputed() && !grid.canSee(column, row);
+}
+
+cGameServices* tokenGameHook(const cCreatureToken* token)
+{
+    const cCreatureTokenList* list = token->getMap();
+    const cMapGameServices* game = list ? list->getGameServices() : nullptr;
+    return game ? game->getRulesServices() : nullptr;
+}
+
 }  // namespace
 
 void installCreatureTokenHooks()
@@ -70,6 +95,11 @@ void installCreatureTokenHooks()
     hooks.markPlacementChanged = markPlacementChangedHook;
     hooks.settleOnSquare = settleOnSquareHook;
     hooks.squareAt = squareAtHook;
+    hooks.clearSightComputed = clearSightComputedHook;
+    hooks.tokenSquare = tokenSquareHook;
+    hooks.setFacing = setFacingHook;
+    hooks.isSquareHiddenFromSight = isSquareHiddenFromSightHook;
+    hooks.tokenGame = tokenGameHook;
 }
 
 // ---------------------------------------------------------------------------

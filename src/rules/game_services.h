@@ -8,6 +8,8 @@
 
 class cRulesData;
 class cCreature;
+class cCreatureBattleQueries;
+class cSpellEntryList;
 class cCreatureList;
 class cItemTable;
 class cSpellList;
@@ -44,6 +46,10 @@ public:
     virtual void setCreatureListLoading(bool loading) = 0;
     // The current module's tables (the module store's), none by default.
     virtual cModuleTables getCurrentModuleTables() { return cModuleTables(); }
+    // The battle in play as the creature rules see it; none by default.
+    virtual cCreatureBattleQueries* getCreatureBattleQueries() { return nullptr; }
+    // The module screen's quickbar; none when no module is being played.
+    virtual cSpellEntryList* getModuleQuickbar() { return nullptr; }
 };
 
 // The current module's tables of a game that may be absent.
