@@ -14,26 +14,26 @@ namespace {
 
 // Power points by class level 0 to 20, and the base ability score that adds
 // to them, per psionic class.
+using tPowerPointRow = int[21];
+const tPowerPointRow kPsionicistPoints = {0,   2,   6,   11,  17,  25,  35,  46,  58,  72, 88,
+                                          106, 126, 147, 170, 195, 221, 250, 280, 311, 343};
+const tPowerPointRow kHealerAndWarlockPoints = {0,  1,  3,  5,  8,  12,  17,  23,  29,  36, 44,
+                                                53, 63, 73, 85, 97, 111, 125, 140, 156, 172};
+const tPowerPointRow kPsychicWarriorPoints = {0,  0,  1,  3,  5,  7,  11, 15,  19,  23, 27,
+                                              35, 43, 51, 59, 67, 79, 91, 103, 115, 127};
+
 struct cPowerPointTable
 {
     const char* className;
-    int points[21];
+    const tPowerPointRow& points;
     const cBytePair& (cCreature::*keyAbility)() const;
 };
 
 const cPowerPointTable kPowerPointTables[] = {
-    {"Psionicist",
-     {0, 2, 6, 11, 17, 25, 35, 46, 58, 72, 88, 106, 126, 147, 170, 195, 221, 250, 280, 311, 343},
-     &cCreature::intelligence},
-    {"Psychic Healer",
-     {0, 1, 3, 5, 8, 12, 17, 23, 29, 36, 44, 53, 63, 73, 85, 97, 111, 125, 140, 156, 172},
-     &cCreature::intelligence},
-    {"Warlock",
-     {0, 1, 3, 5, 8, 12, 17, 23, 29, 36, 44, 53, 63, 73, 85, 97, 111, 125, 140, 156, 172},
-     &cCreature::charisma},
-    {"Psychic Warrior",
-     {0, 0, 1, 3, 5, 7, 11, 15, 19, 23, 27, 35, 43, 51, 59, 67, 79, 91, 103, 115, 127},
-     &cCreature::wisdom},
+    {"Psionicist", kPsionicistPoints, &cCreature::intelligence},
+    {"Psychic Healer", kHealerAndWarlockPoints, &cCreature::intelligence},
+    {"Warlock", kHealerAndWarlockPoints, &cCreature::charisma},
+    {"Psychic Warrior", kPsychicWarriorPoints, &cCreature::wisdom},
 };
 
 // The list number both difficulty-class breakdowns are shown under.

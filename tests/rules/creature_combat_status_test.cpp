@@ -173,6 +173,14 @@ TEST_F(CreatureCombatStatus, ReadiedActionsJoinTheStatusLineInAFight)
         game->battle.readied["Hero"] = {test.kind, test.param0};
         EXPECT_EQ(test.expected, c.statusLine(game));
     }
+    // An empty creature list, or none at all, names nobody.
+    cCreatureList empty;
+    for (cCreatureList* list : {&empty, static_cast<cCreatureList*>(nullptr)})
+    {
+        game->tables.creatures = list;
+        game->battle.readied["Hero"] = {22, 0};
+        EXPECT_EQ(", Rdy/Spell \xA3\xA3", withEffects({}).statusLine(game));
+    }
     // After the conditions; and nothing outside a fight.
     cCreature prone = withEffects({{"Condition", "Prone"}});
     game->battle.readied["Hero"] = {21, 0};
