@@ -21,6 +21,7 @@
 #include "media/sound_effects.h"
 #include "screens/startup_pictures.h"
 #include "battle/battle_casting_queries.h"
+#include "battle/battle_creature_queries.h"
 #include "battle/battle_state.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
@@ -282,6 +283,7 @@ void cMyApp::destroyOwnedObjects()
     m_mainMenu.reset();
     m_credits.reset();
     m_castingBattle.reset();
+    m_creatureBattleQueries.reset();
     m_battleState.reset();
     m_optionsScreen.reset();
     m_moduleSelection.reset();
@@ -413,6 +415,22 @@ std::string cMyApp::getPendingSecondAbilityName() const
 {
     const cSpecialAbility* ability = m_battleState ? m_battleState->getSpellUseRecord().getSecondAbility() : nullptr;
     return ability ? ability->name : std::string();
+}
+
+cCreatureBattleQueries* cMyApp::getCreatureBattleQueries()
+{
+    if (!m_battleState)
+        return nullptr;
+    if (!m_creatureBattleQueries)
+        m_creatureBattleQueries = std::make_unique<cBattleCreatureQueries>(*m_battleState);
+    return m_creatureBattleQueries.get();
+}
+
+cSpellEntryList* cMyApp::getModuleQuickbar()
+{
+    if (m_modeName != "Game" || !m_moduleRun)
+        return nullptr;
+    return &m_moduleRun->getQuickbar();
 }
 
 bool cMyApp::captureEditorState(cEditorWorkingState& state) const

@@ -27,6 +27,7 @@ class Clock;
 
 class LiveInput;
 class cBattleState;
+class cBattleCreatureQueries;
 class cSpellList;
 class cOnlineServices;
 class cPlayerState;
@@ -248,6 +249,9 @@ public:
     cCastingBattleQueries* getCastingBattle() override;
     std::string getPendingOption() const override;
     std::string getPendingSecondAbilityName() const override;
+    cCreatureBattleQueries* getCreatureBattleQueries() override;
+    // The module screen's quickbar while a module is played.
+    cSpellEntryList* getModuleQuickbar() override;
 
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }
@@ -387,6 +391,7 @@ private:
     std::unique_ptr<cBattleState> m_battleState;
     // The battle state as the casting rules see it, made with the battle state.
     std::unique_ptr<cCastingBattleQueries> m_castingBattle;
+    std::unique_ptr<cBattleCreatureQueries> m_creatureBattleQueries;
     cHoldToWalkState m_holdToWalk;
     cKeyboardMoveState m_keyboardMove;
     int32_t m_scriptRunning = 0;

@@ -75,6 +75,31 @@ bool isModulePlayingHook(const cCreatureToken* token)
     return game && game->isModuleRunning();
 }
 
+void clearSightComputedHook(cCreatureToken* token) { token->getSightGrid().setComputed(false); }
+
+bool tokenSquareHook(const cCreatureToken* token, int* column, int* row)
+{
+    const tSquarePoint square = token->getSquare();
+    *column = square.first;
+    *row = square.second;
+    return true;
+}
+
+void setFacingHook(cCreatureToken* token, int facing) { token->setFacing(facing); }
+
+bool isSquareHiddenFromSightHook(cCreatureToken* token, int column, int row)
+{
+    cTokenSightGrid& grid = token->getSightGrid();
+    return grid.isComputed() && !grid.canSee(column, row);
+}
+
+cGameServices* tokenGameHook(const cCreatureToken* token)
+{
+    const cCreatureTokenList* list = token->getMap();
+    const cMapGameServices* game = list ? list->getGameServices() : nullptr;
+    return game ? game->getRulesServices() : nullptr;
+}
+
 }  // namespace
 
 void installCreatureTokenHooks()
@@ -85,6 +110,11 @@ void installCreatureTokenHooks()
     hooks.squareAt = squareAtHook;
     hooks.markEffectIconsChanged = markEffectIconsChangedHook;
     hooks.isModulePlaying = isModulePlayingHook;
+    hooks.clearSightComputed = clearSightComputedHook;
+    hooks.tokenSquare = tokenSquareHook;
+    hooks.setFacing = setFacingHook;
+    hooks.isSquareHiddenFromSight = isSquareHiddenFromSightHook;
+    hooks.tokenGame = tokenGameHook;
 }
 
 void installMonsterGroupHooks()

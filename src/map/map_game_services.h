@@ -9,6 +9,7 @@
 
 class cCreature;
 class cCreatureToken;
+class cGameServices;
 
 class cMapGameServices {
 public:
@@ -63,6 +64,9 @@ public:
     }
 
     // ---- application -----------------------------------------------------
+    // The same game as the rules see it (creatures on the map reach the
+    // battle and the module screen through it); none by default.
+    virtual cGameServices* getRulesServices() const { return nullptr; }
     // Set when creatures, square types or scripts change what the movement
     // grids hold; cleared by their rebuild.
     virtual bool isGridsStale() const { return false; }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/quickbar_spell_entry.h"
 #include "module/module_store.h"
 
 namespace cp {
@@ -31,6 +32,8 @@ public:
     }
     // The module being played; none before the first initialisation.
     cModule* getModuleData() const { return m_module.get(); }
+    // The quickbar of the acting creature: its slots in order.
+    cSpellEntryList& getQuickbar() { return m_quickbar; }
 
 private:
     cp::cpContext* m_context = nullptr;
@@ -38,6 +41,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::unique_ptr<cModule> m_module;
+    cSpellEntryList m_quickbar;
 };
 
 }  // namespace namespace_ModuleRun

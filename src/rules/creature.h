@@ -33,6 +33,7 @@ class cWeaponTable;
 namespace sf {
 class Color;
 }
+class cSquareEffect;
 
 // Name -> position in the feat or spell list (first position wins).
 using cNameIndex = std::map<std::string, std::int32_t>;
@@ -252,9 +253,13 @@ public:
     cStringPair& vision() { return vision_; }
     const cStringPair& vision() const { return vision_; }
     std::int32_t getGridX() const { return map_.gridX; }
-    void setGridX(std::int32_t value) { map_.gridX = value; }
+    // Stores the column (row). A change on a creature with a token, unless
+    // quiet, marks the token's sight grid for recomputing and, unless
+    // noVisionRefresh, asks the game to refresh occupancy and party vision.
+    // Moves to a trial square and back pass quiet.
+    void setGridX(std::int32_t column, bool quiet = false, bool noVisionRefresh = false);
     std::int32_t getGridY() const { return map_.gridY; }
-    void setGridY(std::int32_t value) { map_.gridY = value; }
+    void setGridY(std::int32_t row, bool quiet = false, bool noVisionRefresh = false);
     const std::string& getMapName() const { return map_.mapName; }
     void setMapName(const std::string& value) { map_.mapName = value; }
     std::int32_t getSavedGridX() const { return map_.savedGridX; }
@@ -711,11 +716,17 @@ public:
     void setGridPosition(int column, int row, const std::string& mapName);
     bool wouldStandInHazardAt(int column, int row, int squareKind, bool allSquares, bool onlyNewHazard);
     bool wouldStandOnTerrainAt(int column, int row, bool strict);
-    // Whether squares under the footprint have a square kind (all of them with allSquares).
-    bool standsInHazard(int squareKind, bool allSquares) const;
-    // Whether a square under the footprint is special terrain (kind not 0-3 and not 21);
-    // strict: and none is ordinary.
-    bool standsOnSpecialTerrain(bool strict) const;
+    // Whether squares under the footprint are of the square kind (with
+    // requireAll: every one of them). strength receives the largest strength
+    // byte of those squares, effect a copy of the battle's effect record on
+    // the strongest of them, danger the harm that effect would do. Without a
+    // token the squares are those of the game's shown map.
+    bool standsInHazard(int squareKind, bool requireAll, int* strength = nullptr, cSquareEffect* effect = nullptr,
+                        float* danger = nullptr, cGameServices* game = nullptr) const;
+    // Whether a square under the footprint is special (kind not 0-3 and not
+    // 21, "Soft Edge"); with requireAll: and none is plain. strength receives
+    // the first special square's strength (with requireAll the largest).
+    bool standsOnSpecialSquare(bool requireAll, int* strength = nullptr) const;
     // Whether what the creature can activate now holds an entry shown under
     // that name that still has a use (an entry without uses per day always
     // has). The application is not used.
@@ -1182,8 +1193,46 @@ public:
     // ---- grid position and facing, readied actions and status, feat-based combat values, quickbar
     //
     //
-    // Whether the creature has the subtype or movement mode ("Flying", "Water" ...).
+    // The token stands on the creature's grid square.
+    bool isTokenInPlace() const;
+    // The game behind the token's map; null without token or map.
+    cGameServices* tokenApp() const;
+    // The game's swallow-whole capacity test, reached through the token.
+    bool canSwallowCreature(const cCreature& other) const;
+    // Turns the token towards a square (see creature_placement.cpp).
+    void faceTowardsSquare(int column, int row);
+    // The named subtype ("Flying", "Water", "Incorporeal" ...), or the flying
+    // and swimming given by flags; a prone creature never flies.
     bool movementMode(const std::string& name) const;
+    // Whether a hazard of the named kind ("Fire", "Cloudkill" ...) harms the
+    // creature where it stands; fire squares in particular.
+    bool isAffectedByHazard(const std::string& kindName) const;
+    bool isAffectedByFireSquare() const;
+    // "his", "her" or "its".
+    std::string possessivePronoun() const;
+    // The weapon reloads slowly and the entry in "Ranged weapon" waits for a reload.
+    bool needsReload(const cWeapon* weapon) const;
+    // The creature's combatant keeps a stored activation (kinds 24 to 31).
+    bool hasStoredActivation(cGameServices* game) const;
+    bool isSquareInReach(cGameServices* game, int column, int row);
+    // The most important condition by the rules' condition order, or "".
+    std::string mainConditionName(cGameServices* game) const;
+    // Conditions in order, damage reduction and, in a fight, the readied action.
+    std::string statusLine(cGameServices* game) const;
+    bool canMakeAttacksOfOpportunity(cGameServices* game);
+    // Range increment in feet (80 without weapon), raised by half with Far Shot.
+    int rangeIncrementWithFarShot(const cWeapon* weapon) const;
+    int chargeBonus() const;
+    int turnUndeadDifficultyClass(cModifierList& list) const;
+    // kind 1: the thrower's difficulty class; kind 2: the one the thrown creature faces.
+    int throwCreatureDifficultyClass(cModifierList& list, int kind, const cCreature* other) const;
+    // Power points from the psionic class table, key ability and talent feats:
+    // base = maximum = the new number; resetCurrent sets the current points to
+    // it, otherwise they move by the change of the base.
+    void computePowerPoints(bool resetCurrent);
+    // The module screen's quickbar into the "Quickbar" property and back.
+    void saveQuickbar(cGameServices* game);
+    void loadQuickbar(cGameServices* game);
 
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);

@@ -1,7 +1,10 @@
-// Where a creature stands and whether it is shown, with the bookkeeping the
-// map view needs when that changes, and square tests made as if the creature
-// stood elsewhere.
+// Where a creature stands, which way its token faces and whether it is
+// shown, with the bookkeeping the map view needs when that changes, and
+// square tests made as if the creature stood elsewhere.
+#include <algorithm>
+
 #include "rules/creature.h"
+#include "rules/creature_battle_queries.h"
 #include "rules/creature_token_hooks.h"
 
 cCreatureTokenHooks& creatureTokenHooks()
@@ -18,7 +21,91 @@ void markPlacementChanged(cCreatureToken* token)
     if (auto mark = creatureTokenHooks().markPlacementChanged) mark(token);
 }
 
+// A grid coordinate of a creature with a token changed: its sight is
+// recomputed on next use and, unless asked not to, the game refreshes
+// occupancy and what the party sees.
+void gridCoordinateChanged(cCreatureToken* token, bool noVisionRefresh)
+{
+    if (token == nullptr) return;
+    if (auto clear = creatureTokenHooks().clearSightComputed) clear(token);
+    if (!noVisionRefresh) markPlacementChanged(token);
+}
+
+// Facing codes of the token: 1 top, 2 bottom, 3 left, 4 right, 5 top-left,
+// 6 top-right, 7 bottom-left, 8 bottom-right. A neighbour-direction code of
+// the creature's square (1 top-left ... 8 below, seen from the target) turns
+// it the other way round: index = code.
+constexpr int kFacingFromNeighbourCode[9] = {0, 8, 7, 6, 5, 4, 3, 2, 1};
+
+// The facing from a square towards another; 0 for the same square.
+int facingTowards(int x, int y, int column, int row)
+{
+    const int dx = (column > x) - (column < x);
+    const int dy = (row > y) - (row < y);
+    static constexpr int kByStep[3][3] = {
+        // dx = -1, 0, +1
+        {5, 1, 6},  // dy = -1
+        {3, 0, 4},  // dy = 0
+        {7, 2, 8},  // dy = +1
+    };
+    return kByStep[dy + 1][dx + 1];
+}
+
 } // namespace
+
+void cCreature::setGridX(std::int32_t column, bool quiet, bool noVisionRefresh)
+{
+    const bool changed = column != map_.gridX;
+    map_.gridX = column;
+    if (changed && !quiet) gridCoordinateChanged(map_.mapToken, noVisionRefresh);
+}
+
+void cCreature::setGridY(std::int32_t row, bool quiet, bool noVisionRefresh)
+{
+    const bool changed = row != map_.gridY;
+    map_.gridY = row;
+    if (changed && !quiet) gridCoordinateChanged(map_.mapToken, noVisionRefresh);
+}
+
+bool cCreature::isTokenInPlace() const
+{
+    const auto tokenSquare = creatureTokenHooks().tokenSquare;
+    if (map_.mapToken == nullptr || tokenSquare == nullptr) return false;
+    int column = 0;
+    int row = 0;
+    return tokenSquare(map_.mapToken, &column, &row) && column == map_.gridX && row == map_.gridY;
+}
+
+cGameServices* cCreature::tokenApp() const
+{
+    const auto tokenGame = creatureTokenHooks().tokenGame;
+    return map_.mapToken != nullptr && tokenGame != nullptr ? tokenGame(map_.mapToken) : nullptr;
+}
+
+bool cCreature::canSwallowCreature(const cCreature& other) const
+{
+    cCreatureBattleQueries* queries = creatureBattleQueries(tokenApp());
+    return queries != nullptr && queries->canSwallow(*this, other);
+}
+
+void cCreature::faceTowardsSquare(int column, int row)
+{
+    cCreatureBattleQueries* queries = creatureBattleQueries(tokenApp());
+    const auto setFacing = creatureTokenHooks().setFacing;
+    if (queries == nullptr || setFacing == nullptr) return;
+    const int width = queries->mapWidth();
+    const int height = queries->mapHeight();
+    if (width <= 0 || height <= 0) return;
+    const cGridPoint nearest = queries->nearestFootprintSquare(*this, column, row);
+    const int x = std::clamp(nearest.x, 0, width - 1);
+    const int y = std::clamp(nearest.y, 0, height - 1);
+    const int code = queries->neighbourDirectionCode(column, row, x, y);
+    column = std::clamp(column, 0, width - 1);
+    row = std::clamp(row, 0, height - 1);
+    int facing = code >= 1 && code <= 8 ? kFacingFromNeighbourCode[code] : 0;
+    if (const int byPosition = facingTowards(x, y, column, row)) facing = byPosition;
+    if (facing != 0) setFacing(map_.mapToken, facing);
+}
 
 void cCreature::setStateByte(int value)
 {
@@ -71,7 +158,7 @@ bool cCreature::wouldStandOnTerrainAt(int column, int row, bool strict)
     const std::int32_t realY = map_.gridY;
     map_.gridX = column;
     map_.gridY = row;
-    const bool result = standsOnSpecialTerrain(strict);
+    const bool result = standsOnSpecialSquare(strict);
     map_.gridX = realX;
     map_.gridY = realY;
     return result;

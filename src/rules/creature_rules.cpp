@@ -69,47 +69,7 @@ int maxSpellLevel(const cCreature& creature, bool flag)
     return highest;
 }
 
-void computePowerPoints(cCreature& creature, bool refill)
-{
-    static const int kPsionicist[21] = {0,  2,  6,   11,  17,  25,  35,  46,  58,  72, 88,
-                                        106, 126, 147, 170, 195, 221, 250, 280, 311, 343};
-    static const int kHealerOrWarlock[21] = {0,  1,  3,  5,  8,   12,  17,  23,  29,  36, 44,
-                                             53, 63, 73, 85, 97, 111, 125, 140, 156, 172};
-    static const int kPsychicWarrior[21] = {0,  0,  1,  3,  5,  7,  11, 15, 19,  23, 27,
-                                            35, 43, 51, 59, 67, 79, 91, 103, 115, 127};
-    const std::string& cls = creature.getClassName();
-    const int* table = nullptr;
-    int keyScore = 0;
-    if (cls == "Psionicist") {
-        table = kPsionicist;
-        keyScore = creature.intelligence().base;
-    } else if (cls == "Psychic Healer") {
-        table = kHealerOrWarlock;
-        keyScore = creature.intelligence().base;
-    } else if (cls == "Warlock") {
-        table = kHealerOrWarlock;
-        keyScore = creature.charisma().base;
-    } else if (cls == "Psychic Warrior") {
-        table = kPsychicWarrior;
-        keyScore = creature.wisdom().base;
-    }
-    const int level = creature.classLevel().base;
-    int points = 0;
-    if (table) {
-        const int capped = std::max(0, std::min(level, 20));
-        const int modifier = keyScore / 2 - 5;
-        points = table[capped] + modifier * capped / 2;
-        if (creature.hasFeat("Psionic Talent", false, true)) points += level;
-    }
-    if (creature.hasFeat("[All] Epic Psionic Talent")) points += 20;
-    const int oldBase = creature.powerPoints().base;
-    creature.powerPoints().base = points;
-    creature.powerPoints().current = points;
-    if (refill)
-        creature.setCurrentPowerPoints(points);
-    else
-        creature.setCurrentPowerPoints(creature.getCurrentPowerPoints() + points - oldBase);
-}
+void computePowerPoints(cCreature& creature, bool refill) { creature.computePowerPoints(refill); }
 
 bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapons)
 {

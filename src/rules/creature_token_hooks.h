@@ -1,7 +1,7 @@
 #pragma once
 // What the creature record needs of the map code, installed by the map code
 // when it starts (the record itself only knows its token by pointer). Any hook
-// left null does nothing (or, for squareAt, reports no square).
+// left null does nothing (or answers "no square", "not hidden", none).
 #include "rules/creature_fwd.h"
 
 struct cCreatureTokenHooks
@@ -9,6 +9,8 @@ struct cCreatureTokenHooks
     // Marks placement as changed on the application behind the token's map and
     // marks the token's sight grid as not computed.
     void (*markPlacementChanged)(cCreatureToken* token) = nullptr;
+    // Marks only the token's sight grid as not computed.
+    void (*clearSightComputed)(cCreatureToken* token) = nullptr;
     // Stops the token on its creature's current square (resetting its movement
     // and syncing the creature) and sets its progress in the step to 64 pixels.
     void (*settleOnSquare)(cCreatureToken* token) = nullptr;
@@ -23,6 +25,15 @@ struct cCreatureTokenHooks
     // The computer opponent's grapple check for a creature whose control or
     // confusion ends: an ended grapple between friends lets both go.
     void (*breakPin)(cCreatureToken* token, cCreature& creature) = nullptr;
+    // The token's own square; false when it has none to tell.
+    bool (*tokenSquare)(const cCreatureToken* token, int* column, int* row) = nullptr;
+    // Turns the token to a facing code (1 top ... 8 bottom-right).
+    void (*setFacing)(cCreatureToken* token, int facing) = nullptr;
+    // True when the token's sight grid has been computed and does not see the
+    // square (a square of the map).
+    bool (*isSquareHiddenFromSight)(cCreatureToken* token, int column, int row) = nullptr;
+    // The running game behind the token's map; null without map or game.
+    cGameServices* (*tokenGame)(const cCreatureToken* token) = nullptr;
 };
 
 cCreatureTokenHooks& creatureTokenHooks();

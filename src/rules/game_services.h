@@ -13,6 +13,8 @@ class cActivableList;
 class cCastingBattleQueries;
 class cRulesData;
 class cCreature;
+class cCreatureBattleQueries;
+class cSpellEntryList;
 class cCreatureList;
 class cItemTable;
 class cSpellList;
@@ -79,6 +81,10 @@ public:
         (void)other;
         return std::string();
     }
+    // The battle in play as the creature rules see it; none by default.
+    virtual cCreatureBattleQueries* getCreatureBattleQueries() { return nullptr; }
+    // The module screen's quickbar; none when no module is being played.
+    virtual cSpellEntryList* getModuleQuickbar() { return nullptr; }
 };
 
 // The current module's tables of a game that may be absent.

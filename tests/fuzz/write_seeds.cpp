@@ -10,6 +10,7 @@
 #include "base/game_options.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
+#include "rules/quickbar_property.h"
 
 namespace {
 
@@ -94,6 +95,41 @@ int main(int argc, char** argv)
     monsters.relinkReferences(goblin, nullptr, true, nullptr, 0);
     monsters.relinkReferences(guard, nullptr, true, nullptr, 0);
     ok = monsters.writeFile(corpus + "/creature_list/monsters.cml") && ok;
+
+    // Quickbar property texts: none, a spell slot, an item slot with every
+    // field set next to a spell slot with a hotkey, and that text cut inside
+    // its second slot.
+    ok = folder(corpus + "/quickbar") && ok;
+    const auto writeText = [&](const std::string& name, const std::string& text) {
+        return writeBytes(corpus + "/quickbar/" + name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    };
+    ok = writeText("empty.txt", rules::quickbarPropertyText({})) && ok;
+    cSpellEntry bless;
+    bless.displayName = "Bless";
+    bless.name = "Bless";
+    ok = writeText("spell.txt", rules::quickbarPropertyText({bless})) && ok;
+    cSpellEntry wand;
+    wand.displayName = "Wand of Fire";
+    wand.name = "Burning Hands";
+    wand.itemName = "Wand of Burning Hands";
+    wand.isWeapon = 1;
+    wand.itemEffectKind = "Cast or learn spell upon use";
+    wand.itemEffectData = "Burning Hands";
+    wand.slotsLeft = 12;
+    wand.slotsMax = 50;
+    wand.actionCode = 2;
+    wand.fromActivable = 1;
+    wand.casterClass = "Wizard";
+    wand.valid = 1;
+    wand.neverRemove = 1;
+    wand.iconPath = "Graphics/Icons/Wand.png";
+    wand.tradition = "Arcane";
+    wand.isWand = 1;
+    wand.hotkey = "Shift+F3";
+    bless.hotkey = "F2";
+    const std::string both = rules::quickbarPropertyText({wand, bless});
+    ok = writeText("item_and_spell.txt", both) && ok;
+    ok = writeText("cut.txt", both.substr(0, both.find("Shortcut 1") + 16)) && ok;
 
     if (!ok)
         std::fprintf(stderr, "some seeds could not be written\n");

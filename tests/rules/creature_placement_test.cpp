@@ -93,9 +93,9 @@ TEST_F(CreaturePlacement, SquareTestsAtAnotherSquare)
     EXPECT_TRUE(c.wouldStandInHazardAt(4, 0, 7, false, false));
     EXPECT_EQ(0, c.getGridX()); // put back
     EXPECT_TRUE(c.wouldStandInHazardAt(4, 0, 7, false, true));
-    c.setGridX(3);
+    c.setGridX(3, true);
     EXPECT_FALSE(c.wouldStandInHazardAt(4, 0, 7, false, true)); // already stands on such squares
-    c.setGridX(0);
+    c.setGridX(0, true);
     c.sizeInfo().bytePairSetSecond(2);
     EXPECT_TRUE(c.wouldStandInHazardAt(2, 0, 7, false, false));
     EXPECT_FALSE(c.wouldStandInHazardAt(2, 0, 7, true, false));

@@ -1,0 +1,64 @@
+#pragma once
+// What the creature rules ask of the battle in play and of the map it is
+// fought on: whether a fight is on, a combatant's readied or stored action,
+// the reach and neighbour grids, the effects lying on squares and the harm
+// they do. The battle state answers it (battle/battle_creature_queries.h);
+// the running game hands it out through cGameServices.
+#include <cstdint>
+#include <string>
+
+#include "rules/game_services.h"
+
+class cCreature;
+class cSquareEffect;  // the battle's per-square effect record
+struct cGridPoint;
+
+class cCreatureBattleQueries
+{
+public:
+    virtual ~cCreatureBattleQueries() = default;
+
+    // ---- the fight -----------------------------------------------------------
+    virtual bool isCombatOn() const = 0;
+    // Name of the action being taken up again after an interruption ("" when none).
+    virtual std::string resumeActionName() const = 0;
+    // The readied or stored action kind and its parameter 0 of the combatant
+    // with that tag; false when no combatant has the tag.
+    virtual bool readiedActionOf(const std::string& tag, std::int32_t* kind, std::int32_t* param0) const = 0;
+    // The acting creature has used its free action this turn (false without a turn).
+    virtual bool isFreeActionUsed() const = 0;
+
+    // ---- grids ---------------------------------------------------------------
+    // Recomputes the reach grid of the creature and reads the square.
+    virtual bool isSquareInReach(cCreature& creature, std::int32_t column, std::int32_t row) = 0;
+    // The square of the creature's footprint nearest to (column, row).
+    virtual cGridPoint nearestFootprintSquare(const cCreature& creature, std::int32_t column, std::int32_t row) = 0;
+    // Refreshes the neighbour-direction grid around the target and reads the
+    // code of square (x, y): 1 top-left, 2 top-right, 3 bottom-left,
+    // 4 bottom-right, 5 left, 6 right, 7 above, 8 below; 0 elsewhere.
+    virtual std::int32_t neighbourDirectionCode(std::int32_t targetColumn, std::int32_t targetRow, std::int32_t x,
+                                                std::int32_t y) = 0;
+    // Size of the shown map in squares (0 x 0 without one).
+    virtual std::int32_t mapWidth() const = 0;
+    virtual std::int32_t mapHeight() const = 0;
+    // Kind and strength of a square of the shown map; false outside it.
+    virtual bool shownMapSquare(std::int32_t column, std::int32_t row, int* kind, int* strength) const = 0;
+
+    // ---- square effects ------------------------------------------------------
+    // Copies the terrain effect (vision: the cloud or vision effect) record of
+    // the square into out; false when the square has no record.
+    virtual bool copyTerrainEffect(std::int32_t column, std::int32_t row, cSquareEffect* out) = 0;
+    virtual bool copyVisionEffect(std::int32_t column, std::int32_t row, cSquareEffect* out) = 0;
+    // The harm the effect is expected to do to the creature.
+    virtual float estimateEffectDanger(const cSquareEffect& effect, const cCreature& creature) = 0;
+
+    // ---- the module screen ---------------------------------------------------
+    // The swallower has "Swallow Whole" and room for the other creature.
+    virtual bool canSwallow(const cCreature& swallower, const cCreature& other) = 0;
+};
+
+// The battle queries of a game that may be absent.
+inline cCreatureBattleQueries* creatureBattleQueries(cGameServices* game)
+{
+    return game ? game->getCreatureBattleQueries() : nullptr;
+}
