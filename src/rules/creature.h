@@ -1234,6 +1234,38 @@ public:
     void saveQuickbar(cGameServices* game);
     void loadQuickbar(cGameServices* game);
 
+    // ---- special-ability list, limited uses, damage dice, ability setters
+    //
+    //
+
+    // ---- value abilities, spirit animal powers, named requirements, AI defaults
+    //
+    //
+
+    // ---- statistic breakdowns, applying bonus groups and stacking effects
+    //
+    //
+
+    // ---- attack options, roll breakdowns, natural-weapon entries, special attacks
+    //
+    //
+
+    // ---- attack list builder and weapon entries
+    //
+    //
+
+    // ---- arms, held weapons, held item and equipment effects, default kits
+    //
+    //
+
+    // ---- passive powers
+    //
+    //
+
+    // ---- spell targets, healing worth, spells per day, breath and gaze
+    //
+    //
+
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
 
