@@ -1266,6 +1266,31 @@ public:
     //
     //
 
+
+    // ---- surroundings step, squeezing, hazard and terrain squares
+    //
+    //
+
+    // ---- areas on the creature's squares: webs, grease, antimagic, silence, fogs, clouds, walls
+    //
+    //
+
+    // ---- auras of the combatants, token appearance
+    //
+    //
+
+    // ---- conditions step and automatic casting
+    //
+    //
+
+    // ---- condition blocks: enhancement, grapple, armour, ability, speed, defence, sight
+    //
+    //
+
+    // ---- condition blocks: energy, morale, afflictions, luck, combat state, body, rage and flight
+    //
+    //
+
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
 
