@@ -1271,6 +1271,10 @@ public:
     //
     //
 
+    // ---- forest, jungle, water, rubble, fog, poison and entangling squares
+    //
+    //
+
     // ---- areas on the creature's squares: webs, grease, antimagic, silence, fogs, clouds, walls
     //
     //
