@@ -1274,9 +1274,6 @@ public:
     // penalty, Dexterity limit and arcane spell failure, as effects lasting
     // until the item is removed.
     void computeHeldItemEffects(cWeaponTable& weapons);
-    // The two "Two Weapon Fighting Penalty To ..." conditions for the main and
-    // the off hand.
-    void addTwoWeaponPenalties(bool lightOffHand, bool twoWeaponFeat);
     // One effect of an item worn or held in a slot as a magic effect lasting
     // until the item is removed; weaponRecord and weaponTable are null for
     // records of the item table. Effects of other kinds are ignored.

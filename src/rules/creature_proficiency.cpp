@@ -183,22 +183,6 @@ const cHandEffects kLeftHandEffects = {
      32266},
 };
 
-// Two-weapon penalties (main hand / off hand) by the light off-hand flag and the feat.
-struct cTwoWeaponPenaltyRow
-{
-    bool lightOffHand;
-    bool feat;
-    int mainHand;
-    int offHand;
-};
-
-const cTwoWeaponPenaltyRow kTwoWeaponPenalties[] = {
-    {false, false, 6, 10},
-    {true, false, 4, 8},
-    {false, true, 3, 3},
-    {true, true, 1, 1},
-};
-
 void addItemEffect(cCreature& creature, const cItemEffectSpec& spec, int amount, const std::string& originator)
 {
     creature.addEffect(spec.type, spec.name, amount, spec.bonusType, kDurationItem, 0, 0, spec.origin, originator,
@@ -314,17 +298,6 @@ void cCreature::applyRangedProficiency(cWeaponTable& weapons)
     if (!proficientWithWeaponOrShield(*this, *weapon)) addItemEffect(*this, kRangedNonproficiency, 0, weapon->getName());
 }
 
-void cCreature::addTwoWeaponPenalties(bool lightOffHand, bool twoWeaponFeat)
-{
-    for (const cTwoWeaponPenaltyRow& row : kTwoWeaponPenalties) {
-        if (row.lightOffHand != lightOffHand || row.feat != twoWeaponFeat) continue;
-        addEffect("Condition", "Two Weapon Fighting Penalty To Main Hand", row.mainHand, "Generic", kDurationItem, 0,
-                  0, "Two-weapon fighting penalty", "Main weapon", std::string(), 0, 0, 0, kDowngradeIcon, 133640, 0);
-        addEffect("Condition", "Two Weapon Fighting Penalty To Off Hand", row.offHand, "Generic", kDurationItem, 0, 0,
-                  "Two-weapon fighting penalty", "Offhand weapon", std::string(), 0, 0, 0, kDowngradeIcon, 133630, 0);
-    }
-}
-
 namespace {
 
 // The first pair's shield: its reflex penalty, Dexterity limit, arcane spell
@@ -376,7 +349,7 @@ void cCreature::computeHeldItemEffects(cWeaponTable& weapons)
 
     if (weaponCount >= 2 && hasFeat("[Fighter] Superior Two-Weapon Fighting") == 0 &&
         hasFeat("[Gladiator] Superior Two-Weapon Fighting") == 0)
-        addTwoWeaponPenalties(lightOffHand, hasFeat("[All] Two-Weapon Fighting") != 0);
+        applyTwoWeaponPenalties(lightOffHand, hasFeat("[All] Two-Weapon Fighting") != 0);
     const bool oversizedCheck = weaponCount >= 2 || (twoHanded && shieldHeld);
 
     // The amount of a hand's effect is the index of its pair of arms.
