@@ -11,6 +11,7 @@
 #include "caster_cast.h"
 #include "creature_cast.h"
 #include "rules/creature_token_hooks.h"
+#include "rules/limited_use_rules.h"
 #include "support/test_paths.h"
 
 using namespace castercast;
@@ -84,6 +85,12 @@ TEST(HeldItemsTest, ArmPairsCountTheAdditionalPairsAndAShortEntryReadsNone)
         {"entry without values", withArms(fighter(), {}), 1},
     };
     for (const Case& c : cases) EXPECT_EQ(c.pairs, c.creature.armPairCount()) << c.label;
+
+    // Setting the pairs on a value-less entry gives it its value in place.
+    cCreature golem = withArms(fighter(), {});
+    setAdditionalArms(golem.specialAbilities(), 2);
+    ASSERT_EQ(1, golem.specialAbilities().size());
+    EXPECT_EQ(3, golem.armPairCount());
 }
 
 TEST(HeldItemsTest, AShieldStopsASpellUnlessTheClassOrTheMapSaySo)
