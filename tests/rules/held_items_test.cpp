@@ -10,6 +10,7 @@
 
 #include "caster_cast.h"
 #include "creature_cast.h"
+#include "fake_battle_queries.h"
 #include "rules/creature_token_hooks.h"
 #include "rules/limited_use_rules.h"
 #include "support/test_paths.h"
@@ -405,6 +406,19 @@ TEST(HeldItemsTest, EquipmentStepGivesArmourClassAndTheEffectsOfFittingRecords)
         for (const cMagicEffect& e : creature.effects()) bonusTypes.push_back(e.bonusType);
         EXPECT_EQ(c.bonusTypes, bonusTypes) << c.label;
     }
+
+    // During a fight, disrupted armour keeps only its enhancement.
+    struct FightingGame : HeldItemsGame
+    {
+        cCreatureBattleQueries* getCreatureBattleQueries() override { return &battle; }
+        testsupport::FakeBattleQueries battle;
+    } fighting;
+    fighting.variant("Chainmail +1", "Chainmail", {{"Weapon enchantment", "+1 Enhancement", "", 1}});
+    fighting.battle.combatOn = true;
+    cCreature disrupted = holding(member("Fighter", 5), {{"Chainmail +1", "Torso"}});
+    addCondition(disrupted, "Disrupted Armour");
+    disrupted.applyEquipmentEffects(&fighting);
+    EXPECT_EQ((tNamedAmounts{{"Disrupted Armour", 0}, {"Armour Class", 1}}), effectsOf(disrupted));
 }
 
 TEST(HeldItemsTest, DefaultKitFillsOnlyEmptySlots)
