@@ -100,6 +100,8 @@ cGameServices* tokenGameHook(const cCreatureToken* token)
     return game ? game->getRulesServices() : nullptr;
 }
 
+bool isOnMapHook(const cCreatureToken* token) { return token->getMap() != nullptr; }
+
 }  // namespace
 
 void installCreatureTokenHooks()
@@ -115,6 +117,7 @@ void installCreatureTokenHooks()
     hooks.setFacing = setFacingHook;
     hooks.isSquareHiddenFromSight = isSquareHiddenFromSightHook;
     hooks.tokenGame = tokenGameHook;
+    hooks.isOnMap = isOnMapHook;
 }
 
 void installMonsterGroupHooks()

@@ -30,6 +30,7 @@ class cSaveDifficultySource;
 class cSpellList;
 class cWeapon;
 class cWeaponTable;
+class cItemEffect;
 namespace sf {
 class Color;
 }
@@ -1183,10 +1184,6 @@ public:
     // item or weapon in the entry, when it fits the entry's slot. game: the
     // running game, else the creature's own; nothing without either.
     void addExtraSpellSlots(const cEquipmentEntry* entry, cGameServices* game);
-    // Whether the creature may make a spell's gestures: a second pair of arms,
-    // off the map, a death knight's life drain, or no shield in the off hand
-    // that binds it.
-    bool hasFreeHandToCast(const std::string& spellName);
     // Whether the spell cast by the caster may affect this creature.
     bool isValidSpellTarget(cGameServices* game, cCreature& caster, cSpell& spell, bool playerCheck);
 
@@ -1257,6 +1254,41 @@ public:
     // ---- arms, held weapons, held item and equipment effects, default kits
     //
     //
+    // 1 plus the first value of "Additional Pairs Of Arms" (a value the entry
+    // does not hold reads 0); 1 without that ability.
+    int armPairCount() const;
+    // Whether a shield beside a weapon leaves the creature no hand for the
+    // spell's gestures: a second pair of arms, off the map, a death knight's
+    // life drain, a bard's shield short of a tower shield, or a Divine Shield
+    // feat let it cast. Resolves the hands through the current module.
+    bool shieldAllowsSpell(const std::string& spellName);
+    // Squares the creature threatens in melee: its natural "Reach" in feet
+    // divided by 5 (1 below 6 feet), plus 1 for a held reach weapon.
+    int reachInSquares(cGameServices* game);
+    // False only for one pair of arms, a heavy or tower shield in the first
+    // left hand, a weapon in the first right hand and no Divine Shield feat;
+    // the hands are resolved through the module being played (true without one).
+    bool handsAllowCasting(cGameServices* game);
+    // Recompute step after the worn armour: two-weapon penalties, weapon and
+    // shield nonproficiency, oversized weapons and the shield's reflex
+    // penalty, Dexterity limit and arcane spell failure, as effects lasting
+    // until the item is removed.
+    void computeHeldItemEffects(cWeaponTable& weapons);
+    // One effect of an item worn or held in a slot as a magic effect lasting
+    // until the item is removed; weaponRecord and weaponTable are null for
+    // records of the item table. Effects of other kinds are ignored.
+    void applyItemEffect(const cItemEffect& effect, const std::string& itemName, const std::string& slot,
+                         const cWeapon* weaponRecord, cWeaponTable* weaponTable, cGameServices* game);
+    // Recompute step: the Armour Class of armour and shields, the effects of
+    // every record that fits its slot, the two-weapon and two-handed defence
+    // feats and the shield's bull rush bonus, through the current module's tables.
+    void applyEquipmentEffects(cGameServices* game);
+    // Fills empty slots with the class's kit: body armour (none for a creature
+    // that cannot wear armour), a melee weapon, a sling or longbow with
+    // ammunition, and moves the first backpack item to its body slot. Uses the
+    // game given, else the creature's own; a kit armour that needs a die roll,
+    // and the backpack step, are skipped without either.
+    void distributeDefaultEquipment(cGameServices* game);
 
     // ---- passive powers
     //

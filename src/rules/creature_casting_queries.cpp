@@ -183,7 +183,7 @@ std::int32_t cCreatureCastingQueries::casterExperience() const { return m_creatu
 
 bool cCreatureCastingQueries::casterHasFreeHandToCast(const std::string& spellName) const
 {
-    return m_creature.hasFreeHandToCast(spellName);
+    return m_creature.shieldAllowsSpell(spellName);
 }
 
 // ---- the screens

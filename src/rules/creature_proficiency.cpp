@@ -1,8 +1,10 @@
 // Proficiency with weapons, shields and armour (nothing but feats), the turning
-// test, and the two recompute steps that turn the worn armour and the ranged
-// weapon into effects: limits, spell failure and nonproficiency penalties.
+// test, and the three recompute steps that turn the worn armour, the held
+// weapons and shield, and the ranged weapon into effects: limits, spell
+// failure, two-weapon, oversized and nonproficiency penalties.
 #include <cstdlib>
 
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/item.h"
 #include "rules/weapon.h"
@@ -145,6 +147,42 @@ const cItemEffectSpec kArmourInitiativePenalty = {"Penalty", "Initiative Checks"
 const cItemEffectSpec kRangedNonproficiency = {"Condition", "Nonproficiency (Ranged Item)", "Circumstance",
                                                "Ranged item nonproficiency", kNonproficiencyIcon, 131097};
 
+const char* const kDowngradeIcon = "Graphics/EffectIcons/Downgrade.png";
+
+const cItemEffectSpec kShieldReflexPenalty = {"Penalty", "Reflex Saving Throws", "Circumstance", "Shield",
+                                              kSluggishIcon, 41050};
+const cItemEffectSpec kShieldDexterity = {"Condition", "Restricted Dexterity Bonus To AC", "Generic", "Shield",
+                                          kSluggishIcon, 131088};
+const cItemEffectSpec kShieldSpellFailure = {"Condition", "Spell Failure Due To Shield", "Generic", "Shield",
+                                             kSluggishIcon, 131084};
+const cItemEffectSpec kShieldAttackPenalty = {"Penalty", "Attack Rolls", "Circumstance",
+                                              "Shield item nonproficiency", kNonproficiencyIcon, 131086};
+const cItemEffectSpec kShieldInitiativePenalty = {"Penalty", "Initiative Checks", "Circumstance",
+                                                  "Shield item nonproficiency", kNonproficiencyIcon, 131086};
+
+// The effects of one hand: nonproficiency, oversized and doubly oversized.
+struct cHandEffects
+{
+    cItemEffectSpec nonproficiency;
+    cItemEffectSpec oversized;
+    cItemEffectSpec doublyOversized;
+};
+
+const cHandEffects kRightHandEffects = {
+    {"Condition", "Nonproficiency (Right Hand Item)", "Circumstance", "Right-hand item nonproficiency",
+     kNonproficiencyIcon, 131091},
+    {"Condition", "Oversized Weapon Penalty (Right Hand Item)", "Generic", "Oversized weapon", kDowngradeIcon, 32266},
+    {"Condition", "Doubly Oversized Weapon Penalty (Right Hand Item)", "Generic", "Oversized weapon", kDowngradeIcon,
+     32266},
+};
+const cHandEffects kLeftHandEffects = {
+    {"Condition", "Nonproficiency (Left Hand Item)", "Circumstance", "Left-hand item nonproficiency",
+     kNonproficiencyIcon, 131090},
+    {"Condition", "Oversized Weapon Penalty (Left Hand Item)", "Generic", "Oversized weapon", kDowngradeIcon, 32266},
+    {"Condition", "Doubly Oversized Weapon Penalty (Left Hand Item)", "Generic", "Oversized weapon", kDowngradeIcon,
+     32266},
+};
+
 void addItemEffect(cCreature& creature, const cItemEffectSpec& spec, int amount, const std::string& originator)
 {
     creature.addEffect(spec.type, spec.name, amount, spec.bonusType, kDurationItem, 0, 0, spec.origin, originator,
@@ -153,6 +191,27 @@ void addItemEffect(cCreature& creature, const cItemEffectSpec& spec, int amount,
 
 // A maximum Dexterity bonus of 99 or more is no limit.
 constexpr int kNoDexterityLimit = 99;
+
+// Only the weapon and shield groups make a held or ranged record usable with
+// a feat: a record of no group, of "Clothing" or of an armour group never is.
+bool proficientWithWeaponOrShield(const cCreature& creature, const cWeapon& record)
+{
+    const cProficiencyRow* row = proficiencyRow(record.getGroup());
+    return row && (row->kind == eProficiencyKind::kWeapon || row->kind == eProficiencyKind::kShield) &&
+           hasRowFeat(creature, *row);
+}
+
+// The oversized effect a held weapon gives when the oversized check is on; null for none.
+const cItemEffectSpec* oversizedEffect(const cHandEffects& hand, const std::string& race, const cWeapon& weapon)
+{
+    const std::string category = weapon.getCategory();
+    if (race == "Mantis") {
+        if (category == "One-handed weapon") return &hand.oversized;
+        if (category == "Two-handed weapon") return &hand.doublyOversized;
+        return nullptr;
+    }
+    return category == "Two-handed weapon" ? &hand.oversized : nullptr;
+}
 
 bool isArcaneCasterInArmour(const std::string& className, const std::string& group)
 {
@@ -167,6 +226,14 @@ int reflexPenaltyWithFeats(const cCreature& creature, int penalty)
     if (penalty <= 0 || creature.hasFeat("[All] Improved Armour Reflex") != 0) return 0;
     if (creature.hasFeat("[All] Armour Reflex") == 0) return penalty;
     return penalty == 1 ? 0 : penalty - penalty / 2;
+}
+
+// What "Armour Expertise" adds to a Dexterity limit.
+int armourExpertiseBonus(const cCreature& creature)
+{
+    if (creature.hasFeat("Armour Expertise II", false, true)) return 2;
+    if (creature.hasFeat("Armour Expertise I", false, true)) return 1;
+    return 0;
 }
 
 } // namespace
@@ -203,12 +270,7 @@ void cCreature::applyArmourRules(cWeaponTable& weapons)
 
     const int maxDexterity = armour->getDamageDiceOrMaxDex();
     if (maxDexterity < kNoDexterityLimit)
-    {
-        int expertise = 0;
-        if (hasFeat("Armour Expertise II", false, true)) expertise = 2;
-        else if (hasFeat("Armour Expertise I", false, true)) expertise = 1;
-        addItemEffect(*this, kRestrictedDexterity, maxDexterity + expertise, originator);
-    }
+        addItemEffect(*this, kRestrictedDexterity, maxDexterity + armourExpertiseBonus(*this), originator);
 
     const bool armouredCasting = proficient && hasFeat("Armoured Casting", false, true) != 0;
     const int spellFailure = armour->getCritMultiplierOrSpellFailure();
@@ -233,8 +295,81 @@ void cCreature::applyRangedProficiency(cWeaponTable& weapons)
     if (!weapon) return;
     // Only the weapon and shield groups count here: a ranged item of no group,
     // of "Clothing" or of an armour group is used without proficiency.
-    const cProficiencyRow* row = proficiencyRow(weapon->getGroup());
-    const bool proficient = row && (row->kind == eProficiencyKind::kWeapon || row->kind == eProficiencyKind::kShield) &&
-                            hasRowFeat(*this, *row);
-    if (!proficient) addItemEffect(*this, kRangedNonproficiency, 0, weapon->getName());
+    if (!proficientWithWeaponOrShield(*this, *weapon)) addItemEffect(*this, kRangedNonproficiency, 0, weapon->getName());
+}
+
+namespace {
+
+// The first pair's shield: its reflex penalty, Dexterity limit, arcane spell
+// failure and nonproficiency.
+void applyShieldRules(cCreature& creature, const cWeapon& shield)
+{
+    const std::string originator = shield.getName();
+    // The check penalty's size counts, as for armour.
+    const int penalty = std::abs(shield.getCritMinOrCheckPenalty());
+    if (const int reflex = reflexPenaltyWithFeats(creature, penalty))
+        addItemEffect(creature, kShieldReflexPenalty, reflex, originator);
+
+    const int maxDexterity = shield.getDamageDiceOrMaxDex();
+    if (maxDexterity < kNoDexterityLimit)
+        addItemEffect(creature, kShieldDexterity, maxDexterity + armourExpertiseBonus(creature), originator);
+
+    const bool arcane = textIsOneOf(creature.getClassName(), {"Rogue", "Wizard", "Warlock", "Sorcerer", "Lich"}) ||
+                        (creature.getClassName() == "Mage Knight" && shield.getGroup() != "Light shields");
+    const int spellFailure = shield.getCritMultiplierOrSpellFailure();
+    if (arcane && spellFailure > 0) addItemEffect(creature, kShieldSpellFailure, spellFailure, originator);
+
+    if (!proficientWithWeaponOrShield(creature, shield)) {
+        addItemEffect(creature, kShieldAttackPenalty, penalty, originator);
+        addItemEffect(creature, kShieldInitiativePenalty, penalty, originator);
+    }
+}
+
+} // namespace
+
+void cCreature::computeHeldItemEffects(cWeaponTable& weapons)
+{
+    const int pairs = armPairCount();
+    bool twoHanded = false;
+    bool shieldHeld = false;
+    bool lightOffHand = true;
+    int weaponCount = 0;
+    for (int hand = 1; hand <= pairs; ++hand) {
+        const cWeapon* right = equipment_.rightHandWeapon(&weapons, hand);
+        const cWeapon* left = equipment_.leftHandWeapon(&weapons, hand);
+        for (const cWeapon* held : {right, left})
+            if (held && held->getCategory() == "Two-handed weapon") twoHanded = true;
+        if (left && left->isShield()) shieldHeld = true;
+        if (right && !right->isShield()) ++weaponCount;
+        if (left && !left->isShield()) {
+            ++weaponCount;
+            if (left->getCategory() != "Light weapon") lightOffHand = false;
+        }
+    }
+
+    if (weaponCount >= 2 && hasFeat("[Fighter] Superior Two-Weapon Fighting") == 0 &&
+        hasFeat("[Gladiator] Superior Two-Weapon Fighting") == 0)
+        applyTwoWeaponPenalties(lightOffHand, hasFeat("[All] Two-Weapon Fighting") != 0);
+    const bool oversizedCheck = weaponCount >= 2 || (twoHanded && shieldHeld);
+
+    // The amount of a hand's effect is the index of its pair of arms.
+    auto handEffects = [&](const cWeapon& weapon, const cHandEffects& effects, int pair) {
+        if (!proficientWithWeaponOrShield(*this, weapon))
+            addItemEffect(*this, effects.nonproficiency, pair, weapon.getName());
+        if (!oversizedCheck) return;
+        if (const cItemEffectSpec* oversized = oversizedEffect(effects, race_, weapon))
+            addItemEffect(*this, *oversized, pair, weapon.getName());
+    };
+    for (int hand = 1; hand <= pairs; ++hand) {
+        const int pair = hand - 1;
+        if (const cWeapon* right = equipment_.rightHandWeapon(&weapons, hand)) handEffects(*right, kRightHandEffects, pair);
+        const cWeapon* left = equipment_.leftHandWeapon(&weapons, hand);
+        if (!left) continue;
+        if (!left->isShield()) {
+            handEffects(*left, kLeftHandEffects, pair);
+            continue;
+        }
+        if (pair != 0) continue;
+        applyShieldRules(*this, *left);
+    }
 }

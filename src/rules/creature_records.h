@@ -541,6 +541,12 @@ struct cEquipmentList
     // "Arms item (Bardic)", by the item list of the module being played;
     // false when no module is played.
     bool hasBardicArmsItem(cGameServices* game) const;
+
+    // held weapons
+    // The hand weapons held, pair by pair, right hand before left; records of
+    // the table, not owned. Empty without a creature or table.
+    std::vector<const cWeapon*> heldWeapons(cWeaponTable* weapons, const cCreature* creature) const;
+    int wieldedWeaponCount(cWeaponTable* weapons, const cCreature* creature) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.

@@ -34,6 +34,8 @@ struct cCreatureTokenHooks
     bool (*isSquareHiddenFromSight)(cCreatureToken* token, int column, int row) = nullptr;
     // The running game behind the token's map; null without map or game.
     cGameServices* (*tokenGame)(const cCreatureToken* token) = nullptr;
+    // Whether the token lies on a map; a null hook counts every token as placed.
+    bool (*isOnMap)(const cCreatureToken* token) = nullptr;
 };
 
 cCreatureTokenHooks& creatureTokenHooks();

@@ -270,7 +270,7 @@ TEST(CreatureCastingTest, AShieldBesideAWeaponCanLeaveNoHandForGestures)
         bool freeHand;
     };
     cCreature armed = withSlot(cleric(), 1);
-    armed.specialAbilities().abilities.push_back(ability("Additional Pairs Of Arms", "", {}));
+    armed.specialAbilities().abilities.push_back(ability("Additional Pairs Of Arms", "", {1}));
     const Case cases[] = {
         {"cleric, sword and heavy shield", cleric(), "Longsword", "Heavy shield", true, false},
         {"cleric, sword and light shield", cleric(), "Longsword", "Light shield", true, true},
@@ -290,7 +290,7 @@ TEST(CreatureCastingTest, AShieldBesideAWeaponCanLeaveNoHandForGestures)
         if (*c.weapon) creature.equipment().entries.push_back(carried(c.weapon, "Right hand"));
         creature.equipment().entries.push_back(carried(c.shield, "Left hand"));
         if (c.onMap) game.place(creature);
-        EXPECT_EQ(c.freeHand, creature.hasFreeHandToCast("Magic Missile")) << c.label;
+        EXPECT_EQ(c.freeHand, creature.shieldAllowsSpell("Magic Missile")) << c.label;
     }
 
     // A gesture without a free hand is refused in and out of combat.
