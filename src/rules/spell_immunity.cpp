@@ -123,12 +123,6 @@ bool cCreature::isImmuneToSpell(cGameServices* game, cCreature& caster, cSpell& 
     return false;
 }
 
-bool cCreature::isValidSpellTarget(cGameServices* game, cCreature& caster, cSpell& spell, bool playerCheck)
-{
-    (void)playerCheck;
-    return !isImmuneToSpell(game, caster, spell, cFlaggedInt());
-}
-
 std::int32_t cCreature::spellRangeInFeet(const std::string& category) const
 {
     for (const auto& row : kRangeFeet)
