@@ -113,3 +113,32 @@ bool cBattleCreatureQueries::canSwallow(const cCreature& swallower, const cCreat
     (void)other;
     return false;
 }
+
+std::int32_t cBattleCreatureQueries::pendingMetamagic() const { return m_battle.getPendingMetamagic(); }
+
+std::vector<std::string> cBattleCreatureQueries::pendingTargetTags() const
+{
+    std::vector<std::string> tags;
+    for (const cCreature* target : m_battle.getTargetCreatures())
+        if (target)
+            tags.push_back(target->getTag());
+    return tags;
+}
+
+bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature, const std::string& name)
+{
+    // Columns outer, rows inner; the terrain layer before the vision layer.
+    const int side = std::max<int>(creature.squareSize().current, 1);
+    for (int dx = 0; dx < side; ++dx)
+        for (int dy = 0; dy < side; ++dy) {
+            const int column = creature.getGridX() + dx;
+            const int row = creature.getGridY() + dy;
+            const cSquareEffect* terrain = m_battle.getTerrainEffect(column, row);
+            if (terrain && terrain->getName() == name)
+                return true;
+            const cSquareEffect* vision = m_battle.getVisionEffect(column, row);
+            if (vision && vision->getName() == name)
+                return true;
+        }
+    return false;
+}

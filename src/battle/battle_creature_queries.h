@@ -30,6 +30,9 @@ public:
     bool copyVisionEffect(std::int32_t column, std::int32_t row, cSquareEffect* out) override;
     // The hit resolution's estimate of the harm is not written yet: 0.
     float estimateEffectDanger(const cSquareEffect& effect, const cCreature& creature) override;
+    std::int32_t pendingMetamagic() const override;
+    std::vector<std::string> pendingTargetTags() const override;
+    bool footprintHasSquareEffect(const cCreature& creature, const std::string& name) override;
     // The module screen's swallow-whole capacity test is not written yet: false.
     bool canSwallow(const cCreature& swallower, const cCreature& other) override;
 

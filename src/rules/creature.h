@@ -10,6 +10,7 @@
 // "rules/creature_fwd.h" instead.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -1297,6 +1298,40 @@ public:
     // ---- spell targets, healing worth, spells per day, breath and gaze
     //
     //
+    // Whether any of the condition flags (eConditionFlag positions) is set.
+    bool hasAnyConditionFlag(std::initializer_list<int> positions) const;
+    // A damaging aura: the special ability "Body Defence", or an energy
+    // shield, "Babau Slime", "Cloak Of Pain" or an energy armour condition.
+    bool hasBodyDefence() const;
+    // "Fire Damage" ... "Negative Energy Damage", the ability's detail, or "".
+    std::string bodyDefenceDamageKind() const;
+    // The originator of the aura's condition effect; "" for the ability or none.
+    std::string bodyDefenceOrigin() const;
+    // "Mind Affecting" for a sleep, confusion or berserk breath or gaze, else "None".
+    std::string breathOrGazeImmunityGroup() const;
+    // The immunity that the effect of the entry (else of the breath weapon,
+    // else of the gaze attack) is tested against; "None" when there is none.
+    std::string breathOrGazeImmunityName(const cSpecialAbility* entry = nullptr) const;
+    // A magic effect of type "Ability Reduction" of any kind.
+    bool hasAnyAbilityReduction() const;
+    // Whether the healing spell would be worth casting on the creature now:
+    // it must be at or below (100 - threshold) percent of its hit points.
+    bool isWorthHealingWith(cGameServices* game, cSpell* spell, std::int32_t threshold, cCreature& caster);
+    // Counts the entries with uses left and reports (through the places
+    // given) a self-heal that is worth it, a spell that attacks from range
+    // and the name of the matching (or only) entry. True when one is usable.
+    bool scanActivableList(cGameServices* game, const cActivableList& list, bool* heal, std::string* name,
+                           bool* ranged, std::int32_t* count);
+    // Rebuilds the castings per day of every spell level from the class
+    // table, bonus spells, feats, domain and items; with refill the castings
+    // left become the castings per day up to the highest castable level.
+    void computeSpellcasting(bool refill, cGameServices* game);
+    // The breath weapon's or gaze attack's difficulty class, its breakdown in
+    // the list; kind: "Breath Weapon", "Gaze Attack", another text, or null
+    // to choose by the abilities the creature has.
+    int breathOrGazeDifficultyClass(cModifierList& list, const std::string* kind) const;
+    // "Energy Damage On Hit" gains (or loses) two sides on its damage die.
+    void adjustEnergyDamageOnHit(bool gained);
 
 
     // ---- surroundings step, squeezing, hazard and terrain squares

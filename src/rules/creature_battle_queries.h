@@ -6,6 +6,7 @@
 // the running game hands it out through cGameServices.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rules/game_services.h"
 
@@ -51,6 +52,20 @@ public:
     virtual bool copyVisionEffect(std::int32_t column, std::int32_t row, cSquareEffect* out) = 0;
     // The harm the effect is expected to do to the creature.
     virtual float estimateEffectDanger(const cSquareEffect& effect, const cCreature& creature) = 0;
+
+    // ---- the pending action (a spell or ability being aimed) ---------------
+    // Its metamagic code (1 Maximise, 2 Empower ...; 0 for none).
+    virtual std::int32_t pendingMetamagic() const { return 0; }
+    // The tags of the creatures already chosen as its targets.
+    virtual std::vector<std::string> pendingTargetTags() const { return {}; }
+    // Whether a square of the creature's footprint holds a terrain or vision
+    // square effect of exactly that name ("Silence" ...).
+    virtual bool footprintHasSquareEffect(const cCreature& creature, const std::string& name)
+    {
+        (void)creature;
+        (void)name;
+        return false;
+    }
 
     // ---- the module screen ---------------------------------------------------
     // The swallower has "Swallow Whole" and room for the other creature.

@@ -29,6 +29,18 @@ T integerPart(float value)
     return static_cast<T>(part);
 }
 
+// A difficulty class of 10 + half the hit dice + an ability modifier, its
+// three terms appended to the list (whose own help topic becomes 21140).
+int hitDiceDifficultyClass(cModifierList& list, std::int32_t baseTopic, float hitDice, const char* abilityEntry,
+                           int abilityScore, std::int32_t abilityTopic)
+{
+    setModifierListBase(list, 21140);
+    addModifier(list, "Base Value", 10, baseTopic);
+    addModifier(list, "Half of Hit Dice", integerPart<std::int32_t>(hitDice) / 2, 21020);
+    addModifier(list, abilityEntry, abilityScore / 2 - 5, abilityTopic);
+    return getModifierTotal(list, true);
+}
+
 std::int32_t int32Count(std::int64_t value)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -207,9 +219,20 @@ int cCreature::deathThroesDifficultyClass(cModifierList& list) const
 {
     clearModifierList(list);
     setModifierListName(list, "Death Throes Difficulty Class");
-    setModifierListBase(list, 21140);
-    addModifier(list, "Base Value", 10, 38230);
-    addModifier(list, "Half of Hit Dice", integerPart<std::int32_t>(hitDice_.current) / 2, 21020);
-    addModifier(list, "Constitution Modifier", constitution_.current / 2 - 5, 21090);
-    return getModifierTotal(list, true);
+    return hitDiceDifficultyClass(list, 38230, hitDice_.current, "Constitution Modifier", constitution_.current, 21090);
+}
+
+int cCreature::breathOrGazeDifficultyClass(cModifierList& list, const std::string* kind) const
+{
+    // Breath weapons resist with Constitution, gaze attacks (and any other
+    // kind) with Charisma; only the two known kinds name the list.
+    const bool hasBreath = specialAbilities_.findByNameAndDetail("Breath Weapon", std::string()) != nullptr;
+    const bool hasGaze = specialAbilities_.findByNameAndDetail("Gaze Attack", std::string()) != nullptr;
+    const bool breath = kind ? *kind == "Breath Weapon" : hasBreath;
+    const bool named = kind ? breath || *kind == "Gaze Attack" : hasBreath || hasGaze;
+    if (named) setModifierListName(list, breath ? "Breath Weapon Difficulty Class" : "Gaze Attack Difficulty Class");
+    if (breath)
+        return hitDiceDifficultyClass(list, 38060, hitDice_.current, "Constitution Modifier", constitution_.current,
+                                      21090);
+    return hitDiceDifficultyClass(list, 38410, hitDice_.current, "Charisma Modifier", charisma_.current, 21120);
 }

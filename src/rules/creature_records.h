@@ -747,6 +747,22 @@ struct cSpecialAbilityList
     // Reduction" feat (any bracket group). An ability of that bypass (any, for
     // an empty bypass) is overwritten; otherwise one is appended.
     void setDamageReduction(int points, const std::string& bypass, bool noFeats);
+
+    // breath weapon and gaze attack queries (the first entry of each name)
+    // The breath weapon's short text for the character sheet ("6d8", "Drain",
+    // "Sleep" ...); "" without a breath weapon or for an effect it does not name.
+    std::string breathWeaponEffectText() const;
+    // The detail of the breath weapon; "" without one.
+    std::string breathWeaponEffect() const;
+    // "Cone" or "Line"; "" without a breath weapon.
+    std::string breathWeaponShape() const;
+    // Radius or length in feet; 0 without a breath weapon.
+    int breathWeaponRange() const;
+    // The breath weapon's range, else the gaze attack's, else 0.
+    int breathOrGazeRange() const;
+    // The breath weapon entry, else the gaze attack entry, else null.
+    const cSpecialAbility* breathOrGazeAbility() const;
+    cSpecialAbility* breathOrGazeAbility();
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.

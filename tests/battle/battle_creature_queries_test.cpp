@@ -126,3 +126,27 @@ TEST_F(BattleCreatureQueries, ReachNeighboursAndFootprint)
     EXPECT_EQ(6, nearest.y);
     EXPECT_EQ(12, queries.mapWidth());
 }
+
+TEST_F(BattleCreatureQueries, ThePendingActionAndSquareEffectsUnderAFootprint)
+{
+    cCreature large;
+    large.setTag("large");
+    large.squareSize().current = 2;
+    large.setGridX(3);
+    large.setGridY(3);
+    EXPECT_FALSE(queries.footprintHasSquareEffect(large, "Silence"));
+    battle.getVisionEffect(4, 4)->setName("Silence");  // the far corner, on the vision layer
+    EXPECT_TRUE(queries.footprintHasSquareEffect(large, "Silence"));
+    EXPECT_FALSE(queries.footprintHasSquareEffect(large, "Silenc"));
+    battle.getTerrainEffect(5, 3)->setName("Web");  // beside the footprint
+    EXPECT_FALSE(queries.footprintHasSquareEffect(large, "Web"));
+    large.setGridX(11);  // partly off the map
+    EXPECT_FALSE(queries.footprintHasSquareEffect(large, "Silence"));
+
+    battle.setPendingMetamagic(2);
+    EXPECT_EQ(2, queries.pendingMetamagic());
+    cCreature first;
+    first.setTag("first");
+    battle.getTargetCreatures() = {&first, nullptr, &large};
+    EXPECT_EQ((std::vector<std::string>{"first", "large"}), queries.pendingTargetTags());
+}
