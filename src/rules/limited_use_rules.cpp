@@ -257,9 +257,12 @@ bool setUses(cSpecialAbilityList& list, const char* name, int n, bool alsoRemain
     return true;
 }
 
-bool ownerHas(const cSpecialAbilityList& list, const char* feat)
+// {maximum, remaining} counters whose owner counts one use more with its extra feat.
+void setUsesWithExtraFeat(cSpecialAbilityList& list, const char* name, const char* extraFeat, int n,
+                          bool alsoRemaining)
 {
-    return list.owner != nullptr && list.owner->hasFeat(feat) != 0;
+    if (list.owner != nullptr && list.owner->hasFeat(extraFeat) != 0) ++n;
+    setUses(list, name, n, alsoRemaining, {n, n});
 }
 
 // remaining - 1, never below 0; returns the new count.
@@ -366,8 +369,7 @@ int cSpecialAbilityList::getRageRemaining() const { return valueOf(*this, kRage,
 // ---- stunning fist, blinding strike, turn undead, spirit-animal draws
 void cSpecialAbilityList::setStunningFistUses(int n, bool alsoRemaining)
 {
-    if (ownerHas(*this, "[Monk] Extra Stunning Fist")) ++n;
-    setUses(*this, kStunningFist, n, alsoRemaining, {n, n});
+    setUsesWithExtraFeat(*this, kStunningFist, "[Monk] Extra Stunning Fist", n, alsoRemaining);
 }
 void cSpecialAbilityList::addStunningFistUses(int n) { addToValue(*this, kStunningFist, kMaximum, n); }
 void cSpecialAbilityList::restoreStunningFist() { copyValue(*this, kStunningFist, kMaximum, kRemaining); }
@@ -375,8 +377,7 @@ int cSpecialAbilityList::getStunningFistMaximum() const { return valueOf(*this, 
 int cSpecialAbilityList::getStunningFistRemaining() const { return valueOf(*this, kStunningFist, kRemaining); }
 void cSpecialAbilityList::setBlindingStrikeUses(int n, bool alsoRemaining)
 {
-    if (ownerHas(*this, "[Gladiator] Extra Blinding Strike")) ++n;
-    setUses(*this, kBlindingStrike, n, alsoRemaining, {n, n});
+    setUsesWithExtraFeat(*this, kBlindingStrike, "[Gladiator] Extra Blinding Strike", n, alsoRemaining);
 }
 void cSpecialAbilityList::addBlindingStrikeUses(int n) { addToValue(*this, kBlindingStrike, kMaximum, n); }
 void cSpecialAbilityList::restoreBlindingStrike() { copyValue(*this, kBlindingStrike, kMaximum, kRemaining); }
