@@ -29,19 +29,6 @@ cSpecialAbility* findEntry(cSpecialAbilityList& list, const std::string& name)
     return nullptr;
 }
 
-void ensureBytes(cSpecialAbility& ability, std::size_t count)
-{
-    if (ability.data.size() < count) ability.data.resize(count, 0);
-}
-
-// Remaining uses := effective maximum (byte 3) of the entry, looked up afresh.
-void refillFromEffectiveMaximum(cSpecialAbilityList& list, const std::string& name)
-{
-    if (cSpecialAbility* entry = findEntry(list, name)) {
-        ensureBytes(*entry, 4);
-        entry->setDataByte(1, entry->getDataByte(3));
-    }
-}
 
 bool isPerUseKind(const std::string& kind)
 {
@@ -56,23 +43,19 @@ void refreshBardSongs(cSpecialAbilityList& list, cGameServices* game, bool refil
     if (!findEntry(list, "Bard Songs")) return;
     recomputeOwner(list, game);
     if (!refill) return;
-    if (cSpecialAbility* songs = findEntry(list, "Bard Songs")) {
-        ensureBytes(*songs, 2);
-        songs->setDataByte(1, songs->getDataByte(0));
-    }
+    list.restoreBardSongs();
 }
 
 void setRageUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, bool refill)
 {
     if (cSpecialAbility* rage = findEntry(list, "Rage")) {
-        ensureBytes(*rage, 4);
         rage->setDataByte(0, baseUses);
     } else {
         const auto n = static_cast<std::int8_t>(baseUses);
         list.abilities.push_back(cSpecialAbility{"Rage", "Normal", {n, n, 4, n}});
     }
     recomputeOwner(list, game);
-    if (refill) refillFromEffectiveMaximum(list, "Rage");
+    if (refill) list.restoreRage();
 }
 
 void setDeathKnightLifeDrain(cSpecialAbilityList& list, cGameServices* game, bool refill)
@@ -95,7 +78,6 @@ void setSmiteUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, 
                   bool evilOnly)
 {
     if (cSpecialAbility* smite = findEntry(list, "Smite")) {
-        ensureBytes(*smite, 4);
         smite->setDataByte(0, baseUses);
     } else {
         const auto n = static_cast<std::int8_t>(baseUses);
@@ -103,7 +85,7 @@ void setSmiteUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, 
             cSpecialAbility{"Smite", evilOnly ? "Evil" : "All", {n, n, static_cast<std::int8_t>(resetAtEndOfCombat ? 1 : 0), n}});
     }
     if (game) recomputeOwner(list, game);
-    if (refill) refillFromEffectiveMaximum(list, "Smite");
+    if (refill) list.restoreSmite();
 }
 
 void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAiPercentages, cWeaponTable* weapons,

@@ -1235,6 +1235,24 @@ public:
     // ---- special-ability list, limited uses, damage dice, ability setters
     //
     //
+    // The list's find on the creature's own list (the derived "Constrict" under
+    // "Constrictor Arms" included).
+    cSpecialAbility* findSpecialAbility(const std::string& name);
+    // The body of the section "SPECIAL ABILITIES VERSION 1": the list is made
+    // exactly as long as the file's count and each entry read in place. A
+    // count the remaining bytes cannot hold fails the stream and reads nothing.
+    void readSpecialAbilities(std::FILE* file);
+    // Spell slots, a casting or manifesting class or "Bard", or a first
+    // spell-like ability naming a spell.
+    bool isCasterOrHasSpellLikeAbility() const;
+    // Power points, a spell level with castings left, or bard songs left.
+    bool hasCastingLeft() const;
+    // The same, or a usable spell-like ability left.
+    bool hasCastingOrSpellLikeLeft() const;
+    // "[Centaur] Devastating Charge I" (1d10 instead of 1d6) and "II" (2d8
+    // instead of 1d10), gained or removed.
+    void applyDevastatingChargeI(bool gained);
+    void applyDevastatingChargeII(bool gained);
 
     // ---- value abilities, spirit animal powers, named requirements, AI defaults
     //

@@ -254,16 +254,24 @@ void readFeatsSection(cCreatureFileContext& context)
     readElements(c.feats(), readCount(f, kStringBytes), f, [f](std::string& feat) { feat = readString(f); });
 }
 
+void cSpecialAbility::read(std::FILE* file)
+{
+    name = readString(file);
+    detail = readString(file);
+    readElements(data, readCount(file, 1), file,
+                 [file](std::int8_t& value) { value = static_cast<std::int8_t>(readByte(file)); });
+}
+
+void cCreature::readSpecialAbilities(std::FILE* file)
+{
+    readElements(specialAbilities_.abilities, readCount(file, kSpecialAbilityBytes), file,
+                 [file](cSpecialAbility& ability) { ability.read(file); });
+}
+
 void readSpecialAbilitiesSection(cCreatureFileContext& context)
 {
     cCreature& c = context.creature();
-    std::FILE* f = context.file();
-    readElements(c.specialAbilities().abilities, readCount(f, kSpecialAbilityBytes), f, [f](cSpecialAbility& ability) {
-        ability.name = readString(f);
-        ability.detail = readString(f);
-        readElements(ability.data, readCount(f, 1), f,
-                     [f](std::int8_t& value) { value = static_cast<std::int8_t>(readByte(f)); });
-    });
+    c.readSpecialAbilities(context.file());
     c.specialAbilities().owner = &c;
 }
 

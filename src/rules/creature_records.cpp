@@ -326,7 +326,12 @@ cSpecialAbility* cSpecialAbilityList::find(const std::string& name)
         scratch.setDataByte(1, amount + naturalDice);
         return &scratch;
     }
-    for (cSpecialAbility& ability : abilities)
+    return const_cast<cSpecialAbility*>(findStored(name));
+}
+
+const cSpecialAbility* cSpecialAbilityList::findStored(const std::string& name) const
+{
+    for (const cSpecialAbility& ability : abilities)
         if (ability.name == name) return &ability;
     return nullptr;
 }

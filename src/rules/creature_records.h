@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/conditional_string.h"
 #include "base/flagged_int.h"
 #include "base/modifier_list.h"
 #include "rules/creature_fwd.h"
@@ -547,6 +548,13 @@ struct cEquipmentList
     // the table, not owned. Empty without a creature or table.
     std::vector<const cWeapon*> heldWeapons(cWeaponTable* weapons, const cCreature* creature) const;
     int wieldedWeaponCount(cWeaponTable* weapons, const cCreature* creature) const;
+
+    // ---- special-ability list, limited uses, damage dice, ability setters
+    // The hand holding this very weapon record (right before left, pair 1
+    // first): flag set, text "Right" or "Left", integer the pair from 0. Flag
+    // clear when no hand of the creature's pairs of arms holds it.
+    tools::cConditionalStringAndInteger handHoldingWeapon(const cWeapon* weapon, cWeaponTable* weapons,
+                                                          const cCreature& creature) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -676,6 +684,12 @@ struct cSpecialAbility
     {
         if (i >= 0 && i < dataCount()) data[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(value);
     }
+
+    // ---- special-ability list
+    // Reads one entry of the creature file's special-ability section in place:
+    // name, detail, a value count and that many signed bytes. A count that is
+    // negative or larger than the bytes left fails the stream (creature_file.cpp).
+    void read(std::FILE* file);
 };
 
 struct cSpecialAbilityList
@@ -763,6 +777,102 @@ struct cSpecialAbilityList
     // The breath weapon entry, else the gaze attack entry, else null.
     const cSpecialAbility* breathOrGazeAbility() const;
     cSpecialAbility* breathOrGazeAbility();
+
+    // ---- special-ability list, limited uses, damage dice, ability setters
+    // Every value below is addressed by its index in the ability's layout
+    // (ability_parameter_table.cpp); an entry holding fewer values reads 0 past
+    // its end and is never written past it. Setters named set...Uses create a
+    // missing entry with its full layout; other setters and add... leave a
+    // missing entry missing; getters answer 0 for it.
+    // The first stored entry of that name (never the derived "Constrict"), or null.
+    const cSpecialAbility* findStored(const std::string& name) const;
+    // Bard songs {maximum, remaining, bonus}; a new entry is {n, n, 1} and gives
+    // the owner "Use spell or psionic %" = "50" when it has no such property.
+    void setBardSongsUses(int n, bool alsoRemaining);
+    void addBardSongsUses(int n);
+    void setBardSongBonus(int bonus);
+    void setBardSongsFast();
+    void restoreBardSongs();
+    int getBardSongsMaximum() const;
+    int getBardSongsRemaining() const;
+    // Smite and rage {base, remaining, flag or bonus, effective maximum}.
+    void addSmiteUses(int n);
+    void restoreSmite();
+    void useSmite();  // remaining - 1, never below 0
+    int getSmiteMaximum() const;
+    int getSmiteRemaining() const;
+    void addRageUses(int n);
+    void setRageBonus(int bonus);
+    void setRageTireless();
+    void restoreRage();
+    int getRageBonus() const;
+    int getRageMaximum() const;
+    int getRageRemaining() const;
+    // {maximum, remaining}; stunning fist and blinding strike count one more
+    // use for the owner's "[Monk] Extra Stunning Fist" / "[Gladiator] Extra
+    // Blinding Strike".
+    void setStunningFistUses(int n, bool alsoRemaining);
+    void addStunningFistUses(int n);
+    void restoreStunningFist();
+    int getStunningFistMaximum() const;
+    int getStunningFistRemaining() const;
+    void setBlindingStrikeUses(int n, bool alsoRemaining);
+    void addBlindingStrikeUses(int n);
+    void restoreBlindingStrike();
+    int getBlindingStrikeRemaining() const;
+    void setTurnUndeadUses(int n, bool alsoRemaining);
+    int getTurnUndeadMaximum() const;
+    int getTurnUndeadRemaining() const;
+    void setSpiritAnimalDraws(int n, bool alsoRemaining);
+    int getSpiritAnimalDrawsMaximum() const;
+    int getSpiritAnimalDrawsRemaining() const;
+    // Castings per day of "Life Drain (Death Knight)", for a "Death Knight" owner only.
+    void addDeathKnightLifeDrainUses(int n);
+    // The shared pools: one turn-undead use (usedPower: the spell-like ability
+    // just used, empty for smite or feat of strength) and one spirit-animal
+    // draw; the owner's domain and spirit-animal powers follow the new count.
+    void useTurnUndead(const std::string& usedPower);
+    void useSpiritAnimalDraw();
+    // A "Breath Weapon" or "Gaze Attack" without rounds left to wait; the
+    // elephant spirit's breath only while draws are left.
+    bool hasReadyBreathOrGaze() const;
+    // Damage dice: sneak attack {die type, dice} (detail "Normal" or
+    // "Improved", always "Improved" for a Rogue of class level 4 or more),
+    // samurai {die type, dice}, charges {die type, dice, addition}.
+    void setSneakAttackDice(int dice, bool improved);
+    void setSneakAttackImproved();
+    int getSneakAttackDieType() const;
+    // With one more die each for the owner's "Enhanced Sneak Attack" feat (any
+    // tag) and its "Enhanced Sneak Attack" condition.
+    int getSneakAttackDice() const;
+    std::string sneakAttackDamageText() const;  // "3d6", "" without the entry
+    void setSamuraiSingleWeaponDice(int dice);
+    int getSamuraiSingleWeaponDieType() const;
+    int getSamuraiSingleWeaponDice() const;
+    void setPowerfulCharge(int dieType, int dice, int additional);
+    void setTigersLeap(int dieType, int dice, int additional);
+    void setCentaurCharge(int dieType, int dice, int additional);
+    std::string powerfulChargeDamageText() const;  // "1d10", "2d8+4", "" without the entry
+    std::string tigersLeapDamageText() const;
+    std::string centaurChargeDamageText() const;
+    // Flurry of blows {attacks, bonus 1 ... bonus 5}, by the owner's class level.
+    void setFlurryOfBlows(int attacks, int bonus1, int bonus2, int bonus3, int bonus4, int bonus5);
+    void setFlurryOfBlowsByLevel();
+    // Feat of strength {maximum, remaining}; a new entry is {uses, uses}.
+    void setFeatOfStrengthUses(int uses, bool alsoRemaining);
+    // Energy damage on hit {die type, dice}, detail the energy ("Fire Damage" ...).
+    void setEnergyDamageOnHit(const std::string& energy, int dieType, int diceCount);
+    // 4 for an owner moving "Stable", plus "Bonus Versus Trip And Bull Rush Attempts".
+    int tripAndBullRushBonus() const;
+
+    // ---- value abilities, spirit animal powers, named requirements, AI defaults
+    // The detail of the first "Spell Like Ability", "" without one.
+    std::string spellLikeAbilitySpell() const;
+
+    // ---- attack options, roll breakdowns, natural-weapon entries, special attacks
+    // Whether an owner on a map has a spell-like ability with castings left
+    // whose spell is an ordinary castable spell of the current module.
+    bool hasUsableSpellLikeAbility() const;
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.

@@ -4,7 +4,9 @@
 // values, turn undead ...). A setter changes the values it sets on the first
 // entry of its name and appends the entry, with all its values, when it is
 // missing. The owner of the list (its creature) supplies class, level and feats.
-// (Only what the class rules need so far.)
+// The counters, pools, damage dice and class-feature setters are operations of
+// cSpecialAbilityList (creature_records.h, defined in limited_use_rules.cpp);
+// the free forms below that name one of them hand over to it.
 #include <string>
 
 #include "rules/creature_fwd.h"

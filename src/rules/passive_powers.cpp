@@ -15,7 +15,6 @@ int turningUses(cCreature& creature, bool refreshDomainPowers, int extra, bool r
     if (refreshDomainPowers) refreshDomainPowerUses(creature, uses, refill);
     for (cSpecialAbility& ability : creature.specialAbilities().abilities) {
         if (ability.name != "Turn Undead") continue;
-        if (ability.data.size() < 2) ability.data.resize(2, 0);
         ability.setDataByte(0, uses);
         if (refill || ability.getDataByte(1) > uses) ability.setDataByte(1, uses);
         break;
@@ -26,57 +25,16 @@ int turningUses(cCreature& creature, bool refreshDomainPowers, int extra, bool r
 void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bonus2, int bonus3, int bonus4,
                       int bonus5)
 {
-    const int values[6] = {attacks, bonus1, bonus2, bonus3, bonus4, bonus5};
-    for (cSpecialAbility& ability : list.abilities) {
-        if (ability.name != "Flurry Of Blows") continue;
-        if (ability.data.size() < 6) ability.data.resize(6, 0);
-        for (int k = 0; k < 6; ++k) ability.setDataByte(k, values[k]);
-        return;
-    }
-    cSpecialAbility entry{"Flurry Of Blows", "None", {}};
-    for (int v : values) entry.data.push_back(static_cast<std::int8_t>(v));
-    list.abilities.push_back(entry);
+    list.setFlurryOfBlows(attacks, bonus1, bonus2, bonus3, bonus4, bonus5);
 }
 
-void setFlurryOfBlowsByLevel(cSpecialAbilityList& list)
-{
-    // {attacks, bonuses 1 to 5} for class levels 1 (or less) to 20 (or more).
-    static const int kFlurry[20][6] = {
-        {2, -2, -2, 0, 0, 0},     {2, -1, -1, 0, 0, 0},     {2, 0, 0, 0, 0, 0},       {2, 1, 1, 0, 0, 0},
-        {2, 2, 2, 0, 0, 0},       {2, 3, 3, 0, 0, 0},       {2, 4, 4, 0, 0, 0},       {3, 5, 5, 0, 0, 0},
-        {3, 6, 6, 1, 0, 0},       {3, 7, 7, 2, 0, 0},       {4, 8, 8, 8, 3, 0},       {4, 9, 9, 9, 4, 0},
-        {4, 9, 9, 9, 4, 0},       {4, 10, 10, 10, 5, 0},    {5, 11, 11, 11, 6, 1},    {5, 12, 12, 12, 7, 2},
-        {5, 12, 12, 12, 7, 2},    {5, 13, 13, 13, 8, 3},    {5, 14, 14, 14, 9, 4},    {5, 15, 15, 15, 10, 5}};
-    const int level = list.owner ? list.owner->classLevel().base : 1;
-    const int* row = kFlurry[level < 1 ? 0 : level > 20 ? 19 : level - 1];
-    setFlurryOfBlows(list, row[0], row[1], row[2], row[3], row[4], row[5]);
-}
+void setFlurryOfBlowsByLevel(cSpecialAbilityList& list) { list.setFlurryOfBlowsByLevel(); }
 
-void setFeatOfStrengthUses(cSpecialAbilityList& list, int uses, bool refill)
-{
-    for (cSpecialAbility& ability : list.abilities) {
-        if (ability.name != "Feat Of Strength") continue;
-        if (ability.data.size() < 2) ability.data.resize(2, 0);
-        ability.setDataByte(0, uses);
-        if (refill) ability.setDataByte(1, uses);
-        return;
-    }
-    list.abilities.push_back(
-        cSpecialAbility{"Feat Of Strength", "None", {static_cast<std::int8_t>(uses), static_cast<std::int8_t>(uses)}});
-}
+void setFeatOfStrengthUses(cSpecialAbilityList& list, int uses, bool refill) { list.setFeatOfStrengthUses(uses, refill); }
 
 void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKind, int dieType, int dice)
 {
-    for (cSpecialAbility& ability : list.abilities) {
-        if (ability.name != "Energy Damage On Hit") continue;
-        if (ability.data.size() < 2) ability.data.resize(2, 0);
-        ability.detail = damageKind;
-        ability.setDataByte(0, dieType);
-        ability.setDataByte(1, dice);
-        return;
-    }
-    list.abilities.push_back(cSpecialAbility{
-        "Energy Damage On Hit", damageKind, {static_cast<std::int8_t>(dieType), static_cast<std::int8_t>(dice)}});
+    list.setEnergyDamageOnHit(damageKind, dieType, dice);
 }
 
 void grantAllWeaponGroupProficiencies(cCreature& creature)

@@ -1,5 +1,6 @@
 // Writes the seed files of the fuzz harnesses whose formats have a writer in
 // the project, with that writer: qirth2_fuzz_write_seeds <tests/fuzz/corpus>.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/binary_file.h"
 #include "base/game_options.h"
 #include "rules/creature.h"
+#include "rules/creature_file.h"
 #include "rules/creature_list.h"
 #include "rules/quickbar_property.h"
 
@@ -95,6 +97,36 @@ int main(int argc, char** argv)
     monsters.relinkReferences(goblin, nullptr, true, nullptr, 0);
     monsters.relinkReferences(guard, nullptr, true, nullptr, 0);
     ok = monsters.writeFile(corpus + "/creature_list/monsters.cml") && ok;
+    // Special abilities of every length: a flag, an entry shorter than its
+    // layout, a full breath weapon with bytes above 127, one longer than its
+    // layout; the whole file, the same cut inside the ability section, and a
+    // record of that section alone (as files made before the other sections).
+    cCreature beast;
+    beast.setName("Cave Beast");
+    beast.setTag("CaveBeast");
+    beast.specialAbilities().add("Pounce", "None", {});
+    beast.specialAbilities().add("Rage", "Normal", {2});
+    beast.specialAbilities().add("Breath Weapon", "Fire Damage", {1, 30, 6, -126, 2, 4, 1, -1, 0});
+    beast.specialAbilities().add("Turn Undead", "None", {3, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+    cCreatureList beasts;
+    beasts.relinkReferences(beast, nullptr, true, nullptr, 0);
+    const std::string abilitiesPath = corpus + "/creature_list/abilities.cml";
+    ok = beasts.writeFile(abilitiesPath) && ok;
+    std::vector<uint8_t> whole;
+    if (FILE* f = std::fopen(abilitiesPath.c_str(), "rb")) {
+        for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) whole.push_back(static_cast<uint8_t>(c));
+        std::fclose(f);
+    }
+    const std::string marker = "SPECIAL ABILITIES VERSION 1";
+    const auto at = std::search(whole.begin(), whole.end(), marker.begin(), marker.end());
+    ok = at != whole.end() && ok;
+    if (at != whole.end())
+        ok = writeBytes(corpus + "/creature_list/abilities_cut.cml", whole.data(),
+                        static_cast<size_t>(at - whole.begin()) + marker.size() + 40) &&
+             ok;
+    ok = writeFileReplacing(corpus + "/creature_list/abilities_only.cml", [&](FILE* f) {
+        return writeInt32(1, f) && writeSpecialAbilitiesSection(beast, f) && writeString("CREATURE DATA END", f);
+    }) && ok;
 
     // Quickbar property texts: none, a spell slot, an item slot with every
     // field set next to a spell slot with a hotkey, and that text cut inside

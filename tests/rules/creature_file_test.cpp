@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/ability_parameter_table.h"
 #include "rules/creature.h"
 #include "rules/creature_file.h"
 #include "rules/creature_list.h"
@@ -734,4 +735,173 @@ TEST_F(CreatureFileTest, RepeatedPropertyKeysReadAsOneEntryWithTheLaterValue)
     EXPECT_EQ(properties[0].value, "45");
     EXPECT_EQ(properties[1].key, "Melee caster");
     EXPECT_EQ(properties[1].value, "0");
+}
+
+// ---- the special-ability section
+
+namespace {
+
+// One entry of every layout of the parameter table, its values running
+// through the whole signed range, with a plain flag, an entry stored shorter
+// than its layout and one longer.
+std::vector<cSpecialAbility> everyAbilityLayout()
+{
+    std::vector<cSpecialAbility> entries;
+    int count = 0;
+    const cSpecialAbilityParameters* table = specialAbilityParameterTable(&count);
+    int next = -128;
+    for (int i = 0; i < count; ++i) {
+        cSpecialAbility entry{table[i].name, "Detail " + std::to_string(i), {}};
+        for (int k = 0; k < table[i].count; ++k, next = next >= 127 ? -128 : next + 37)
+            entry.data.push_back(static_cast<std::int8_t>(next));
+        entries.push_back(entry);
+    }
+    entries.push_back(cSpecialAbility{"Pounce", "None", {}});
+    entries.push_back(cSpecialAbility{"Rage", "Tireless", {2}});                                  // shorter
+    entries.push_back(cSpecialAbility{"Turn Undead", "None", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});  // longer
+    return entries;
+}
+
+}  // namespace
+
+TEST_F(CreatureFileTest, SpecialAbilitiesOfEveryLayoutRoundTrip)
+{
+    cCreature c;
+    c.setTag("Abilities");
+    c.specialAbilities().abilities = everyAbilityLayout();
+    cCreatureList list;
+    list.relinkReferences(c, nullptr, true, nullptr, 0);
+    ASSERT_TRUE(list.writeFile(path("first.cml")));
+    cCreatureList read;
+    ASSERT_TRUE(loadCreatureListFile(read, nullptr, path("first.cml")));
+    ASSERT_TRUE(read.writeFile(path("second.cml")));
+    EXPECT_EQ(readAll(path("first.cml")), readAll(path("second.cml")));
+
+    const std::vector<cSpecialAbility> expected = everyAbilityLayout();
+    const cSpecialAbilityList& abilities = read.at(0)->specialAbilities();
+    ASSERT_EQ(abilities.size(), static_cast<int>(expected.size()));
+    EXPECT_EQ(abilities.owner, read.at(0));
+    for (int i = 0; i < abilities.size(); ++i) {
+        const cSpecialAbility& got = abilities.at(i);
+        const cSpecialAbility& want = expected[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(got.name, want.name);
+        EXPECT_EQ(got.detail, want.detail);
+        EXPECT_EQ(got.data, want.data);
+        // Every value of the layout reads sign-extended at its index; past the
+        // stored values the entry reads 0.
+        for (int k = 0; k < want.dataCount(); ++k) EXPECT_EQ(got.getDataByte(k), want.data[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(got.getDataByte(want.dataCount()), 0);
+    }
+}
+
+TEST_F(CreatureFileTest, HandMadeSpecialAbilitiesAfterOldestBasicData)
+{
+    Bytes b;
+    b.i32(1);
+    basicSection(b, 1);
+    b.str("SPECIAL ABILITIES VERSION 1").i32(4);
+    b.str("Pounce").str("None").i32(0);
+    b.str("Turn Undead").str("None").i32(1).s8(5);                          // shorter than its layout
+    b.str("Breath Weapon").str("Fire Damage").i32(9);
+    for (int v : {1, 30, 6, 130, 2, 4, 1, 255, 0}) b.u8(v);                 // 130 and 255 as stored bytes
+    b.str("Spell Like Ability").str("Fireball").i32(4).s8(3).s8(2).s8(9).s8(2);
+    b.str("CREATURE DATA END");
+    writeAll(path("old.cml"), b.data);
+
+    cCreatureList read;
+    ASSERT_TRUE(loadCreatureListFile(read, nullptr, path("old.cml")));
+    cCreature& c = *read.at(0);
+    EXPECT_EQ(c.getName(), "Old Orc");
+    ASSERT_EQ(c.specialAbilityCount(), 4);
+    EXPECT_TRUE(c.specialAbilityAt(0).data.empty());
+    EXPECT_EQ(c.findSpecialAbility("Breath Weapon")->getDataByte(3), -126);
+    EXPECT_EQ(c.findSpecialAbility("Breath Weapon")->getDataByte(7), -1);
+    EXPECT_EQ(c.findSpellLikeAbility("Fireball")->getDataByte(2), 9);
+    // The short entry reads 0 past its end and a setter never writes there.
+    cSpecialAbilityList& abilities = c.specialAbilities();
+    EXPECT_EQ(abilities.getTurnUndeadMaximum(), 5);
+    EXPECT_EQ(abilities.getTurnUndeadRemaining(), 0);
+    abilities.setTurnUndeadUses(7, true);
+    abilities.useTurnUndead("");
+    EXPECT_EQ(c.findSpecialAbility("Turn Undead")->data, (std::vector<std::int8_t>{7}));
+}
+
+TEST_F(CreatureFileTest, DamagedSpecialAbilitySectionsFailAndKeepTheList)
+{
+    cCreatureList list;
+    list.relinkReferences(fullCreature("Keep"), nullptr, true, nullptr, 0);
+    const cCreature* kept = list.at(0);
+    const auto untouched = [&] {
+        return list.size() == 1 && list.at(0) == kept && kept->specialAbilityCount() == 2 &&
+               kept->specialAbilityAt(1).data == std::vector<std::int8_t>{4, 4, 5, 2};
+    };
+
+    // Entry counts and value counts that are negative or beyond the bytes left.
+    struct Case { std::int32_t entries; std::int32_t values; };
+    const Case cases[] = {{-1, 0}, {0x7FFFFFFF, 0}, {1, -1}, {1, 0x7FFFFFFF}, {1, 200}, {2, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.entries) + " " + std::to_string(k.values));
+        Bytes b;
+        b.i32(1).str("SPECIAL ABILITIES VERSION 1").i32(k.entries);
+        if (k.entries > 0) b.str("Rage").str("None").i32(k.values).s8(1).s8(2);
+        b.str("CREATURE DATA END");
+        writeAll(path("bad.cml"), b.data);
+        EXPECT_FALSE(loadCreatureListFile(list, nullptr, path("bad.cml")));
+        EXPECT_TRUE(untouched());
+    }
+
+    // A file cut anywhere inside the section.
+    Bytes whole;
+    whole.i32(1).str("SPECIAL ABILITIES VERSION 1").i32(2);
+    const std::size_t start = whole.data.size();
+    whole.str("Rage").str("Tireless").i32(4).s8(1).s8(1).s8(4).s8(1);
+    whole.str("Smite").str("Evil").i32(4).s8(2).s8(2).s8(0).s8(2);
+    const std::size_t end = whole.data.size();
+    whole.str("CREATURE DATA END");
+    writeAll(path("whole.cml"), whole.data);
+    cCreatureList check;
+    ASSERT_TRUE(loadCreatureListFile(check, nullptr, path("whole.cml")));
+    ASSERT_EQ(check.at(0)->specialAbilities().getRageBonus(), 4);
+    for (std::size_t cut = start - 4; cut < end; ++cut) {
+        writeAll(path("cut.cml"), std::vector<unsigned char>(whole.data.begin(), whole.data.begin() + static_cast<long>(cut)));
+        ASSERT_FALSE(loadCreatureListFile(list, nullptr, path("cut.cml"))) << "cut at " << cut;
+        ASSERT_TRUE(untouched()) << "cut at " << cut;
+    }
+}
+
+TEST_F(CreatureFileTest, SpecialAbilitySectionMakesTheListExactlyAsLongAsTheFile)
+{
+    const auto section = [&](const std::vector<cSpecialAbility>& entries) {
+        Bytes b;
+        b.i32(static_cast<std::int32_t>(entries.size()));
+        for (const cSpecialAbility& entry : entries) {
+            b.str(entry.name).str(entry.detail).i32(entry.dataCount());
+            for (std::int8_t v : entry.data) b.s8(v);
+        }
+        writeAll(path("section.bin"), b.data);
+    };
+    cCreature c;
+    for (int i = 0; i < 5; ++i) c.addSpecialAbility("Old " + std::to_string(i), "Kept?", {1, 2, 3, 4, 5, 6});
+    c.specialAbilities().scratch.name = "Constrict";
+
+    section({{"Reach", "None", {10}}, {"Rage", "Normal", {}}});
+    std::FILE* file = std::fopen(path("section.bin").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    c.readSpecialAbilities(file);
+    std::fclose(file);
+    ASSERT_EQ(c.specialAbilityCount(), 2);
+    EXPECT_EQ(c.specialAbilityAt(0).name, "Reach");
+    EXPECT_EQ(c.specialAbilityAt(0).data, (std::vector<std::int8_t>{10}));
+    EXPECT_EQ(c.specialAbilityAt(1).detail, "Normal");
+    EXPECT_TRUE(c.specialAbilityAt(1).data.empty());
+    EXPECT_EQ(c.specialAbilities().owner, &c);
+    EXPECT_EQ(c.specialAbilities().scratch.name, "Constrict");  // the derived entry is not the file's
+
+    section({});
+    file = std::fopen(path("section.bin").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    c.readSpecialAbilities(file);
+    std::fclose(file);
+    EXPECT_EQ(c.specialAbilityCount(), 0);
 }

@@ -87,11 +87,13 @@ TEST(HeldItemsTest, ArmPairsCountTheAdditionalPairsAndAShortEntryReadsNone)
     };
     for (const Case& c : cases) EXPECT_EQ(c.pairs, c.creature.armPairCount()) << c.label;
 
-    // Setting the pairs on a value-less entry gives it its value in place.
+    // An entry stored without values is never written past its end: setting
+    // the pairs on it changes nothing, and it still reads as none.
     cCreature golem = withArms(fighter(), {});
     setAdditionalArms(golem.specialAbilities(), 2);
     ASSERT_EQ(1, golem.specialAbilities().size());
-    EXPECT_EQ(3, golem.armPairCount());
+    EXPECT_EQ(0, golem.specialAbilities().at(0).dataCount());
+    EXPECT_EQ(1, golem.armPairCount());
 }
 
 TEST(HeldItemsTest, AShieldStopsASpellUnlessTheClassOrTheMapSaySo)
