@@ -22,6 +22,7 @@ class cWeaponTable;
 class cItem;
 class cItemTable;
 class cWeaponTable;
+class cSpellList;
 
 // ---------------------------------------------------------------------------
 // {base, current} pairs. The base is the creature's own value (what editors set
@@ -741,6 +742,55 @@ struct cSpecialAbilityList
     // Reduction" feat (any bracket group). An ability of that bypass (any, for
     // an empty bypass) is overwritten; otherwise one is appended.
     void setDamageReduction(int points, const std::string& bypass, bool noFeats);
+
+    // ---- value abilities and spell-like ability queries
+    // Each setter changes only its values of the first entry of its name (an
+    // entry stored shorter than its layout keeps its length) and appends
+    // {name, "None" ("Strength" for crippling strike), values} when missing.
+    void setReach(int feet);
+    void setCriticalShot(int actionTime);
+    void setCarefulShot(int actionTime);
+    void setAimedShot(int first, int second);
+    void setSamuraiSwordStyle(int points);
+    void setArcheryBonus(int points);
+    void setCripplingStrike(int points);
+    void setEscapeArtist(int bonus);
+    void setAdditionalPairsOfArms(int pairs);
+    void setRegeneration(int hitPoints);
+    void setHolyShield(int points);
+    void setMonkGrappleBonus(int points);
+    void setConcealment(int percent);
+    void setSpellResistance(int points);
+    // The first "Aura" of any detail gets points and radius (its detail stays);
+    // a new one is named by effect.
+    void setAura(const std::string& effect, int points, int radius);
+    // From the owner's class level (and, for spell resistance, its feats).
+    void setMonkDodgeBonus();
+    void setMonkSpeedBonus();
+    void setKiStrike();
+    void setSpellResistanceForWizard();
+    void setSpellResistanceForMonk();
+    // Value 0, or 0 without the entry.
+    int getConcealment() const;
+    int getSpellResistance() const;
+    // Of the first "Damage Reduction", whatever its bypass.
+    int getDamageReductionPoints() const;
+    cSpecialAbility* findNaturalInvisibility();
+    // Appends "Natural Invisibility" (no values) when the list has none.
+    void ensureNaturalInvisibility();
+    // The first "Spell Like Ability": its spell ("" without one), its caster
+    // level (0 without one) and the setter of that level (nothing without one).
+    std::string spellLikeAbilitySpell() const;
+    int spellLikeCasterLevel() const;
+    void setSpellLikeCasterLevel(int level);
+    // A "Spell Like Ability" names a spell of the list whose range category
+    // for the owner is "Touch".
+    bool isTouchSpellLikeAbility(const cSpellList& spells) const;
+
+    // ---- limited-use counters
+    // "Draw Upon Spirit Animal": maximum n (and remaining n when asked); a new
+    // entry is {n, n} with detail "None".
+    void setSpiritAnimalDraws(int n, bool alsoRemaining);
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.

@@ -82,16 +82,6 @@ void setImprovedSneakAttack(cSpecialAbilityList& list)
     if (cSpecialAbility* entry = findEntry(list, "Sneak Attack")) entry->detail = "Improved";
 }
 
-void setAura(cSpecialAbilityList& list, const std::string& auraName, int points, int radius)
-{
-    if (cSpecialAbility* entry = findEntry(list, "Aura")) {
-        setByte(*entry, 0, points);
-        setByte(*entry, 1, radius);
-        return;
-    }
-    appendEntry(list, "Aura", auraName, {points, radius});
-}
-
 void setBardSongUses(cSpecialAbilityList& list, int uses, bool refill)
 {
     if (cSpecialAbility* entry = findEntry(list, "Bard Songs")) {
@@ -139,65 +129,6 @@ int turnUndeadRemaining(const cSpecialAbilityList& list)
     return entry && entry->dataCount() > 1 ? entry->getDataByte(1) : 0;
 }
 
-void setCripplingStrike(cSpecialAbilityList& list, int value)
-{
-    if (cSpecialAbility* entry = findEntry(list, "Crippling Strike")) {
-        setByte(*entry, 0, value);
-        return;
-    }
-    appendEntry(list, "Crippling Strike", "Strength", {value});
-}
-
-void setSingleValueAbility(cSpecialAbilityList& list, const std::string& name, int value)
-{
-    if (cSpecialAbility* entry = findEntry(list, name)) {
-        setByte(*entry, 0, value);
-        return;
-    }
-    appendEntry(list, name, "None", {value});
-}
-
-void setKiStrike(cSpecialAbilityList& list) { setSingleValueAbility(list, "Ki Strike", classLevelOf(list)); }
-
-void setMonkDodgeBonus(cSpecialAbilityList& list)
-{
-    const int level = classLevelOf(list);
-    const int bonus = level >= 20 ? 4 : level >= 15 ? 3 : level >= 10 ? 2 : level >= 5 ? 1 : 0;
-    setSingleValueAbility(list, "Monk Dodge Bonus", bonus);
-}
-
-void setMonkSpeedBonus(cSpecialAbilityList& list)
-{
-    const int level = classLevelOf(list);
-    const int bonus = level >= 18   ? 30
-                      : level >= 15 ? 25
-                      : level >= 12 ? 20
-                      : level >= 9  ? 15
-                      : level >= 6  ? 10
-                      : level >= 3  ? 5
-                                    : 0;
-    setSingleValueAbility(list, "Monk Speed Bonus", bonus);
-}
-
-void setMonkSpellResistance(cSpecialAbilityList& list)
-{
-    int value = classLevelOf(list) + 10;
-    if (ownerHasFeat(list, "[Monk] Improved Spell Resistance")) value += 2;
-    setSingleValueAbility(list, "Spell Resistance", value);
-}
-
-void setSpellResistanceOfWizard(cSpecialAbilityList& list)
-{
-    int value = classLevelOf(list) + 5;
-    if (ownerHasFeat(list, "[Wizard] Greater Spell Resistance") ||
-        ownerHasFeat(list, "[Wizard] Greater Wizard Spell Resistance"))
-        value += 4;
-    else if (ownerHasFeat(list, "[Wizard] Improved Spell Resistance") ||
-             ownerHasFeat(list, "[Wizard] Improved Wizard Spell Resistance"))
-        value += 2;
-    setSingleValueAbility(list, "Spell Resistance", value);
-}
-
 void setRageBonus(cSpecialAbilityList& list, int bonus)
 {
     if (cSpecialAbility* entry = findEntry(list, "Rage")) setByte(*entry, 2, bonus);
@@ -228,15 +159,6 @@ void setTigersLeap(cSpecialAbilityList& list, int dieType, int dice, int third)
     appendEntry(list, "Tiger's Leap", "None", {dieType, dice, third});
 }
 
-void setAdditionalArms(cSpecialAbilityList& list, int pairs)
-{
-    if (cSpecialAbility* entry = findEntry(list, "Additional Pairs Of Arms")) {
-        setByte(*entry, 0, pairs);
-        return;
-    }
-    appendEntry(list, "Additional Pairs Of Arms", "None", {pairs});
-}
-
 void refillSmite(cSpecialAbilityList& list) { refillFrom(list, "Smite", 3); }
 void refillRage(cSpecialAbilityList& list) { refillFrom(list, "Rage", 3); }
 void refillStunningFist(cSpecialAbilityList& list) { refillFrom(list, "Stunning Fist", 0); }
@@ -247,22 +169,3 @@ void refillLifeDrain(cSpecialAbilityList& list) { list.restoreLifeDrainUses(); }
 void refillSpellLikeAbilities(cSpecialAbilityList& list) { list.restoreSpellLikeUses(); }
 void resetBreathWeaponWaits(cSpecialAbilityList& list) { list.resetBreathRecharge(); }
 
-void setReadyVersusSpellPercent(cCreature& creature)
-{
-    const std::string& cls = creature.getClassName();
-    const bool psionic = cls == "Psionicist" || cls == "Psychic Warrior" || cls == "Warlock" || cls == "Psychic Healer";
-    if (creature.hasSpellSlots() || psionic) {
-        raiseProperty(creature, "Ready versus spell %", 15);
-    } else if (cSpecialAbility* ability = creature.specialAbilities().find("Spell Like Ability")) {
-        if (ability->dataCount() > 1 && ability->getDataByte(1) > 0)
-            raiseProperty(creature, "Ready versus spell %", ability->detail == "Fireball" ? 20 : 10);
-    }
-    if (getPropertyInt(creature, "Ready versus spell %") <= 9) {
-        for (const cEquipmentEntry& entry : creature.equipment().entries) {
-            if (entry.slotName == "Ranged weapon" && !entry.itemName.empty()) {
-                raiseProperty(creature, "Ready versus spell %", 10);
-                break;
-            }
-        }
-    }
-}
