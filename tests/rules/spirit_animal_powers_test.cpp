@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creature_cast.h"
+#include "rules/class_ability_uses.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 
@@ -143,4 +144,14 @@ TEST(SpiritAnimalPowersTest, ShortDrawCounterReadsZeroAndIsNotWrittenPastItsEnd)
         EXPECT_EQ(c.updateSpiritAnimalPowers(true, 0, k.refill), 7);
         EXPECT_EQ(draws(c), k.after) << k.stored.size() << k.refill;
     }
+}
+
+TEST(SpiritAnimalPowersTest, FullRestoreGrantsAndRefills)
+{
+    cCreature c = barbarian(16, 14, 14, {"Bull"});
+    c.specialAbilities().add("Spell Like Ability", "Spirit Animal Bull", {3, 0, 2, 2});
+    c.specialAbilities().add("Draw Upon Spirit Animal", "None", {3, 0});
+    applyClassAbilityUses(c, nullptr, true);
+    EXPECT_EQ(valuesOf(c, "Spell Like Ability", "Spirit Animal Bull"), (std::vector<std::int8_t>{7, 7, 6, 2}));
+    EXPECT_EQ(draws(c), (std::vector<std::int8_t>{7, 7}));
 }
