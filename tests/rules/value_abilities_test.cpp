@@ -64,11 +64,12 @@ TEST(ValueAbilitiesTest, SettersCreateWithTheirDetailThenChangeOnlyTheirValues)
         cCreature c;
         k.set(c.specialAbilities());
         ASSERT_EQ(c.specialAbilities().size(), 1) << k.name;
-        c.specialAbilities().at(0).detail = k.detail;  // a later set never touches the detail
-        k.again(c.specialAbilities());
-        ASSERT_EQ(c.specialAbilities().size(), 1) << k.name;
         EXPECT_EQ(c.specialAbilities().at(0).name, k.name);
         EXPECT_EQ(c.specialAbilities().at(0).detail, k.detail) << k.name;
+        c.specialAbilities().at(0).detail = "Kept";  // a later set never touches the detail
+        k.again(c.specialAbilities());
+        ASSERT_EQ(c.specialAbilities().size(), 1) << k.name;
+        EXPECT_EQ(c.specialAbilities().at(0).detail, "Kept") << k.name;
         EXPECT_EQ(c.specialAbilities().at(0).data, k.after) << k.name;
     }
     // The value is kept in 8 bits.
