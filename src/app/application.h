@@ -241,6 +241,7 @@ public:
     void creatureAppendedWhilePlaying(cCreatureList& list) override;
     cModuleTables getCurrentModuleTables() override;
     bool isModulePlaying() const override { return m_moduleRun != nullptr; }
+    const cGameOptions* getGameOptions() const override { return m_gui.getOptions(); }
     cModuleTables getPlayedModuleTables() override;
     // The module screen is shown (its character sheet and party creation
     // windows are not built yet).

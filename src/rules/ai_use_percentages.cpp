@@ -9,6 +9,7 @@
 #include "rules/rules_data.h"
 #include "rules/spell_list.h"
 #include "rules/spell_range.h"
+#include "rules/spell_rules.h"
 
 namespace {
 
@@ -174,6 +175,61 @@ void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, co
         }
     }
 
-    setReadyVersusSpellPercent(creature);
+    creature.setReadyVersusSpellPercentage(game, spells);
     setGrapplePercents(creature, game);
+}
+
+void cCreature::setDefaultAIActionPercentages()
+{
+    const auto hasAbility = [this](const char* name) {
+        return specialAbilities_.findByNameAndDetail(name, std::string()) != nullptr;
+    };
+    // Each fills a missing property only: a value an author set, even "0", stays.
+    struct cFill
+    {
+        bool applies;
+        const char* key;
+        const char* value;
+    };
+    const cFill fills[] = {
+        {hasFeat("[All] Whirlwind Attack") != 0, "Use whirlwind attack %", "30"},
+        {hasAbility("Swallow Whole"), "Attempt swallow whole %", "60"},
+        {hasAbility("Stunning Fist"), "Use stunning fist %", "30"},
+        {hasAbility("Blinding Strike"), "Use blinding strike %", "30"},
+        {!specialAbilities_.spellLikeAbilitySpell().empty(), "Use spell-like ability %", "20"},
+    };
+    for (const cFill& fill : fills)
+        if (fill.applies) setPropertyAppend(*this, fill.key, fill.value);
+
+    // The manoeuvre made with an attack of opportunity: that of the first feat
+    // held, in this order (4 trip, 1 disarm, 3 sunder, 2 feint).
+    struct cManoeuvreOnAoo
+    {
+        const char* feat;
+        const char* code;
+    };
+    static const cManoeuvreOnAoo kManoeuvres[] = {
+        {"Greater Trip", "4"}, {"Greater Disarm", "1"}, {"Greater Sunder", "3"}, {"Greater Feint", "2"}};
+    if (getProperty("Action on AOO")) return;
+    for (const cManoeuvreOnAoo& manoeuvre : kManoeuvres)
+        if (hasFeat(manoeuvre.feat, false, true) != 0) {
+            setPropertyAppend(*this, "Action on AOO", manoeuvre.code);
+            return;
+        }
+}
+
+void cCreature::setReadyVersusSpellPercentage(cGameServices* game, const cSpellList* spells, cWeaponTable* weapons)
+{
+    const cModuleTables module = currentModuleTables(game);
+    if (!spells) spells = module.spells;
+    if (!weapons) weapons = module.weapons;
+    const char* const key = "Ready versus spell %";
+    const std::string spellLike = specialAbilities_.spellLikeAbilitySpell();
+    if (hasSpellSlots() || isNamedPsionicClass())
+        raiseProperty(*this, key, 15);
+    else if (prefersRangedAttack(weapons))
+        raiseProperty(*this, key, 25);
+    else if (!spellLike.empty() && spells && spellSuitsReadiedAttack(*spells, spellLike, nullptr, this, false, ""))
+        raiseProperty(*this, key, spellLike == "Fireball" ? 20 : 10);
+    if (getPropertyInt(*this, key) <= 9 && !equipment().rangedWeaponName().empty()) raiseProperty(*this, key, 10);
 }

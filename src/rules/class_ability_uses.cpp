@@ -103,11 +103,7 @@ void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAi
     removeShortEffects(creature);
     creature.recompute(game, false, false, false, false, false, true);
 
-    // Spirit-animal uses are sized by the barbarian rules; here they are refilled.
-    for (cSpecialAbility& ability : abilities.abilities) {
-        if (ability.name == "Draw Upon Spirit Animal" && ability.dataCount() > 1)
-            ability.setDataByte(1, ability.getDataByte(0));
-    }
+    creature.updateSpiritAnimalPowers(true, creature.getSpiritAnimalUsesBonus(), true);
     turningUses(creature, true, creature.getTurnUndeadUsesBonus(), true);
 
     resetBreathWeaponWaits(abilities);

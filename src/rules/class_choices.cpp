@@ -213,7 +213,7 @@ void applyFamiliarChoice(cCreature& creature, const std::string& name, bool appl
         } else if (animal == "Lizard") {
             changeSave(creature.fortitude(), 2 * sign);
         } else if (animal == "Spider") {
-            setSpellResistanceOfWizard(creature.specialAbilities());
+            creature.specialAbilities().setSpellResistanceForWizard();
         }
         return;
     }
@@ -248,7 +248,7 @@ void applyAscensionPath(cCreature& creature, const std::string& name, bool apply
         featChange("[Class] Construct Transformation");
         cSpecialAbility* arms = list.find("Additional Pairs Of Arms");
         if (apply) {
-            setAdditionalArms(list, arms && arms->dataCount() > 0 ? arms->getDataByte(0) + 1 : 1);
+            list.setAdditionalPairsOfArms(arms && arms->dataCount() > 0 ? arms->getDataByte(0) + 1 : 1);
             creature.addToAbilityScore("Strength", 4, false);
             creature.strength().bytePairAddToSecond(4);
         } else if (arms) {

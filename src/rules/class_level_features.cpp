@@ -31,8 +31,8 @@ void grantAura(cCreature& creature, const char* aura, int points, int radius, co
                int improvedPoints, int improvedRadius)
 {
     cSpecialAbilityList& list = creature.specialAbilities();
-    setAura(list, aura, points, radius);
-    if (creature.hasFeat(improvingFeat, false, true)) setAura(list, aura, improvedPoints, improvedRadius);
+    list.setAura(aura, points, radius);
+    if (creature.hasFeat(improvingFeat, false, true)) list.setAura(aura, improvedPoints, improvedRadius);
 }
 
 }  // namespace
@@ -165,9 +165,9 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     }
     if (has(90)) setFlurryOfBlowsByLevel(sa);
     if (has(92)) feat("[All] Multiattack");
-    if (has(91)) setMonkDodgeBonus(sa);
-    if (has(93)) setKiStrike(sa);
-    if (has(94)) setMonkSpeedBonus(sa);
+    if (has(91)) sa.setMonkDodgeBonus();
+    if (has(93)) sa.setKiStrike();
+    if (has(94)) sa.setMonkSpeedBonus();
     if (has(95) && rules) c.setMonkUnarmedDamage(*rules);
     if (has(96)) feat("[Class] Sleeper Hold");
     if (has(103)) feat("[Class] Improved Sleeper Hold");
@@ -183,15 +183,15 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         setImmunity(c, "Ability Drain");
     }
     if (has(100)) feat("[Class] Deflect Arrows");
-    if (has(101)) setSingleValueAbility(sa, "Monk Grapple Bonus", 2);
-    if (has(110)) setSingleValueAbility(sa, "Monk Grapple Bonus", 4);
+    if (has(101)) sa.setMonkGrappleBonus(2);
+    if (has(110)) sa.setMonkGrappleBonus(4);
     const bool emptyBody = c.hasFeat("Improved Empty Body", false, true) != 0;
-    if (has(104)) setSingleValueAbility(sa, "Concealment", emptyBody ? 20 : 10);
-    if (has(112)) setSingleValueAbility(sa, "Concealment", emptyBody ? 30 : 20);
+    if (has(104)) sa.setConcealment(emptyBody ? 20 : 10);
+    if (has(112)) sa.setConcealment(emptyBody ? 30 : 20);
     if (has(105)) setTigersLeap(sa, 6, 1, 0);
     if (has(109)) setTigersLeap(sa, 6, 2, 0);
     if (has(113)) setTigersLeap(sa, 6, 3, 0);
-    if (has(108)) setMonkSpellResistance(sa);
+    if (has(108)) sa.setSpellResistanceForMonk();
     if (has(115)) c.setAlignment("Lawful Good");
     {
         const int codes[] = {116, 120, 121, 123, 124};
@@ -209,41 +209,41 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         c.reflex().bytePairAddToFirst(bonus);
     }
     if (has(118)) {
-        setAura(sa, "Bonus To Willpower Saving Throws Of Allies", 1, 10);
+        sa.setAura("Bonus To Willpower Saving Throws Of Allies", 1, 10);
         setImmunity(c, "Fear");
         if (c.hasFeat("Blessed Aura Of Courage", false, true))
-            setAura(sa, "Bonus To Willpower Saving Throws Of Allies", 1, 15);
+            sa.setAura("Bonus To Willpower Saving Throws Of Allies", 1, 15);
     }
     if (has(122))
         grantAura(c, "Bonus To Willpower Saving Throws Of Allies", 2, 10, "Blessed Aura Of Courage", 2, 15);
-    if (has(119)) setSingleValueAbility(sa, "Holy Shield", 4);
+    if (has(119)) sa.setHolyShield(4);
     if (has(126)) feat("[All] Precise Shot");
     if (has(135)) feat("[All] Improved Precise Shot");
     if (has(128)) {
-        setSingleValueAbility(sa, "Careful Shot", 3);
+        sa.setCarefulShot(3);
         setPropertyOverwrite(c, "Use careful shot %", "10");
     }
     if (has(132)) {
-        setSingleValueAbility(sa, "Careful Shot", 2);
+        sa.setCarefulShot(2);
         setPropertyOverwrite(c, "Use careful shot %", "20");
     }
     if (has(130)) {
-        setSingleValueAbility(sa, "Critical Shot", 3);
+        sa.setCriticalShot(3);
         setPropertyOverwrite(c, "Use critical shot %", "10");
     }
     if (has(134)) {
-        setSingleValueAbility(sa, "Critical Shot", 2);
+        sa.setCriticalShot(2);
         setPropertyOverwrite(c, "Use critical shot %", "10");
     }
     {
         const int codes[] = {129, 133, 136, 137};
         for (int k = 0; k < 4; ++k)
-            if (has(codes[k])) setSingleValueAbility(sa, "Archery Bonus", k + 1);
+            if (has(codes[k])) sa.setArcheryBonus(k + 1);
     }
-    if (has(139)) setSingleValueAbility(sa, "Escape Artist", 2);
+    if (has(139)) sa.setEscapeArtist(2);
     if (has(140)) setImprovedSneakAttack(sa);
     if (has(141)) feat("[Class] Bypass Enemy");
-    if (has(142)) setCripplingStrike(sa, 2);
+    if (has(142)) sa.setCripplingStrike(2);
     if (has(147)) {
         feat("[All] Weapon Group Proficiency One-Handed Swords");
         feat("[All] Weapon Group Proficiency Two-Handed Swords");
@@ -258,13 +258,13 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     {
         const int codes[] = {150, 151, 153, 154, 156, 157, 159, 160};
         for (int k = 0; k < 8; ++k)
-            if (has(codes[k])) setSingleValueAbility(sa, "Samurai Sword Style", k + 1);
+            if (has(codes[k])) sa.setSamuraiSwordStyle(k + 1);
     }
     if (has(152)) setSamuraiSingleWeaponDamage(sa, 1);
     if (has(155)) setSamuraiSingleWeaponDamage(sa, 2);
     if (has(158)) feat("[Class] Samurai Single Weapon Crippling Strike");
     if (has(161)) feat("[Class] Wizard And Cleric Spell Mastery");
-    if (has(166)) setSpellResistanceOfWizard(sa);
+    if (has(166)) sa.setSpellResistanceForWizard();
 }
 
 void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::int32_t* bonusFeatPicks,
@@ -281,8 +281,10 @@ void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::in
     if (className == "Bard") refreshBardSongs(sa, game, false);
     if (className == "Death Knight" && findSpellLikeAbility(sa, "Life Drain (Death Knight)"))
         setDeathKnightLifeDrain(sa, game, false);
-    if (className == "Monk" && sa.find("Spell Resistance")) setMonkSpellResistance(sa);
-    if (className == "Wizard" && sa.find("Spell Resistance")) setSpellResistanceOfWizard(sa);
+    if (className == "Monk" && sa.find("Spell Resistance")) sa.setSpellResistanceForMonk();
+    if (className == "Wizard" && sa.find("Spell Resistance")) sa.setSpellResistanceForWizard();
+    if (className == "Barbarian")
+        sa.setSpiritAnimalDraws(creature.updateSpiritAnimalPowers(true, 0, false), false);
 
     const cClassDescription* description = rules->findClassEntry(className);
     const tFeatureCodeList* row = description ? description->levelFeatureList(level) : nullptr;

@@ -1257,6 +1257,33 @@ public:
     // ---- value abilities, spirit animal powers, named requirements, AI defaults
     //
     //
+    // Steps for a feat gained (raise) or removed: damage reduction that nothing
+    // bypasses (barbarian and samurai feats), the aura of terror (points and
+    // radius), the aura of courage (radius), concealment (by 10).
+    void stepDamageReduction(bool raise);
+    void stepAuraOfTerror(bool raise);
+    void stepAuraOfCourage(bool raise);
+    void stepConcealment(bool raise);
+    // Concealment from darkness (when asked), a magic "Concealment" condition,
+    // or (when asked) the creature's own concealment percentage.
+    bool hasConcealment(bool includeDarkness, bool includeNatural) const;
+    // The spirit-animal draw count (the base ability modifiers of Strength,
+    // Dexterity and Constitution, at least 1, plus a positive bonus, at most
+    // 127). With grant, the powers of the chosen spirit animals and the draw
+    // counter are set (refill: remaining uses and castings to the count).
+    int updateSpiritAnimalPowers(bool grant, std::int32_t bonus, bool refill);
+    // Whether the creature meets a named requirement of module scripts; tag
+    // (when given) is emptied and receives the creature's tag on true. game:
+    // the running game, for the option "Expanded Class Skills" and the item
+    // table behind "Bard Perform" (may be null).
+    bool meetsRequirement(cGameServices* game, const std::string& requirement, std::string* tag = nullptr) const;
+    // Fills the missing AI use percentages that the creature's feats and
+    // special abilities call for; existing properties are never changed.
+    void setDefaultAIActionPercentages();
+    // Raises "Ready versus spell %" for casters, ranged fighters and ranged
+    // spell-like abilities. Tables not given are the game's current module's.
+    void setReadyVersusSpellPercentage(cGameServices* game, const cSpellList* spells = nullptr,
+                                       cWeaponTable* weapons = nullptr);
 
     // ---- statistic breakdowns, applying bonus groups and stacking effects
     //

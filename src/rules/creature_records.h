@@ -23,6 +23,7 @@ class cWeaponTable;
 class cItem;
 class cItemTable;
 class cWeaponTable;
+class cSpellList;
 
 // ---------------------------------------------------------------------------
 // {base, current} pairs. The base is the creature's own value (what editors set
@@ -865,14 +866,54 @@ struct cSpecialAbilityList
     // 4 for an owner moving "Stable", plus "Bonus Versus Trip And Bull Rush Attempts".
     int tripAndBullRushBonus() const;
 
-    // ---- value abilities, spirit animal powers, named requirements, AI defaults
-    // The detail of the first "Spell Like Ability", "" without one.
-    std::string spellLikeAbilitySpell() const;
-
     // ---- attack options, roll breakdowns, natural-weapon entries, special attacks
     // Whether an owner on a map has a spell-like ability with castings left
     // whose spell is an ordinary castable spell of the current module.
     bool hasUsableSpellLikeAbility() const;
+
+    // ---- value abilities and spell-like ability queries
+    // Each setter changes only its values of the first entry of its name (an
+    // entry stored shorter than its layout keeps its length) and appends
+    // {name, "None" ("Strength" for crippling strike), values} when missing.
+    void setReach(int feet);
+    void setCriticalShot(int actionTime);
+    void setCarefulShot(int actionTime);
+    void setAimedShot(int first, int second);
+    void setSamuraiSwordStyle(int points);
+    void setArcheryBonus(int points);
+    void setCripplingStrike(int points);
+    void setEscapeArtist(int bonus);
+    void setAdditionalPairsOfArms(int pairs);
+    void setRegeneration(int hitPoints);
+    void setHolyShield(int points);
+    void setMonkGrappleBonus(int points);
+    void setConcealment(int percent);
+    void setSpellResistance(int points);
+    // The first "Aura" of any detail gets points and radius (its detail stays);
+    // a new one is named by effect.
+    void setAura(const std::string& effect, int points, int radius);
+    // From the owner's class level (and, for spell resistance, its feats).
+    void setMonkDodgeBonus();
+    void setMonkSpeedBonus();
+    void setKiStrike();
+    void setSpellResistanceForWizard();
+    void setSpellResistanceForMonk();
+    // Value 0, or 0 without the entry.
+    int getConcealment() const;
+    int getSpellResistance() const;
+    // Of the first "Damage Reduction", whatever its bypass.
+    int getDamageReductionPoints() const;
+    cSpecialAbility* findNaturalInvisibility();
+    // Appends "Natural Invisibility" (no values) when the list has none.
+    void ensureNaturalInvisibility();
+    // The first "Spell Like Ability": its spell ("" without one), its caster
+    // level (0 without one) and the setter of that level (nothing without one).
+    std::string spellLikeAbilitySpell() const;
+    int spellLikeCasterLevel() const;
+    void setSpellLikeCasterLevel(int level);
+    // A "Spell Like Ability" names a spell of the list whose range category
+    // for the owner is "Touch".
+    bool isTouchSpellLikeAbility(const cSpellList& spells) const;
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.

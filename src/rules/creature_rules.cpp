@@ -199,15 +199,7 @@ void clearLastVisitedPages(cCreatureList& list)
 
 void applyCasterGrappleDefaults(cCreature& creature, const std::string& profile)
 {
-    if (!creature.spellSlots().empty()) {
-        if (profile == "Pure Caster") setProperty(creature, "Escape grapple %", "90", false, true);
-        else if (profile == "Hybrid Caster") setProperty(creature, "Escape grapple %", "50", false, true);
-    }
-    const cNamedValue* escape = creature.getProperty("Escape grapple %");
-    if (escape && escape->value != "0") {
-        setPropertyOverwrite(creature, "Attempt grapple %", "0");
-        setPropertyOverwrite(creature, "Attempt pin %", "0");
-    }
+    setGrapplePercentsFromRole(creature, profile);
 }
 
 const std::vector<std::string>& aiSettingKeys()

@@ -11,6 +11,7 @@
 
 class cActivableList;
 class cCastingBattleQueries;
+class cGameOptions;
 class cRulesData;
 class cCreature;
 class cCreatureBattleQueries;
@@ -53,6 +54,8 @@ public:
     virtual cModuleTables getCurrentModuleTables() { return cModuleTables(); }
     // Whether a module is being played (the game has its module screen).
     virtual bool isModulePlaying() const { return false; }
+    // The game options (the options screen's settings); none by default.
+    virtual const cGameOptions* getGameOptions() const { return nullptr; }
 
     // ---- what casting and spell rules ask of the game in play; each answer
     // defaults to "no game running".

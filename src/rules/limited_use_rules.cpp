@@ -1,56 +1,11 @@
 #include "rules/limited_use_rules.h"
 
-#include <initializer_list>
-#include <utility>
-
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 #include "base/text_helpers.h"
 
-namespace {
-
-int classLevelOf(const cSpecialAbilityList& list) { return list.owner ? list.owner->classLevel().base : 0; }
-
-bool ownerHasFeat(const cSpecialAbilityList& list, const std::string& feat)
-{
-    return list.owner && list.owner->hasFeat(feat) != 0;
-}
-
-cSpecialAbility* findEntry(cSpecialAbilityList& list, const std::string& name)
-{
-    for (cSpecialAbility& ability : list.abilities) {
-        if (ability.name == name) return &ability;
-    }
-    return nullptr;
-}
-
-// An entry stored shorter than its layout is not written past its end.
-void setByte(cSpecialAbility& ability, int index, int value) { ability.setDataByte(index, value); }
-
-cSpecialAbility& appendEntry(cSpecialAbilityList& list, const std::string& name, const std::string& detail,
-                             std::initializer_list<int> values)
-{
-    cSpecialAbility ability{name, detail, {}};
-    for (int v : values) ability.data.push_back(static_cast<std::int8_t>(v));
-    list.abilities.push_back(ability);
-    return list.abilities.back();
-}
-
-
-}  // namespace
-
 void setSneakAttackDice(cSpecialAbilityList& list, int dice, bool improved) { list.setSneakAttackDice(dice, improved); }
 void setImprovedSneakAttack(cSpecialAbilityList& list) { list.setSneakAttackImproved(); }
-
-void setAura(cSpecialAbilityList& list, const std::string& auraName, int points, int radius)
-{
-    if (cSpecialAbility* entry = findEntry(list, "Aura")) {
-        setByte(*entry, 0, points);
-        setByte(*entry, 1, radius);
-        return;
-    }
-    appendEntry(list, "Aura", auraName, {points, radius});
-}
 
 void setBardSongUses(cSpecialAbilityList& list, int uses, bool refill) { list.setBardSongsUses(uses, refill); }
 void setBardSongBonus(cSpecialAbilityList& list, int bonus) { list.setBardSongBonus(bonus); }
@@ -61,78 +16,10 @@ void setTurnUndeadUses(cSpecialAbilityList& list, int uses, bool refill) { list.
 void setSpiritAnimalUses(cSpecialAbilityList& list, int uses, bool refill) { list.setSpiritAnimalDraws(uses, refill); }
 int turnUndeadRemaining(const cSpecialAbilityList& list) { return list.getTurnUndeadRemaining(); }
 
-void setCripplingStrike(cSpecialAbilityList& list, int value)
-{
-    if (cSpecialAbility* entry = findEntry(list, "Crippling Strike")) {
-        setByte(*entry, 0, value);
-        return;
-    }
-    appendEntry(list, "Crippling Strike", "Strength", {value});
-}
-
-void setSingleValueAbility(cSpecialAbilityList& list, const std::string& name, int value)
-{
-    if (cSpecialAbility* entry = findEntry(list, name)) {
-        setByte(*entry, 0, value);
-        return;
-    }
-    appendEntry(list, name, "None", {value});
-}
-
-void setKiStrike(cSpecialAbilityList& list) { setSingleValueAbility(list, "Ki Strike", classLevelOf(list)); }
-
-void setMonkDodgeBonus(cSpecialAbilityList& list)
-{
-    const int level = classLevelOf(list);
-    const int bonus = level >= 20 ? 4 : level >= 15 ? 3 : level >= 10 ? 2 : level >= 5 ? 1 : 0;
-    setSingleValueAbility(list, "Monk Dodge Bonus", bonus);
-}
-
-void setMonkSpeedBonus(cSpecialAbilityList& list)
-{
-    const int level = classLevelOf(list);
-    const int bonus = level >= 18   ? 30
-                      : level >= 15 ? 25
-                      : level >= 12 ? 20
-                      : level >= 9  ? 15
-                      : level >= 6  ? 10
-                      : level >= 3  ? 5
-                                    : 0;
-    setSingleValueAbility(list, "Monk Speed Bonus", bonus);
-}
-
-void setMonkSpellResistance(cSpecialAbilityList& list)
-{
-    int value = classLevelOf(list) + 10;
-    if (ownerHasFeat(list, "[Monk] Improved Spell Resistance")) value += 2;
-    setSingleValueAbility(list, "Spell Resistance", value);
-}
-
-void setSpellResistanceOfWizard(cSpecialAbilityList& list)
-{
-    int value = classLevelOf(list) + 5;
-    if (ownerHasFeat(list, "[Wizard] Greater Spell Resistance") ||
-        ownerHasFeat(list, "[Wizard] Greater Wizard Spell Resistance"))
-        value += 4;
-    else if (ownerHasFeat(list, "[Wizard] Improved Spell Resistance") ||
-             ownerHasFeat(list, "[Wizard] Improved Wizard Spell Resistance"))
-        value += 2;
-    setSingleValueAbility(list, "Spell Resistance", value);
-}
-
 void setRageBonus(cSpecialAbilityList& list, int bonus) { list.setRageBonus(bonus); }
 void setTirelessRage(cSpecialAbilityList& list) { list.setRageTireless(); }
 void setSamuraiSingleWeaponDamage(cSpecialAbilityList& list, int dice) { list.setSamuraiSingleWeaponDice(dice); }
 void setTigersLeap(cSpecialAbilityList& list, int dieType, int dice, int third) { list.setTigersLeap(dieType, dice, third); }
-
-void setAdditionalArms(cSpecialAbilityList& list, int pairs)
-{
-    if (cSpecialAbility* entry = findEntry(list, "Additional Pairs Of Arms")) {
-        setByte(*entry, 0, pairs);
-        return;
-    }
-    appendEntry(list, "Additional Pairs Of Arms", "None", {pairs});
-}
 
 void refillSmite(cSpecialAbilityList& list) { list.restoreSmite(); }
 void refillRage(cSpecialAbilityList& list) { list.restoreRage(); }
@@ -143,26 +30,6 @@ void refillBardSongs(cSpecialAbilityList& list) { list.restoreBardSongs(); }
 void refillLifeDrain(cSpecialAbilityList& list) { list.restoreLifeDrainUses(); }
 void refillSpellLikeAbilities(cSpecialAbilityList& list) { list.restoreSpellLikeUses(); }
 void resetBreathWeaponWaits(cSpecialAbilityList& list) { list.resetBreathRecharge(); }
-
-void setReadyVersusSpellPercent(cCreature& creature)
-{
-    const std::string& cls = creature.getClassName();
-    const bool psionic = cls == "Psionicist" || cls == "Psychic Warrior" || cls == "Warlock" || cls == "Psychic Healer";
-    if (creature.hasSpellSlots() || psionic) {
-        raiseProperty(creature, "Ready versus spell %", 15);
-    } else if (cSpecialAbility* ability = creature.specialAbilities().find("Spell Like Ability")) {
-        if (ability->dataCount() > 1 && ability->getDataByte(1) > 0)
-            raiseProperty(creature, "Ready versus spell %", ability->detail == "Fireball" ? 20 : 10);
-    }
-    if (getPropertyInt(creature, "Ready versus spell %") <= 9) {
-        for (const cEquipmentEntry& entry : creature.equipment().entries) {
-            if (entry.slotName == "Ranged weapon" && !entry.itemName.empty()) {
-                raiseProperty(creature, "Ready versus spell %", 10);
-                break;
-            }
-        }
-    }
-}
 
 // ===========================================================================
 // The members of the list: limited-use counters, shared pools, damage dice

@@ -15,8 +15,6 @@
 // gets the detail "Improved".
 void setSneakAttackDice(cSpecialAbilityList& list, int dice, bool improved);
 void setImprovedSneakAttack(cSpecialAbilityList& list);
-// The first "Aura" (any detail) gets points and radius; created with the aura's name.
-void setAura(cSpecialAbilityList& list, const std::string& auraName, int points, int radius);
 void setBardSongUses(cSpecialAbilityList& list, int uses, bool refill);
 void setBardSongBonus(cSpecialAbilityList& list, int bonus);
 void setFastBardSongs(cSpecialAbilityList& list);
@@ -26,21 +24,10 @@ void setTurnUndeadUses(cSpecialAbilityList& list, int uses, bool refill);
 void setSpiritAnimalUses(cSpecialAbilityList& list, int uses, bool refill);
 // Remaining uses of "Turn Undead", 0 without the entry.
 int turnUndeadRemaining(const cSpecialAbilityList& list);
-void setCripplingStrike(cSpecialAbilityList& list, int value);
-void setKiStrike(cSpecialAbilityList& list);
-void setMonkDodgeBonus(cSpecialAbilityList& list);
-void setMonkSpeedBonus(cSpecialAbilityList& list);
-// Value 0 of a one-value entry ("Monk Grapple Bonus", "Concealment", "Spell
-// Resistance", "Holy Shield", "Careful Shot", "Critical Shot", "Archery Bonus",
-// "Escape Artist", "Samurai Sword Style"), created with detail "None".
-void setSingleValueAbility(cSpecialAbilityList& list, const std::string& name, int value);
-void setMonkSpellResistance(cSpecialAbilityList& list);
-void setSpellResistanceOfWizard(cSpecialAbilityList& list);
 void setRageBonus(cSpecialAbilityList& list, int bonus);
 void setTirelessRage(cSpecialAbilityList& list);
 void setSamuraiSingleWeaponDamage(cSpecialAbilityList& list, int dice);
 void setTigersLeap(cSpecialAbilityList& list, int dieType, int dice, int third);
-void setAdditionalArms(cSpecialAbilityList& list, int pairs);
 
 // Refills: remaining uses := maximum (byte 0), or := effective maximum (byte 3)
 // for "Smite" and "Rage".
@@ -54,8 +41,3 @@ void refillSpellLikeAbilities(cSpecialAbilityList& list);
 // Bytes 7 and 8 (the wait before the next use) of every breath weapon and gaze attack to 0.
 void resetBreathWeaponWaits(cSpecialAbilityList& list);
 
-// Raises "Ready versus spell %": 15 for a spellcaster with slots or a psionic
-// class; otherwise, when its first spell-like ability has a casting left, 20
-// for "Fireball" and 10 for any other; finally 10 when the stored value is 9
-// or less and it carries something in its "Ranged weapon" slot.
-void setReadyVersusSpellPercent(cCreature& creature);

@@ -172,3 +172,19 @@ TEST_F(ClassLevelFeaturesTest, ABardLearnsTheBardSpellsOfTheCurrentModule)
     applyLevelUpClassFeatures(other, &noModule, nullptr, nullptr, nullptr, rules);
     EXPECT_TRUE(other.spellList().empty());
 }
+
+TEST_F(ClassLevelFeaturesTest, ABarbarianGainingALevelGetsItsSpiritAnimalDraws)
+{
+    for (bool withAnimal : {true, false}) {
+        cCreature c = ofClass("Barbarian", 4);
+        c.strength().base = 16;
+        c.dexterity().base = 14;
+        c.constitution().base = 14;
+        if (withAnimal) c.addFeat("[Class] Spirit Animal Bear", false);
+        applyLevelUpClassFeatures(c, nullptr, nullptr, nullptr, nullptr, rules);
+        const cSpecialAbility* draws = c.specialAbilities().findByNameAndDetail("Draw Upon Spirit Animal", "");
+        ASSERT_NE(draws, nullptr) << withAnimal;
+        EXPECT_EQ(draws->data, (std::vector<std::int8_t>{7, 7})) << withAnimal;
+        EXPECT_EQ(c.specialAbilities().findSpellLikeAbility("Spirit Animal Bear") != nullptr, withAnimal);
+    }
+}

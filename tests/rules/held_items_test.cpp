@@ -90,7 +90,7 @@ TEST(HeldItemsTest, ArmPairsCountTheAdditionalPairsAndAShortEntryReadsNone)
     // An entry stored without values is never written past its end: setting
     // the pairs on it changes nothing, and it still reads as none.
     cCreature golem = withArms(fighter(), {});
-    setAdditionalArms(golem.specialAbilities(), 2);
+    golem.specialAbilities().setAdditionalPairsOfArms(2);
     ASSERT_EQ(1, golem.specialAbilities().size());
     EXPECT_EQ(0, golem.specialAbilities().at(0).dataCount());
     EXPECT_EQ(1, golem.armPairCount());
