@@ -581,7 +581,7 @@ struct cMagicEffect
 {
     // Positions in the run-time marks.
     static constexpr int kMarkNew = 1;        // set while the creature marks new effects
-    static constexpr int kMarkBonusStep = 3;  // cleared by the bonus step
+    static constexpr int kMarkGrouped = 3;  // set by the bonus step on the members of its groups
     static constexpr int kMarkCount = 6;
 
     std::string type;          // "Condition", "Bonus", "Penalty", "Immunity" ...
@@ -741,6 +741,17 @@ struct cSpecialAbilityList
     // Reduction" feat (any bracket group). An ability of that bypass (any, for
     // an empty bypass) is overwritten; otherwise one is appended.
     void setDamageReduction(int points, const std::string& bypass, bool noFeats);
+
+    // ---- limited-use counters: the maximum raised by magic effects
+    // The maximum of the counter raised by n (lowered for a negative n),
+    // wrapping in 8 bits; nothing without the ability. The death knight's
+    // life drain counts only while the owner's class is "Death Knight".
+    void addBardSongsUses(int n);
+    void addDeathKnightLifeDrainUses(int n);
+    void addRageUses(int n);
+    void addStunningFistUses(int n);
+    void addBlindingStrikeUses(int n);
+    void addSmiteUses(int n);
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.
