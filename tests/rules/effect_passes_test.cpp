@@ -1,37 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/game_options.h"
+#include "breakdown_terms.h"
 #include "creature_cast.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 #include "support/fake_game_services.h"
 
+using namespace breakdownterms;
 using namespace creaturecast;
 
 namespace {
-
-struct Term
-{
-    std::string name;
-    int value;
-    std::string extra;
-};
-
-void expectTerms(const cModifierList& list, const std::vector<Term>& expected)
-{
-    ASSERT_EQ(expected.size(), list.entries.size()) << list.name;
-    for (std::size_t i = 0; i < expected.size(); ++i)
-    {
-        const cModifier& m = list.entries[i];
-        EXPECT_EQ(expected[i].name, m.name) << list.name;
-        EXPECT_EQ(expected[i].value, m.value) << list.name << " " << m.name;
-        EXPECT_EQ(expected[i].extra, m.extraText) << list.name << " " << m.name;
-    }
-}
 
 // {type, name, amount, bonus type, origin, originator}
 struct Effect

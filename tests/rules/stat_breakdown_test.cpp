@@ -3,39 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "breakdown_terms.h"
 #include "creature_cast.h"
 #include "rules/creature.h"
 #include "support/fake_game_services.h"
 
+using namespace breakdownterms;
 using namespace creaturecast;
 
 namespace {
-
-struct Term
-{
-    std::string name;
-    int value;
-    std::string extra;
-};
-
-std::vector<Term> termsOf(const cModifierList& list)
-{
-    std::vector<Term> terms;
-    for (const cModifier& m : list.entries) terms.push_back({m.name, m.value, m.extraText});
-    return terms;
-}
-
-void expectTerms(const cModifierList& list, const std::vector<Term>& expected)
-{
-    const std::vector<Term> got = termsOf(list);
-    ASSERT_EQ(expected.size(), got.size()) << list.name;
-    for (std::size_t i = 0; i < got.size(); ++i)
-    {
-        EXPECT_EQ(expected[i].name, got[i].name) << list.name;
-        EXPECT_EQ(expected[i].value, got[i].value) << list.name << " " << got[i].name;
-        EXPECT_EQ(expected[i].extra, got[i].extra) << list.name << " " << got[i].name;
-    }
-}
 
 class StatBreakdownTest : public ::testing::Test
 {
