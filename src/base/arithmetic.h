@@ -1,7 +1,10 @@
 #pragma once
 // Arithmetic helpers: the grid distance of the battle map, minimum and
 // maximum, rounding, score blending and the orthographic matrix of a view.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 // Grid distance between two squares: 5 per straight step, 7 per diagonal step.
 int32_t squareDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -13,6 +16,28 @@ inline float maxFloat(float a, float b) { return b > a ? b : a; }
 inline float minFloat(float a, float b) { return b < a ? b : a; }
 // The larger plus a quarter of the smaller.
 inline float addQuarterOfSmaller(float a, float b) { return a >= b ? a + 0.25f * b : b + 0.25f * a; }
+// The integer part of a value (truncated toward zero), kept inside the range
+// of T; a value that is not a number gives 0.
+template <typename T>
+T integerPart(float value)
+{
+    if (std::isnan(value)) return 0;
+    const double part = std::trunc(static_cast<double>(value));
+    if (part >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (part <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    return static_cast<T>(part);
+}
+// A wide value kept inside 32 bits or a signed byte.
+inline std::int32_t int32Count(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+inline std::int8_t byteCount(std::int64_t value)
+{
+    return static_cast<std::int8_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int8_t>::min(),
+                                                             std::numeric_limits<std::int8_t>::max()));
+}
 // floor(x + 0.5)
 float roundToNearest(float x);
 

@@ -105,13 +105,6 @@ bool sameGroup(const cMagicEffect& first, const cMagicEffect& e)
            (alignmentBonus(first.bonusType) != nullptr && alignmentBonus(e.bonusType) != nullptr);
 }
 
-const tStringList& stackingBonusTypes(const cGameServices* game)
-{
-    static const tStringList fixed(rulesdata::kStackingBonusTypeNames,
-                                 rulesdata::kStackingBonusTypeNames + rulesdata::kStackingBonusTypeNamesCount);
-    return game ? game->getRulesData().stackingBonusTypes() : fixed;
-}
-
 // Effects the recompute adds again: those of worn items and armour only while
 // they last until the item is removed, those of feats, powers and the like always.
 const std::vector<const char*> kItemOrigins = {
@@ -144,7 +137,8 @@ void cCreature::buildBonusGroups(const cGameServices* game, bool warded, const s
 {
     std::vector<cEffectGroup>& groups = derived_.effectGroups;
     groups.clear();
-    const tStringList& stacking = stackingBonusTypes(game ? game : application_);
+    const tStringList& stacking = stackingBonusTypesOf(game ? game : application_);
+    for (cMagicEffect& e : effects_) e.marks[cMagicEffect::kMarkGrouped] = 0;
     for (std::size_t i = 0; i < effects_.size(); ++i)
     {
         cMagicEffect& e = effects_[i];
@@ -164,6 +158,7 @@ void cCreature::buildBonusGroups(const cGameServices* game, bool warded, const s
         }
         group->effects.push_back(&e);
         group->positions.push_back(static_cast<std::int32_t>(i));
+        e.marks[cMagicEffect::kMarkGrouped] = 1;
     }
     for (cEffectGroup& group : groups) group.chooseStrongest();
     repointEffectGroups();

@@ -897,7 +897,7 @@ public:
 
     // Sorts the bonus-like effects into bonus groups and lets each choose its
     // strongest member; effects of a stacking bonus type stay out of the
-    // groups. warded: "Armour" and "Shield" bonuses count only under their
+    // groups. Members get the grouped mark, every other effect loses it. warded: "Armour" and "Shield" bonuses count only under their
     // Ghost Ward condition; attackerAlignment: empty when there is no
     // attacker (no alignment bonus counts then); baseShield: count "Shield
     // (Base)" bonuses in place of shield bonuses of the left-hand item. The
@@ -1288,6 +1288,34 @@ public:
     // ---- statistic breakdowns, applying bonus groups and stacking effects
     //
     //
+    // Makes this creature an equal copy of source, its own links (special-
+    // ability owner, bonus groups, energy-resistance sources) pointing into
+    // itself (see creature_lifetime.cpp). The copy constructor and the copy
+    // assignment end here.
+    void copyFrom(const cCreature& source);
+    // copyFrom unless source is this very creature; returns this creature.
+    cCreature& assign(const cCreature& source);
+    // Empties the breakdown lists of hit dice, abilities, saves, hit points,
+    // power points, speed, base attack bonus, attack, damage, concentration,
+    // initiative, spell resistance and spell penetration in the block given
+    // (normally the creature's own), names them after the statistic and the
+    // creature, and enters the base terms (see creature_breakdowns.cpp). The
+    // class test needs the rules database of the game given, else the
+    // creature's own; without either the class name counts as no class
+    // unless it is one of the classes that are no calling.
+    void statBreakdown(cModifierBlock& lists, const cGameServices* game = nullptr);
+    // The applying effect of every bonus group changes the current values and
+    // appends one breakdown term (see creature_effect_passes.cpp). Expects the
+    // recompute's reset, the bonus groups and the breakdown lists to be fresh.
+    // game stands in when the creature has none of its own.
+    void applyBonusGroups(cGameServices* game = nullptr);
+    // Every effect outside the bonus groups whose kind applies one by one:
+    // stacking bonuses, penalties, immunities, movement conditions and
+    // negative levels. Runs right after applyBonusGroups.
+    void applyStackingEffects(cGameServices* game = nullptr);
+    // The immunity level of that name raised to level by the rule the effect
+    // passes share; false when the record knows no such immunity.
+    bool raiseImmunityLevel(const std::string& name, int level);
 
     // ---- attack options, roll breakdowns, natural-weapon entries, special attacks
     //

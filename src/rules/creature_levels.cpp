@@ -10,24 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "base/arithmetic.h"
 #include "base/modifier_list.h"
 #include "rules/creature.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
 
 namespace {
-
-// The integer part of a value read from a file, kept inside the range of T
-// (a value that is not a number gives 0).
-template <typename T>
-T integerPart(float value)
-{
-    if (std::isnan(value)) return 0;
-    const double part = std::trunc(static_cast<double>(value));
-    if (part >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
-    if (part <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    return static_cast<T>(part);
-}
 
 // A difficulty class of 10 + half the hit dice + an ability modifier, its
 // three terms appended to the list (whose own help topic becomes 21140).
@@ -39,19 +28,6 @@ int hitDiceDifficultyClass(cModifierList& list, std::int32_t baseTopic, float hi
     addModifier(list, "Half of Hit Dice", integerPart<std::int32_t>(hitDice) / 2, 21020);
     addModifier(list, abilityEntry, abilityScore / 2 - 5, abilityTopic);
     return getModifierTotal(list, true);
-}
-
-std::int32_t int32Count(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int8_t byteCount(int value)
-{
-    if (value > std::numeric_limits<std::int8_t>::max()) return std::numeric_limits<std::int8_t>::max();
-    if (value < std::numeric_limits<std::int8_t>::min()) return std::numeric_limits<std::int8_t>::min();
-    return static_cast<std::int8_t>(value);
 }
 
 // Hit dice of the NPC classes, the lich and the creature types.

@@ -33,9 +33,18 @@ cCreature::~cCreature() = default;
 
 cCreature& cCreature::operator=(const cCreature& other)
 {
-    if (&other == this) return *this;
-    cCreatureData::operator=(other);
-    repointOwnPointers(other.effects_);
+    return assign(other);
+}
+
+void cCreature::copyFrom(const cCreature& source)
+{
+    if (&source != this) cCreatureData::operator=(source);
+    repointOwnPointers(source.effects_);
+}
+
+cCreature& cCreature::assign(const cCreature& source)
+{
+    if (&source != this) copyFrom(source);
     return *this;
 }
 

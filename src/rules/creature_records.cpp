@@ -25,9 +25,10 @@ void cBytePair::bytePairMergeImmunity(int level)
     }
     else if (level >= kImmunityVulnerability25 && level <= kImmunityVulnerability100)
     {
-        // Only "Normal" or a weaker vulnerability gives way.
-        if (c == kImmunityNormal || (c >= kImmunityVulnerability25 && c < level))
-            current = static_cast<std::int8_t>(level);
+        // A resistance and a stronger vulnerability stay; anything else gives way.
+        const bool resistance = c >= kImmunityResistance25 && c <= kImmunityResistance75;
+        const bool strongerVulnerability = c >= kImmunityVulnerability25 && c <= kImmunityVulnerability100 && c > level;
+        if (!resistance && !strongerVulnerability) current = static_cast<std::int8_t>(level);
     }
     else
     {

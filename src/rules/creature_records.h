@@ -596,7 +596,7 @@ struct cMagicEffect
 {
     // Positions in the run-time marks.
     static constexpr int kMarkNew = 1;        // set while the creature marks new effects
-    static constexpr int kMarkBonusStep = 3;  // cleared by the bonus step
+    static constexpr int kMarkGrouped = 3;  // set by the bonus step on the members of its groups
     static constexpr int kMarkCount = 6;
 
     std::string type;          // "Condition", "Bonus", "Penalty", "Immunity" ...

@@ -23,6 +23,7 @@ class cItem;
 class cSpell;
 class cWeapon;
 class cWeaponTable;
+class cGameServices;
 
 typedef std::vector<std::string> tStringList;
 
@@ -432,3 +433,6 @@ std::pair<std::int32_t, std::int32_t> directionOffset(std::int32_t code);
 // The race's ability points adjusted for a subrace of that race.
 std::int32_t subraceAbilityPointAdjustment(const cRaceDescription& race, const std::string& raceName,
                                            const std::string& subraceName);
+// The bonus types whose effects always stack: those of the game's rules
+// database, or the fixed six when there is no game.
+const tStringList& stackingBonusTypesOf(const cGameServices* game);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/dice.h"
+#include "rules/game_services.h"
 #include "rules/rules_data_lists.h"
 
 namespace {
@@ -465,4 +466,11 @@ std::string cRulesData::randomMaleName(tRandomGenerator& random) const
 std::string cRulesData::randomFemaleName(tRandomGenerator& random) const
 {
     return randomEntry(random, femaleNames);
+}
+
+const tStringList& stackingBonusTypesOf(const cGameServices* game)
+{
+    static const tStringList fixed(rulesdata::kStackingBonusTypeNames,
+                                   rulesdata::kStackingBonusTypeNames + rulesdata::kStackingBonusTypeNamesCount);
+    return game ? game->getRulesData().stackingBonusTypes() : fixed;
 }

@@ -221,3 +221,49 @@ TEST(CreatureLifetime, VectorGrowthKeepsEveryOwnerPointed)
     }
     for (const cCreature& c : creatures) EXPECT_EQ(&c, c.specialAbilities().owner);
 }
+
+TEST(CreatureLifetime, CopyFromAndAssignCarryTheRealBonusGroups)
+{
+    const auto effect = [](const std::string& type, const std::string& name, int amount) {
+        cMagicEffect e = makeEffect(type, name);
+        e.amount = amount;
+        e.bonusType = "Enhancement";
+        return e;
+    };
+    cCreature* source = new cCreature;
+    source->effects().push_back(effect("Ability Increase", "Strength", 2));
+    source->effects().push_back(effect("Energy Damage Reduction", "Fire", 10));
+    source->effects().push_back(effect("Ability Increase", "Strength", 4));
+    source->buildBonusGroups(nullptr, false, "", false);
+    ASSERT_EQ(2u, source->effectGroups().size());
+
+    cCreature copy;
+    copy.copyFrom(*source);
+    cCreature assigned;
+    EXPECT_EQ(&assigned, &assigned.assign(*source));
+    delete source;
+    for (cCreature* c : {&copy, &assigned})
+    {
+        const cEffectGroup& strength = c->effectGroups()[0];
+        EXPECT_EQ(&c->effects()[0], strength.effectAt(0));
+        EXPECT_EQ(&c->effects()[2], strength.effectAt(1));
+        EXPECT_EQ(&c->effects()[2], strength.inForce());
+        EXPECT_EQ(&c->effects()[1], c->effectGroups()[1].inForce());
+        EXPECT_EQ(&c->effects()[1], c->energyResistances().sources[kEnergyFire]);
+        EXPECT_EQ(c, c->specialAbilities().owner);
+        c->applyBonusGroups();
+        EXPECT_EQ(4, c->strength().current);
+        EXPECT_EQ(10, c->energyResistances().fire().current);
+    }
+
+    // Without a damage-reduction group every granting link of the copy is empty.
+    cCreature plain;
+    plain.effects().push_back(effect("Ability Increase", "Strength", 2));
+    plain.buildBonusGroups(nullptr, false, "", false);
+    cCreature plainCopy;
+    plainCopy.assign(plain);
+    for (const cMagicEffect* link : plainCopy.energyResistances().sources) EXPECT_EQ(nullptr, link);
+    // Assigning a creature to itself leaves it as it was.
+    EXPECT_EQ(&plainCopy, &plainCopy.assign(plainCopy));
+    EXPECT_EQ(&plainCopy.effects()[0], plainCopy.effectGroups()[0].inForce());
+}

@@ -92,6 +92,7 @@ TEST(CreaturePairs, ImmunityMergeRules)
         {kImmunityResistance25, kImmunityResistance75, kImmunityResistance75},
         {kImmunityResistance75, kImmunityImmune, kImmunityImmune},
         {kImmunityResistance25, 12, 12},
+        {12, kImmunityVulnerability25, kImmunityVulnerability25},  // an unknown level gives way too
     };
     for (const Case& c : cases)
     {
