@@ -426,6 +426,8 @@ cCreatureBattleQueries* cMyApp::getCreatureBattleQueries()
     return m_creatureBattleQueries.get();
 }
 
+const cGameOptions* cMyApp::getGameOptions() const { return m_gui.getOptions(); }
+
 cSpellEntryList* cMyApp::getModuleQuickbar()
 {
     if (m_modeName != "Game" || !m_moduleRun)

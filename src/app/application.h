@@ -252,6 +252,7 @@ public:
     cCreatureBattleQueries* getCreatureBattleQueries() override;
     // The module screen's quickbar while a module is played.
     cSpellEntryList* getModuleQuickbar() override;
+    const cGameOptions* getGameOptions() const override;
 
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }

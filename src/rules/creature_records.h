@@ -541,6 +541,11 @@ struct cEquipmentList
     // "Arms item (Bardic)", by the item list of the module being played;
     // false when no module is played.
     bool hasBardicArmsItem(cGameServices* game) const;
+    // ---- held weapons
+    // The hand weapons the creature holds, pair by pair of arms: right hand,
+    // then left hand. Records of the weapon table (not owned); empty without
+    // a creature or a table.
+    std::vector<cWeapon*> heldWeapons(cWeaponTable* weapons, const cCreature* creature) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -741,6 +746,10 @@ struct cSpecialAbilityList
     // Reduction" feat (any bracket group). An ability of that bypass (any, for
     // an empty bypass) is overwritten; otherwise one is appended.
     void setDamageReduction(int points, const std::string& bypass, bool noFeats);
+    // ---- limited uses
+    // "Smite" and "Rage": the effective maximum (value 3) moves by n; nothing without the entry.
+    void addSmiteUses(int n);
+    void addRageUses(int n);
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.

@@ -14,6 +14,7 @@ class cCastingBattleQueries;
 class cRulesData;
 class cCreature;
 class cCreatureBattleQueries;
+class cGameOptions;
 class cSpellEntryList;
 class cCreatureList;
 class cItemTable;
@@ -85,6 +86,8 @@ public:
     virtual cCreatureBattleQueries* getCreatureBattleQueries() { return nullptr; }
     // The module screen's quickbar; none when no module is being played.
     virtual cSpellEntryList* getModuleQuickbar() { return nullptr; }
+    // The player's options (the GUI context's); none by default.
+    virtual const cGameOptions* getGameOptions() const { return nullptr; }
 };
 
 // The current module's tables of a game that may be absent.
