@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "battle/battle_creature_queries.h"
 #include "battle/battle_state.h"
 #include "battle/start_of_turn_effects.h"
 #include "rules/creature.h"
+#include "support/fake_game_services.h"
 
 namespace {
 
@@ -62,5 +64,36 @@ TEST(StartOfTurnEffects, AnEffectMarkedNewWaitsForTheNextTurn)
     EXPECT_EQ(c.getHitPoints(), 40);
     c.setStartOfTurnDone(0, true);
     EXPECT_EQ(battle::applyStartOfTurnEffects(battle, c, 2), 1);
+    EXPECT_EQ(c.getHitPoints(), 45);
+}
+
+namespace {
+
+// A running game whose battle answers the creature rules.
+class BattleGame : public testsupport::FakeGameServices
+{
+public:
+    cCreatureBattleQueries* getCreatureBattleQueries() override { return &queries; }
+    cBattleState battle;
+    cBattleCreatureQueries queries{battle};
+};
+
+}  // namespace
+
+// The whole road: the recompute's passive step grants the regeneration during
+// the troll's turn, and its next turn heals it.
+TEST(StartOfTurnEffects, RegenerationGrantedByThePassiveStepHealsAtTheNextTurn)
+{
+    BattleGame game;
+    cCreature c = troll(40, 63);
+    c.applyPassivePowers(&game);
+    EXPECT_EQ(c.effectCount(), 0);  // no fight, no regeneration
+
+    game.battle.setInCombat(true);
+    c.setStartOfTurnDone(1, false);
+    c.clearRecomputedEffects();
+    c.applyPassivePowers(&game);
+    ASSERT_EQ(c.effectCount(), 1);
+    EXPECT_EQ(battle::applyStartOfTurnEffects(game.battle, c, 2), 1);
     EXPECT_EQ(c.getHitPoints(), 45);
 }
