@@ -23,8 +23,7 @@ std::vector<cWeapon*> cEquipmentList::heldWeapons(cWeaponTable* weapons, const c
 {
     std::vector<cWeapon*> held;
     if (!creature || !weapons) return held;
-    const cSpecialAbility* arms =
-        const_cast<cCreature*>(creature)->specialAbilities().find("Additional Pairs Of Arms");
+    const cSpecialAbility* arms = creature->specialAbilities().findByNameAndDetail("Additional Pairs Of Arms", "");
     const int pairs = 1 + (arms && arms->getDataByte(0) > 0 ? arms->getDataByte(0) : 0);
     for (int hand = 1; hand <= pairs; ++hand)
         for (cWeapon* weapon : {rightHandWeapon(weapons, hand), leftHandWeapon(weapons, hand)})
