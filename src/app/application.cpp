@@ -426,6 +426,7 @@ cCreatureBattleQueries* cMyApp::getCreatureBattleQueries()
     return m_creatureBattleQueries.get();
 }
 
+
 cSpellEntryList* cMyApp::getModuleQuickbar()
 {
     if (m_modeName != "Game" || !m_moduleRun)

@@ -1367,6 +1367,15 @@ public:
     // ---- passive powers
     //
     //
+    // The recompute step of passive powers: the death threshold, the per-day
+    // maxima of "Bard Songs", the death knight's life drain, "Smite" and
+    // "Rage", and one permanent effect per bonus, condition, immunity or
+    // resistance that the creature's feats, race, class, special abilities,
+    // domains, familiar and transformation grant, appended in a fixed order
+    // (the table in passive_powers.cpp). It expects the effects of those
+    // origins removed first (clearRecomputedEffects). game: the running game
+    // for the options, the fight and the current module's tables; may be null.
+    void applyPassivePowers(cGameServices* game);
 
     // ---- spell targets, healing worth, spells per day, breath and gaze
     //

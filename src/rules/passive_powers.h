@@ -2,7 +2,9 @@
 // Passive powers of a creature that the class rules rely on: hit points set
 // through the one setter, turning uses, feat of strength and energy damage on
 // hit, weapon-group proficiencies and the removal of a named condition.
-// (Only what the class rules need so far.)
+// (Only what the class rules need so far.) The recompute's passive-powers step,
+// cCreature::applyPassivePowers, and its table of grants live in
+// passive_powers.cpp as well.
 #include <string>
 
 #include "rules/creature_fwd.h"
