@@ -32,6 +32,11 @@ public:
     float estimateEffectDanger(const cSquareEffect& effect, const cCreature& creature) override;
     // The module screen's swallow-whole capacity test is not written yet: false.
     bool canSwallow(const cCreature& swallower, const cCreature& other) override;
+    // Sides by allegiance: hostile creatures against all others.
+    bool isFlanking(const cCreature& attacker, const cCreature& target) override;
+    bool isSurrounded(const cCreature& target) override;
+    bool isEngagedInMelee(const cCreature& target, const cCreature& attacker) override;
+    cAttackSequenceState attackSequence() const override;
 
 private:
     cBattleState& m_battle;

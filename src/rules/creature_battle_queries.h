@@ -13,6 +13,19 @@ class cCreature;
 class cSquareEffect;  // the battle's per-square effect record
 struct cGridPoint;
 
+// Where the acting creature's attack sequence stands, as the attack entries
+// read it to number the attack being prepared.
+struct cAttackSequenceState
+{
+    std::string actingTag;             // "" when nobody acts
+    bool blocked = false;              // a creature stopped the acting creature's move
+    std::int32_t attacksMade = 0;      // attacks made in the current sequence
+    bool cleavePending = false;        // an extra cleave attack is pending
+    bool grappleSequence = false;      // a sequence of grapple attacks is under way
+    std::int32_t grappleAttacksMade = 0;
+    bool grappleAttacksKnown = false;  // the count above is set
+};
+
 class cCreatureBattleQueries
 {
 public:
@@ -55,6 +68,33 @@ public:
     // ---- the module screen ---------------------------------------------------
     // The swallower has "Swallow Whole" and room for the other creature.
     virtual bool canSwallow(const cCreature& swallower, const cCreature& other) = 0;
+
+    // ---- attack rolls ----------------------------------------------------------
+    // Each answers as if no fight were on unless the battle overrides it.
+    // An active ally of the attacker stands on the other side of the target.
+    virtual bool isFlanking(const cCreature& attacker, const cCreature& target)
+    {
+        (void)attacker;
+        (void)target;
+        return false;
+    }
+    // Every square around the target holds an active enemy of it.
+    virtual bool isSurrounded(const cCreature& target)
+    {
+        (void)target;
+        return false;
+    }
+    // An active enemy of the target other than the attacker threatens it.
+    virtual bool isEngagedInMelee(const cCreature& target, const cCreature& attacker)
+    {
+        (void)target;
+        (void)attacker;
+        return false;
+    }
+    // Squared distance in squares from (column, row) to the nearest square of
+    // the creature's footprint.
+    virtual std::int32_t footprintDistanceSquared(const cCreature& creature, std::int32_t column, std::int32_t row);
+    virtual cAttackSequenceState attackSequence() const { return cAttackSequenceState(); }
 };
 
 // The battle queries of a game that may be absent.

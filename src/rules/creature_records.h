@@ -541,6 +541,18 @@ struct cEquipmentList
     // "Arms item (Bardic)", by the item list of the module being played;
     // false when no module is played.
     bool hasBardicArmsItem(cGameServices* game) const;
+
+    // ---- attack-roll breakdowns
+    // Whether a Weapon Finesse user may attack with Dexterity with what the
+    // first right hand holds: nothing the weapon table knows, a light weapon
+    // or a finesse weapon.
+    bool rightHandAllowsFinesse(cWeaponTable* weapons) const;
+
+    // ---- arms and held weapons
+    // The weapons held in the hands, for each pair of arms the right hand's
+    // record, then the left hand's; shields and names the table lacks are
+    // left out. Empty without a creature.
+    std::vector<const cWeapon*> heldWeapons(cWeaponTable* weapons, const cCreature* creature) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -741,6 +753,12 @@ struct cSpecialAbilityList
     // Reduction" feat (any bracket group). An ability of that bypass (any, for
     // an empty bypass) is overwritten; otherwise one is appended.
     void setDamageReduction(int points, const std::string& bypass, bool noFeats);
+
+    // ---- attack-roll breakdowns
+    // Whether the owner, standing on a map, has a "Spell Like Ability" with
+    // castings left whose spell the current module's list holds as an
+    // ordinary castable spell.
+    bool hasUsableSpellLikeAbility() const;
 };
 
 // "Free" 0, "Move" 1, "Standard" 2, "Full" 3; any other word 0.
@@ -767,6 +785,10 @@ struct cNamedValue
 // "" (never counted).
 struct cAttackEntry
 {
+    // A fresh entry: empty texts and breakdowns, zero numbers, no weapon and
+    // no natural attack.
+    cAttackEntry() = default;
+
     std::string name;
     std::string displayText;
     std::int32_t damageDieSize = 0;
@@ -795,15 +817,24 @@ struct cAttackEntry
 
 struct cAttackList
 {
-    static constexpr int kOptionCount = 9;
-
     std::vector<cAttackEntry> entries;
-    cCreature* attacker = nullptr;
-    cCreature* target = nullptr;
-    // Rapid Shot, Flurry Of Blows, Aimed Shot, Careful Shot, Critical Shot, then four unread.
-    std::uint8_t options[kOptionCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    cCreature* attacker = nullptr;  // set by every build
+    cCreature* target = nullptr;    // set by every build; may be null
+    // What the roll being prepared uses or declares; all clear for the
+    // creature's own list.
+    std::uint8_t rapidShot = 0;
+    std::uint8_t flurryOfBlows = 0;
+    std::uint8_t aimedShot = 0;
+    std::uint8_t carefulShot = 0;
+    std::uint8_t criticalShot = 0;
+    std::uint8_t smite = 0;
+    std::uint8_t blindingStrike = 0;
+    std::uint8_t stunningFist = 0;
+    std::uint8_t whirlwindAttack = 0;
+    // Which attack of a full attack the next roll is; the entry steps work
+    // it out, the attack resolution reads it.
     std::int32_t attackNumber = 0;
-    std::uint8_t lastOption = 0;
+    std::uint8_t throwCreature = 0;  // a creature is being thrown
 
     int size() const { return static_cast<int>(entries.size()); }
     cAttackEntry& at(int i) { return entries[static_cast<std::size_t>(i)]; }
@@ -846,6 +877,33 @@ struct cAttackList
     // target.
     void addHeroicWeaponBonus(cAttackEntry& entry);
     void addTurningStrikeBonus(cAttackEntry& entry);
+
+    // ---- natural-weapon entries and special attacks
+    // Entry kinds handed to the entry steps.
+    static constexpr int kKindRightHand = 1;
+    static constexpr int kKindOffHand = 2;
+    static constexpr int kKindPrimaryNatural = 3;
+    static constexpr int kKindAlternativeNatural = 4;
+    static constexpr int kKindSecondaryNatural = 5;
+    static constexpr int kKindRanged = 8;
+    // Fills the entry at entryIndex (appended and named by the builder) for
+    // the attacker's natural attack at naturalIndex: its three breakdowns,
+    // dice, threat range, multiplier, colour and damage text, and the
+    // list's attackNumber. kind is 3, 4 or 5; leftHandWeapon the record in
+    // the first left hand (or null); strengthModifier the attacker's;
+    // dexterityBetter: its Dexterity modifier beats its Strength modifier;
+    // handsInUse: hands taken by held items. Nothing for an index outside
+    // the list or a missing natural attack.
+    void fillNaturalWeaponEntry(cGameServices* game, cCreature* attacker, cCreature* target, int entryIndex,
+                                const cWeapon* leftHandWeapon, int kind, int naturalIndex, bool grappleRoll,
+                                int strengthModifier, int handsInUse, bool flurryOfBlows, bool dexterityBetter,
+                                bool sunderRoll, bool disarmRoll, bool feintRoll, bool breakFree);
+    // The bonuses of a declared stunning fist, blinding strike or smite
+    // against this list's target; nothing unless the flag is set and a target
+    // is given. enhancementBonus: the entry's weapon's (0 for natural attacks).
+    void applyStunningFist(cAttackEntry& entry);
+    void applyBlindingStrike(cAttackEntry& entry);
+    void applySmite(cAttackEntry& entry, int enhancementBonus);
 };
 
 // ---------------------------------------------------------------------------
