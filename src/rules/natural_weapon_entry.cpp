@@ -3,6 +3,7 @@
 // of a running full attack, flurry of blows or grapple, and the colour and
 // damage text the character sheet shows.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -74,13 +75,13 @@ int grappleAttacksFor(int baseAttackBonus)
 // empty hands.
 struct cExtraAttackCondition
 {
-    const char* condition;
+    std::uint8_t (cCreature::*condition)() const;
     const char* term;
     int helpTopic;
 };
 const cExtraAttackCondition kExtraAttackConditions[] = {
-    {"Hasted", "Condition (Hasted)", 131107},
-    {"Spirit Animal Scorpion", "Spirit Animal Scorpion", 23960},
+    {&cCreature::isHasted, "Condition (Hasted)", 131107},
+    {&cCreature::isSpiritAnimalScorpion, "Spirit Animal Scorpion", 23960},
 };
 
 }  // namespace
@@ -147,7 +148,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature* attacke
     // 9. Extra attacks with empty hands.
     if (wielded == 0 && (kind == kKindPrimaryNatural || kind == kKindAlternativeNatural))
         for (const cExtraAttackCondition& c : kExtraAttackConditions)
-            if (attacker->hasConditionByName(c.condition)) {
+            if ((attacker->*c.condition)()) {
                 addModifier(e.attackCountModifiers, c.term, 1, c.helpTopic, "");
                 if (flurryMode) {
                     ++flurryCount;
