@@ -12,6 +12,7 @@
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
 #include "rules/creature_token_hooks.h"
+#include "rules/feat_values.h"
 #include "rules/game_services.h"
 #include "rules/rules_data.h"
 #include "rules/rules_data_lists.h"
@@ -36,6 +37,18 @@ struct cRollKind
     bool criticalConfirmation = false;
     bool unarmedStrike = false;  // a weapon record named "Unarmed Strike" is used
 };
+
+// The kind of an attack made with or without a weapon record.
+cRollKind weaponRoll(bool ranged, bool touch, bool natural, bool manufactured, const cWeapon* weapon)
+{
+    cRollKind kind;
+    kind.ranged = ranged;
+    kind.touch = touch;
+    kind.natural = natural;
+    kind.manufactured = manufactured;
+    kind.unarmedStrike = weapon != nullptr && weapon->getName() == "Unarmed Strike";
+    return kind;
+}
 
 // An effect name and when a breakdown takes it; bonusGroupsToo widens the
 // test for the bonus-group pass.
@@ -131,12 +144,6 @@ std::string sizeNameOf(int category, const cGameServices* game)
 const int kSpecialSizeModifiers[] = {0, -8, -4, 0, 4, 8, 12, 16, 20, 24};
 
 // The flanking bonus by feat, the strongest first (2 without one).
-struct cFeatValue
-{
-    const char* feat;
-    int value;
-};
-
 const cFeatValue kFlankingFeats[] = {
     {"[All] Epic Flanking", 5},
     {"[All] Greater Flanking", 4},
@@ -158,12 +165,7 @@ void cCreature::buildDamageRollModifiers(const cAttackList& list, cGameServices*
                                          const cWeapon* weapon) const
 {
     const cGameServices* services = game != nullptr ? game : application_;
-    cRollKind kind;
-    kind.ranged = ranged;
-    kind.touch = touch;
-    kind.natural = natural;
-    kind.manufactured = manufactured;
-    kind.unarmedStrike = weapon != nullptr && weapon->getName() == "Unarmed Strike";
+    const cRollKind kind = weaponRoll(ranged, touch, natural, manufactured, weapon);
     addEffectTerms(derived_.effectGroups, effects_, services, kDamageTargets, kind, out);
     appendModifierList(out, derived_.modifiers.lists[kModDamageRoll]);
     if (list.whirlwindAttack && hasFeat("[All] Improved Whirlwind Attack"))
@@ -177,17 +179,12 @@ void cCreature::buildAttackRollModifiers(cGameServices* game, cModifierList& out
                                          bool finesseUsed) const
 {
     cGameServices* services = game != nullptr ? game : application_;
-    cRollKind kind;
-    kind.ranged = ranged;
-    kind.touch = touch;
-    kind.natural = natural;
-    kind.manufactured = manufactured;
+    cRollKind kind = weaponRoll(ranged, touch, natural, manufactured, weapon);
     kind.grapple = grapple;
     kind.sunder = sunder;
     kind.disarm = disarm;
     kind.feint = feint;
     kind.criticalConfirmation = criticalConfirmation;
-    kind.unarmedStrike = weapon != nullptr && weapon->getName() == "Unarmed Strike";
     addEffectTerms(derived_.effectGroups, effects_, services, kAttackTargets, kind, out);
     appendModifierList(out, derived_.modifiers.lists[kModAttackRoll]);
 
@@ -234,13 +231,7 @@ void cCreature::buildAttackRollModifiers(cGameServices* game, cModifierList& out
     if (battleOn && !ranged) {
         const cBytePair* flankingImmunity = target->immunities().slotByName("Flanking");
         if (battle->isFlanking(*this, *target) && !(flankingImmunity != nullptr && flankingImmunity->current == 1)) {
-            int bonus = 2;
-            for (const cFeatValue& f : kFlankingFeats)
-                if (hasFeat(f.feat)) {
-                    bonus = f.value;
-                    break;
-                }
-            addModifier(out, "Flanking Target", bonus, 41016, "Generic");
+            addModifier(out, "Flanking Target", firstHeldFeatValue(*this, kFlankingFeats, 2), 41016, "Generic");
         }
         if (battle->isSurrounded(*target)) addModifier(out, "Surrounded", 2, 131082, "Generic");
     }

@@ -5,6 +5,7 @@
 
 #include "base/modifier_list.h"
 #include "rules/creature.h"
+#include "rules/feat_values.h"
 
 namespace {
 
@@ -51,11 +52,6 @@ const cFeatBonus kBlindingStrikeDamage[] = {
 };
 
 // The smite's extra damage by feat, by whole name, the strongest first.
-struct cFeatValue
-{
-    const char* feat;
-    int value;
-};
 const cFeatValue kSmiteDamageFeats[] = {
     {"[Paladin] Greater Smite", 4},
     {"[Death Knight] Greater Smite", 4},
@@ -111,12 +107,8 @@ void cAttackList::applySmite(cAttackEntry& entry, int enhancementBonus)
     const char* name = evilOnly ? "Smite Evil Bonus" : "Smite Bonus";
     const int charisma = attacker->charismaModifier();
     if (charisma > 0) addModifier(entry.attackRollModifiers, name, charisma, 38520, "Generic");
-    int bonus = std::max(1, static_cast<int>(attacker->hitDice().current));
-    for (const cFeatValue& f : kSmiteDamageFeats)
-        if (attacker->hasFeat(f.feat)) {
-            bonus += f.value;
-            break;
-        }
+    int bonus = std::max(1, static_cast<int>(attacker->hitDice().current)) +
+                firstHeldFeatValue(*attacker, kSmiteDamageFeats, 0);
     if (enhancementBonus > 0 && attacker->hasFeat("Mystical Smite", false, true)) bonus += enhancementBonus;
     addModifier(entry.damageModifiers, name, bonus, 38520, "Generic");
 }
