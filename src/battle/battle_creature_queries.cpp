@@ -223,16 +223,29 @@ bool cBattleCreatureQueries::isEngagedInMelee(const cCreature& target, const cCr
     return false;
 }
 
-cAttackSequenceState cBattleCreatureQueries::attackSequence() const
+cAttackSequenceState cBattleCreatureQueries::attackSequenceState() const
 {
     const cTurnState& turn = m_battle.getCurrentAction();
     cAttackSequenceState state;
-    state.actingTag = m_battle.getActingCreatureTag();
-    state.blocked = turn.getBlockingCreature() != nullptr;
-    state.attacksMade = turn.getSequenceAttackCount();
+    state.hasBlockingCreature = turn.getBlockingCreature() != nullptr;
     state.cleavePending = m_battle.isCleavePending();
+    state.actingTag = m_battle.getActingCreatureTag();
+    state.sequenceAttacksMade = turn.getSequenceAttackCount();
     state.grappleSequence = turn.isGrappleSequenceBegun();
     state.grappleAttacksMade = turn.getGrappleAttacksMade().value;
     state.grappleAttacksKnown = turn.getGrappleAttacksMade().flag;
+    const cCreature* attacker = m_battle.getCurrentAttacker();
+    if (attacker == nullptr)
+        return state;
+    state.hasCurrentAttacker = true;
+    state.attacksMade = turn.getAttacksMade();
+    state.attackEntryIndex = turn.getAttackEntryIndex();
+    const cFlaggedInt combatant = m_battle.findCombatantIndex(attacker);
+    if (combatant.isSet()) {
+        const cCombatant& record = m_battle.getCombatants()[static_cast<std::size_t>(combatant.getValue())];
+        state.readiedAction = record.getReadiedAction();
+        state.readiedParam0 = record.getReadiedParam(0);
+        state.readiedParam1 = record.getReadiedParam(1);
+    }
     return state;
 }

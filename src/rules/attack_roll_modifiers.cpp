@@ -168,7 +168,7 @@ void cCreature::buildDamageRollModifiers(const cAttackList& list, cGameServices*
     const cRollKind kind = weaponRoll(ranged, touch, natural, manufactured, weapon);
     addEffectTerms(derived_.effectGroups, effects_, services, kDamageTargets, kind, out);
     appendModifierList(out, derived_.modifiers.lists[kModDamageRoll]);
-    if (list.whirlwindAttack && hasFeat("[All] Improved Whirlwind Attack"))
+    if (list.whirlwindAttack() && hasFeat("[All] Improved Whirlwind Attack"))
         addModifier(out, "Feat (Improved Whirlwind Attack)", 2, 31440, "Generic");
 }
 
@@ -249,7 +249,8 @@ void cCreature::buildAttackRollModifiers(cGameServices* game, cModifierList& out
             else
                 addModifier(out, "Distance Penalty", -2, 41003, "Generic");
         }
-        if (d2 <= 9 && hasFeat("[All] Point Blank Shot")) addModifier(out, "Feat (Point Blank Shot)", 1, 31028, "Generic");
+        if (d2 <= 9 && hasFeat("[All] Point Blank Shot"))
+            addModifier(out, "Feat (Point Blank Shot)", 1, 31028, "Generic");
         if (battle->isEngagedInMelee(*target, *this) && !hasFeat("[All] Precise Shot"))
             addModifier(out, "Target Engaged In Melee", -4, 131120, "Circumstance");
     }

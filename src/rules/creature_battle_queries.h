@@ -13,17 +13,25 @@ class cCreature;
 class cSquareEffect;  // the battle's per-square effect record
 struct cGridPoint;
 
-// Where the acting creature's attack sequence stands, as the attack entries
-// read it to number the attack being prepared.
+// Where the acting turn stands in its attacks, for the iterative attack
+// penalty of an attack list entry and the sequences of natural attacks.
 struct cAttackSequenceState
 {
-    std::string actingTag;             // "" when nobody acts
-    bool blocked = false;              // a creature stopped the acting creature's move
-    std::int32_t attacksMade = 0;      // attacks made in the current sequence
-    bool cleavePending = false;        // an extra cleave attack is pending
-    bool grappleSequence = false;      // a sequence of grapple attacks is under way
+    bool hasCurrentAttacker = false;  // the battle names a current attacker
+    bool hasBlockingCreature = false; // the acting turn has a creature whose move was stopped
+    std::int32_t attacksMade = 0;     // attacks the acting turn has made so far
+    bool cleavePending = false;       // an extra cleave attack is pending
+    std::int32_t attackEntryIndex = 0; // the turn's attack entry index
+    // The current attacker's readied action and its two parameters.
+    std::int32_t readiedAction = 0;
+    std::int32_t readiedParam0 = 0;
+    std::int32_t readiedParam1 = 0;
+    // natural-weapon entries
+    std::string actingTag;                 // "" when nobody acts
+    std::int32_t sequenceAttacksMade = 0;  // attacks made in the current melee (else ranged) sequence
+    bool grappleSequence = false;          // a sequence of grapple attacks is under way
     std::int32_t grappleAttacksMade = 0;
-    bool grappleAttacksKnown = false;  // the count above is set
+    bool grappleAttacksKnown = false;      // the count above is set
 };
 
 class cCreatureBattleQueries
@@ -40,6 +48,8 @@ public:
     virtual bool readiedActionOf(const std::string& tag, std::int32_t* kind, std::int32_t* param0) const = 0;
     // The acting creature has used its free action this turn (false without a turn).
     virtual bool isFreeActionUsed() const = 0;
+    // The acting turn's attack counts (a fresh state without a battle).
+    virtual cAttackSequenceState attackSequenceState() const { return cAttackSequenceState(); }
 
     // ---- grids ---------------------------------------------------------------
     // Recomputes the reach grid of the creature and reads the square.
@@ -94,7 +104,6 @@ public:
     // Squared distance in squares from (column, row) to the nearest square of
     // the creature's footprint.
     virtual std::int32_t footprintDistanceSquared(const cCreature& creature, std::int32_t column, std::int32_t row);
-    virtual cAttackSequenceState attackSequence() const { return cAttackSequenceState(); }
 };
 
 // The battle queries of a game that may be absent.

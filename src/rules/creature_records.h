@@ -817,24 +817,17 @@ struct cAttackEntry
 
 struct cAttackList
 {
+    static constexpr int kOptionCount = 9;
+
     std::vector<cAttackEntry> entries;
-    cCreature* attacker = nullptr;  // set by every build
-    cCreature* target = nullptr;    // set by every build; may be null
-    // What the roll being prepared uses or declares; all clear for the
-    // creature's own list.
-    std::uint8_t rapidShot = 0;
-    std::uint8_t flurryOfBlows = 0;
-    std::uint8_t aimedShot = 0;
-    std::uint8_t carefulShot = 0;
-    std::uint8_t criticalShot = 0;
-    std::uint8_t smite = 0;
-    std::uint8_t blindingStrike = 0;
-    std::uint8_t stunningFist = 0;
-    std::uint8_t whirlwindAttack = 0;
-    // Which attack of a full attack the next roll is; the entry steps work
-    // it out, the attack resolution reads it.
+    cCreature* attacker = nullptr;
+    cCreature* target = nullptr;
+    // Rapid Shot, Flurry Of Blows, Aimed Shot, Careful Shot, Critical Shot,
+    // Smite, Blinding Strike, Stunning Fist, Whirlwind Attack (readers below);
+    // lastOption: Throw Creature.
+    std::uint8_t options[kOptionCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::int32_t attackNumber = 0;
-    std::uint8_t throwCreature = 0;  // a creature is being thrown
+    std::uint8_t lastOption = 0;
 
     int size() const { return static_cast<int>(entries.size()); }
     cAttackEntry& at(int i) { return entries[static_cast<std::size_t>(i)]; }
@@ -878,32 +871,47 @@ struct cAttackList
     void addHeroicWeaponBonus(cAttackEntry& entry);
     void addTurningStrikeBonus(cAttackEntry& entry);
 
-    // ---- natural-weapon entries and special attacks
-    // Entry kinds handed to the entry steps.
-    static constexpr int kKindRightHand = 1;
-    static constexpr int kKindOffHand = 2;
-    static constexpr int kKindPrimaryNatural = 3;
-    static constexpr int kKindAlternativeNatural = 4;
-    static constexpr int kKindSecondaryNatural = 5;
-    static constexpr int kKindRanged = 8;
-    // Fills the entry at entryIndex (appended and named by the builder) for
-    // the attacker's natural attack at naturalIndex: its three breakdowns,
-    // dice, threat range, multiplier, colour and damage text, and the
-    // list's attackNumber. kind is 3, 4 or 5; leftHandWeapon the record in
-    // the first left hand (or null); strengthModifier the attacker's;
+    // natural-weapon entries and special attacks
+    // Fills the natural-weapon entry at entryIndex (kind 3 primary, 4
+    // alternative primary, 5 secondary) for the natural attack at naturalIndex:
+    // its three breakdowns, dice, threat range, multiplier, colour and damage
+    // text, and the list's attackNumber. leftHandWeapon: the record in the
+    // first left hand (or null); strengthModifier the attacker's;
     // dexterityBetter: its Dexterity modifier beats its Strength modifier;
-    // handsInUse: hands taken by held items. Nothing for an index outside
-    // the list or a missing natural attack.
-    void fillNaturalWeaponEntry(cGameServices* game, cCreature* attacker, cCreature* target, int entryIndex,
+    // handsInUse: hands taken by held items. Nothing for an index outside the
+    // list or a missing natural attack.
+    void fillNaturalWeaponEntry(cGameServices* game, cCreature& attacker, cCreature* target, int entryIndex,
                                 const cWeapon* leftHandWeapon, int kind, int naturalIndex, bool grappleRoll,
                                 int strengthModifier, int handsInUse, bool flurryOfBlows, bool dexterityBetter,
                                 bool sunderRoll, bool disarmRoll, bool feintRoll, bool breakFree);
-    // The bonuses of a declared stunning fist, blinding strike or smite
-    // against this list's target; nothing unless the flag is set and a target
-    // is given. enhancementBonus: the entry's weapon's (0 for natural attacks).
-    void applyStunningFist(cAttackEntry& entry);
-    void applyBlindingStrike(cAttackEntry& entry);
+    // The declared special attacks' bonuses on an entry being filled: nothing
+    // unless the option is set and the list has a target. enhancementBonus:
+    // the entry's weapon's (0 for natural attacks).
     void applySmite(cAttackEntry& entry, int enhancementBonus);
+    void applyBlindingStrike(cAttackEntry& entry);
+    void applyStunningFist(cAttackEntry& entry);
+
+    // Entry kinds handed to the entry steps.
+    enum eEntryKind
+    {
+        kRightHandEntry = 1,
+        kOffHandEntry = 2,
+        kPrimaryNaturalEntry = 3,
+        kAlternativePrimaryNaturalEntry = 4,
+        kSecondaryNaturalEntry = 5,
+        kRangedEntry = 8,
+    };
+    // The stored option flags.
+    bool rapidShot() const { return options[0] != 0; }
+    bool flurryOfBlows() const { return options[1] != 0; }
+    bool aimedShot() const { return options[2] != 0; }
+    bool carefulShot() const { return options[3] != 0; }
+    bool criticalShot() const { return options[4] != 0; }
+    bool smite() const { return options[5] != 0; }
+    bool blindingStrike() const { return options[6] != 0; }
+    bool stunningFist() const { return options[7] != 0; }
+    bool whirlwindAttack() const { return options[8] != 0; }
+    bool throwCreature() const { return lastOption != 0; }
 };
 
 // ---------------------------------------------------------------------------

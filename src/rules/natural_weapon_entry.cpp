@@ -86,14 +86,15 @@ const cExtraAttackCondition kExtraAttackConditions[] = {
 
 }  // namespace
 
-void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature* attacker, cCreature* target, int entryIndex,
-                                         const cWeapon* leftHandWeapon, int kind, int naturalIndex, bool grappleRoll,
-                                         int strengthModifier, int handsInUse, bool flurryOfBlowsUsed,
+void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature& attackerRef, cCreature* target,
+                                         int entryIndex, const cWeapon* leftHandWeapon, int kind, int naturalIndex,
+                                         bool grappleRoll, int strengthModifier, int handsInUse, bool flurryOfBlowsUsed,
                                          bool dexterityBetter, bool sunderRoll, bool disarmRoll, bool feintRoll,
                                          bool breakFree)
 {
+    cCreature* attacker = &attackerRef;  // the one handed in; the special attack steps read the list's own
     cAttackEntry* entry = entryAt(entryIndex);
-    if (attacker == nullptr || entry == nullptr) return;
+    if (entry == nullptr) return;
     cNaturalAttack* na = attacker->naturalAttackAt(naturalIndex);
     if (na == nullptr) return;
     cAttackEntry& e = *entry;
@@ -102,9 +103,8 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature* attacke
     cSpecialAbilityList& abilities = attacker->specialAbilities();
 
     // 1. Held weapons, range and touch.
-    const std::vector<const cWeapon*> held =
-        attacker->equipment().heldWeapons(currentModuleTables(services).weapons, attacker);
-    const int wielded = static_cast<int>(held.size());
+    const int wielded =
+        static_cast<int>(attacker->equipment().heldWeapons(currentModuleTables(services).weapons, attacker).size());
     const bool ranged = na->isRanged();
     const bool touch = na->isTouch();
 
@@ -115,7 +115,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature* attacke
         attacker->buildAttackRollModifiers(services, e.attackRollModifiers, useStrength, target, false, true, false,
                                            true, false, false, nullptr, sunderRoll, disarmRoll, feintRoll, false);
         if (breakFree && escapeArtist) addModifier(e.attackRollModifiers, "Escape Artist", 2, 38390, "Generic");
-        if (throwCreature)
+        if (throwCreature())
             addModifier(e.attackRollModifiers, "Throw Creature",
                         attacker->hasFeat("[All] Improved Throw Creature") ? -4 : -8, 42155, "Generic");
     } else if (ranged) {
@@ -138,7 +138,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature* attacke
     e.criticalMultiplier = (na->criticalMultiplier > 0 ? na->criticalMultiplier : 2) + (attacker->isImpact() ? 1 : 0);
 
     // 7. and 8. Flurry of blows and rake.
-    const bool flurryMode = !grapple && flurryOfBlowsUsed && kind == kKindPrimaryNatural && wielded == 0;
+    const bool flurryMode = !grapple && flurryOfBlowsUsed && kind == kPrimaryNaturalEntry && wielded == 0;
     const int firstFlurryBonus = flurryMode ? attacker->flurryFirstBonus() : 0;
     int topCount = flurryMode ? attacker->flurryTopBonusCount() : 0;
     int flurryCount = flurryMode ? attacker->flurryAttackCount() : 0;
@@ -146,7 +146,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature* attacke
     const int rakeAttacks = rake == nullptr ? 0 : rake->getDataByte(3) != 0 ? rake->getDataByte(3) : 2;
 
     // 9. Extra attacks with empty hands.
-    if (wielded == 0 && (kind == kKindPrimaryNatural || kind == kKindAlternativeNatural))
+    if (wielded == 0 && (kind == kPrimaryNaturalEntry || kind == kAlternativePrimaryNaturalEntry))
         for (const cExtraAttackCondition& c : kExtraAttackConditions)
             if ((attacker->*c.condition)()) {
                 addModifier(e.attackCountModifiers, c.term, 1, c.helpTopic, "");
@@ -191,11 +191,11 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature* attacke
     // 12. to 14. Where the running attack sequence stands.
     cCreatureBattleQueries* battle = creatureBattleQueries(services);
     const bool battleOn = battle != nullptr && battle->isCombatOn();
-    const cAttackSequenceState sequence = battleOn ? battle->attackSequence() : cAttackSequenceState();
-    const int madeInSequence = sequence.attacksMade - (sequence.cleavePending ? 1 : 0);
+    const cAttackSequenceState sequence = battleOn ? battle->attackSequenceState() : cAttackSequenceState();
+    const int madeInSequence = sequence.sequenceAttacksMade - (sequence.cleavePending ? 1 : 0);
     attackNumber = 0;
     if (battleOn && !grapple) attackNumber = madeInSequence;
-    if (battleOn && grapple && sequence.actingTag == attacker->getTag() && !sequence.blocked &&
+    if (battleOn && grapple && sequence.actingTag == attacker->getTag() && !sequence.hasBlockingCreature &&
         sequence.grappleSequence && sequence.grappleAttacksMade > 0) {
         const int g = sequence.grappleAttacksMade;
         attackNumber = g;
@@ -206,7 +206,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature* attacke
             addModifier(e.attackRollModifiers, "Decreasing Attack Bonus", 5 - 5 * g, 41003, "Generic");
     }
     bool extraAttack = false;
-    if (battleOn && flurryMode && !sequence.blocked) {
+    if (battleOn && flurryMode && !sequence.hasBlockingCreature) {
         const int p = madeInSequence;
         if (p >= flurryCount) {
             extraAttack = true;

@@ -68,14 +68,15 @@ int flurryValue(const cCreature& c, int i)
 
 void changeUsesPerDay(cCreature& c, const char* ability, bool gained)
 {
-    if (cSpecialAbility* a = c.specialAbilities().find(ability)) a->setDataByte(0, a->getDataByte(0) + (gained ? 1 : -1));
+    if (cSpecialAbility* a = c.specialAbilities().find(ability))
+        a->setDataByte(0, a->getDataByte(0) + (gained ? 1 : -1));
 }
 
 }  // namespace
 
 void cAttackList::applyStunningFist(cAttackEntry& entry)
 {
-    if (target == nullptr || attacker == nullptr || !stunningFist) return;
+    if (target == nullptr || attacker == nullptr || !stunningFist()) return;
     const bool pillar = attacker->hasFeat("[Class] Way Of The Pillar") != 0;
     if (!pillar && currentlyImmune(*target, "Critical Hits")) return;
     if (permanentlyImmune(*target, "Stunning")) return;
@@ -90,7 +91,7 @@ void cAttackList::applyStunningFist(cAttackEntry& entry)
 
 void cAttackList::applyBlindingStrike(cAttackEntry& entry)
 {
-    if (target == nullptr || attacker == nullptr || !blindingStrike) return;
+    if (target == nullptr || attacker == nullptr || !blindingStrike()) return;
     if (currentlyImmune(*target, "Critical Hits") || currentlyImmune(*target, "Blindness")) return;
     if (attacker->hasFeat("Precise Blinding Strike", false, true))
         addModifier(entry.attackRollModifiers, "Precise Blinding Strike", 2, 32280, "Generic");
@@ -99,7 +100,7 @@ void cAttackList::applyBlindingStrike(cAttackEntry& entry)
 
 void cAttackList::applySmite(cAttackEntry& entry, int enhancementBonus)
 {
-    if (target == nullptr || attacker == nullptr || !smite) return;
+    if (target == nullptr || attacker == nullptr || !smite()) return;
     const cSpecialAbility* ability = attacker->specialAbilities().findByNameAndDetail("Smite", "");
     if (ability == nullptr) return;
     const bool evilOnly = ability->detail == "Evil";

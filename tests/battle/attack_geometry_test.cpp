@@ -104,14 +104,15 @@ TEST_F(AttackGeometry, AttackSequenceFromTheTurnRecord)
     turn.setMeleeAttacksMade(3);
     turn.setGrappleSequenceBegun(true);
     turn.getGrappleAttacksMade() = cFlaggedInt(true, 2);
-    cAttackSequenceState s = queries.attackSequence();
-    EXPECT_EQ(3, s.attacksMade);
+    cAttackSequenceState s = queries.attackSequenceState();
+    EXPECT_EQ(3, s.sequenceAttacksMade);
     EXPECT_TRUE(s.grappleSequence);
     EXPECT_EQ(2, s.grappleAttacksMade);
     EXPECT_TRUE(s.grappleAttacksKnown);
-    EXPECT_FALSE(s.blocked);
+    EXPECT_FALSE(s.hasBlockingCreature);
+    EXPECT_FALSE(s.hasCurrentAttacker);
     turn.setMeleeSequenceBegun(false);
     turn.setRangedSequenceBegun(true);
     turn.setRangedAttacksMade(1);
-    EXPECT_EQ(1, queries.attackSequence().attacksMade);
+    EXPECT_EQ(1, queries.attackSequenceState().sequenceAttacksMade);
 }

@@ -29,7 +29,7 @@ public:
     bool isFlanking(const cCreature&, const cCreature&) override { return flanking; }
     bool isSurrounded(const cCreature&) override { return surrounded; }
     bool isEngagedInMelee(const cCreature&, const cCreature&) override { return engaged; }
-    cAttackSequenceState attackSequence() const override { return sequence; }
+    cAttackSequenceState attackSequenceState() const override { return sequence; }
 
     bool flanking = false;
     bool surrounded = false;
@@ -114,9 +114,10 @@ TEST(AttackRecordsTest, FreshEntryAndListAreEmpty)
     EXPECT_EQ(nullptr, e.naturalAttack);
     EXPECT_EQ(0, e.bane);
     const cAttackList list;
-    EXPECT_EQ(0, list.rapidShot + list.flurryOfBlows + list.aimedShot + list.carefulShot + list.criticalShot +
-                     list.smite + list.blindingStrike + list.stunningFist + list.whirlwindAttack + list.throwCreature +
-                     list.attackNumber);
+    EXPECT_FALSE(list.rapidShot() || list.flurryOfBlows() || list.aimedShot() || list.carefulShot() ||
+                 list.criticalShot() || list.smite() || list.blindingStrike() || list.stunningFist() ||
+                 list.whirlwindAttack() || list.throwCreature());
+    EXPECT_EQ(0, list.attackNumber);
 }
 
 // ---------------------------------------------------------------------------
@@ -183,7 +184,7 @@ TEST(AttackRollModifiersTest, DamageAddsTheCreatureListAndImprovedWhirlwindInAWh
     c.buildDamageRollModifiers(list, &game, plain, false, false, false, true, nullptr);
     EXPECT_EQ(2, term(plain, "Strength"));
     EXPECT_FALSE(term(plain, "Feat (Improved Whirlwind Attack)"));
-    list.whirlwindAttack = 1;
+    list.options[8] = 1;  // whirlwind attack
     cModifierList whirl;
     c.buildDamageRollModifiers(list, &game, whirl, false, false, false, true, nullptr);
     EXPECT_EQ(2, term(whirl, "Feat (Improved Whirlwind Attack)"));
@@ -429,7 +430,7 @@ SpecialAttack declared(cCreature& attacker, cCreature* target)
     SpecialAttack s;
     s.list.attacker = &attacker;
     s.list.target = target;
-    s.list.stunningFist = s.list.blindingStrike = s.list.smite = 1;
+    s.list.options[5] = s.list.options[6] = s.list.options[7] = 1;  // smite, blinding strike, stunning fist
     return s;
 }
 
@@ -495,7 +496,7 @@ TEST(SpecialAttacksTest, BlindingStrike)
     blindImmune.list.applyBlindingStrike(blindImmune.entry);
     EXPECT_TRUE(blindImmune.entry.attackRollModifiers.entries.empty());
     SpecialAttack notDeclared = declared(rogue, &target);
-    notDeclared.list.blindingStrike = 0;
+    notDeclared.list.options[6] = 0;
     target.immunities().slotByName("Blindness")->current = 0;
     notDeclared.list.applyBlindingStrike(notDeclared.entry);
     EXPECT_TRUE(notDeclared.entry.attackRollModifiers.entries.empty());
@@ -583,7 +584,7 @@ namespace {
 
 struct NaturalOptions
 {
-    int kind = cAttackList::kKindPrimaryNatural;
+    int kind = cAttackList::kPrimaryNaturalEntry;
     int index = 0;
     bool grapple = false;
     int handsInUse = 0;
@@ -599,10 +600,10 @@ cAttackEntry naturalEntry(cCreature& c, AttackGame& game, const NaturalOptions& 
     cAttackList list;
     list.attacker = &c;
     list.target = target;
-    list.throwCreature = o.throwCreature ? 1 : 0;
+    list.lastOption = o.throwCreature ? 1 : 0;  // throw creature
     list.append(cAttackEntry());
     c.buildBonusGroups(&game, false, "", false);
-    list.fillNaturalWeaponEntry(&game, &c, target, 0, o.leftHand, o.kind, o.index, o.grapple, c.strengthModifier(),
+    list.fillNaturalWeaponEntry(&game, c, target, 0, o.leftHand, o.kind, o.index, o.grapple, c.strengthModifier(),
                                 o.handsInUse, o.flurry, o.dexterityBetter, false, false, false, false);
     if (out != nullptr) *out = list;
     return list.at(0);
@@ -680,16 +681,16 @@ TEST(NaturalWeaponEntryTest, DragonSecondaryAttacksAndMultiattack)
     };
     const Case cases[] = {
         // castDragon: Str 21 (+5), "[All] Multiattack"; claw is attack 1, secondary.
-        {{}, 21, cAttackList::kKindSecondaryNatural, 1, false, "Secondary Attack With Multiattack Feat", -2,
+        {{}, 21, cAttackList::kSecondaryNaturalEntry, 1, false, "Secondary Attack With Multiattack Feat", -2,
          "Secondary Natural Weapon", 2},
-        {{"[All] Improved Multiattack"}, 21, cAttackList::kKindSecondaryNatural, 1, false,
+        {{"[All] Improved Multiattack"}, 21, cAttackList::kSecondaryNaturalEntry, 1, false,
          "Secondary Attack With Multiattack Feat", std::nullopt, "Secondary Natural Weapon", 2},
-        {{}, 6, cAttackList::kKindSecondaryNatural, 1, false, "Secondary Attack With Multiattack Feat", -2,
+        {{}, 6, cAttackList::kSecondaryNaturalEntry, 1, false, "Secondary Attack With Multiattack Feat", -2,
          "Strength Modifier", -2},
         // The bite is primary, but holding a weapon makes it secondary.
-        {{}, 21, cAttackList::kKindPrimaryNatural, 0, false, "Secondary Attack With Multiattack Feat", std::nullopt,
+        {{}, 21, cAttackList::kPrimaryNaturalEntry, 0, false, "Secondary Attack With Multiattack Feat", std::nullopt,
          "Primary Natural Weapon", 5},
-        {{}, 21, cAttackList::kKindPrimaryNatural, 0, true, "Secondary Attack With Multiattack Feat", -2,
+        {{}, 21, cAttackList::kPrimaryNaturalEntry, 0, true, "Secondary Attack With Multiattack Feat", -2,
          "Secondary Natural Weapon", 2},
     };
     for (const Case& k : cases) {
@@ -709,7 +710,7 @@ TEST(NaturalWeaponEntryTest, DragonSecondaryAttacksAndMultiattack)
     c.featList().clear();
     c.rebuildFeatIndex();
     NaturalOptions o;
-    o.kind = cAttackList::kKindSecondaryNatural;
+    o.kind = cAttackList::kSecondaryNaturalEntry;
     o.index = 2;
     const cAttackEntry wing = naturalEntry(c, game, o);
     EXPECT_EQ(-5, term(wing.attackRollModifiers, "Secondary Attack"));
@@ -756,7 +757,7 @@ TEST(NaturalWeaponEntryTest, FlurrySequenceOfAHastedMonk)
     for (const Case& k : cases) {
         AttackGame game;
         game.battle.combatOn = true;
-        game.battle.sequence.attacksMade = k.made;
+        game.battle.sequence.sequenceAttacksMade = k.made;
         cCreature monk = castMonk();
         monk.specialAbilities().findByNameAndDetail("Flurry Of Blows", "")->data = {4, 8, 8, 8, 3, 0};
         monk.setConditionFlagByName("Hasted", 1);
@@ -876,7 +877,8 @@ TEST(NaturalWeaponEntryTest, FinesseAndInsightfulStrikeUseDexterityAndIntelligen
     EXPECT_EQ(2, term(e.damageModifiers, "Sole Natural Weapon"));
     EXPECT_EQ(2, term(e.damageModifiers, "Intelligence Modifier (Insightful Strike)"));
     target.immunities().slotByName("Critical Hits")->current = 1;
-    EXPECT_FALSE(term(naturalEntry(monk, game, o, &target).damageModifiers, "Intelligence Modifier (Insightful Strike)"));
+    const cAttackEntry immune = naturalEntry(monk, game, o, &target);
+    EXPECT_FALSE(term(immune.damageModifiers, "Intelligence Modifier (Insightful Strike)"));
 }
 
 TEST(NaturalWeaponEntryTest, DeclaredStunningFistReachesTheEntry)
@@ -888,16 +890,16 @@ TEST(NaturalWeaponEntryTest, DeclaredStunningFistReachesTheEntry)
     cAttackList list;
     list.attacker = &monk;
     list.target = &target;
-    list.stunningFist = 1;
+    list.options[7] = 1;  // stunning fist
     list.append(cAttackEntry());
-    list.fillNaturalWeaponEntry(&game, &monk, &target, 0, nullptr, cAttackList::kKindPrimaryNatural, 0, false,
+    list.fillNaturalWeaponEntry(&game, monk, &target, 0, nullptr, cAttackList::kPrimaryNaturalEntry, 0, false,
                                 monk.strengthModifier(), 0, false, false, false, false, false, false);
     EXPECT_EQ(2, term(list.at(0).damageModifiers, "Powerful Stunning Fist I"));
     EXPECT_EQ(list.at(0).damageModifiers.total, 2 + 2 + 1);  // Strength +2, sole +1, stunning fist +2
     // An index outside the list or a missing natural attack changes nothing.
-    list.fillNaturalWeaponEntry(&game, &monk, &target, 3, nullptr, 3, 0, false, 2, 0, false, false, false, false,
+    list.fillNaturalWeaponEntry(&game, monk, &target, 3, nullptr, 3, 0, false, 2, 0, false, false, false, false,
                                 false, false);
-    list.fillNaturalWeaponEntry(&game, &monk, &target, 0, nullptr, 3, 9, false, 2, 0, false, false, false, false,
+    list.fillNaturalWeaponEntry(&game, monk, &target, 0, nullptr, 3, 9, false, 2, 0, false, false, false, false,
                                 false, false);
     EXPECT_EQ(1, list.size());
 }
