@@ -13,7 +13,10 @@
 #include "creature_cast.h"
 #include "fake_battle_queries.h"
 #include "rules/creature.h"
+#include "rules/creature_token_hooks.h"
 #include "rules/rules_data.h"
+#include "rules/spell.h"
+#include "rules/spell_list.h"
 #include "rules/weapon.h"
 #include "rules/weapon_table.h"
 #include "support/fake_game_services.h"
@@ -407,11 +410,47 @@ TEST(AttackRollModifiersTest, RightHandAllowsFinesse)
     }
 }
 
-TEST(AttackRollModifiersTest, NoSpellLikeAbilityIsUsableOffTheMap)
+namespace {
+
+testsupport::FakeGameWithModuleSpells* gTokenGame = nullptr;
+
+cGameServices* tokenGameOf(const cCreatureToken*) { return gTokenGame; }
+
+}  // namespace
+
+TEST(AttackRollModifiersTest, UsableSpellLikeAbilityNeedsCastingsLeftAndAnOrdinarySpellOfTheModule)
 {
-    cCreature c = castWizard();
-    c.specialAbilities().addSpellLikeAbility("Fireball", 3, 3, 5, "Standard", false, true, true);
-    EXPECT_FALSE(c.specialAbilities().hasUsableSpellLikeAbility());
+    testsupport::FakeGameWithModuleSpells game;
+    for (const char* name : {"Fireball", "Breath Weapon"}) {
+        cSpell spell;
+        spell.setName(name);
+        spell.setShortName(name);
+        game.spells.getSpells().push_back(spell);
+    }
+    game.spells.rebuildIndexes();
+    const cCreatureTokenHooks saved = creatureTokenHooks();
+    gTokenGame = &game;
+    creatureTokenHooks().tokenGame = &tokenGameOf;
+    struct Case
+    {
+        const char* spell;
+        int left;
+        bool token;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"Fireball", 1, true, true},       {"Fireball", 0, true, false},   {"Fireball", 1, false, false},
+        {"Breath Weapon", 2, true, false}, {"Lightning Bolt", 2, true, false},
+    };
+    int tokenStandIn = 0;
+    for (const Case& k : cases) {
+        cCreature c = castWizard();
+        c.specialAbilities().addSpellLikeAbility(k.spell, 3, k.left, 5, "Standard", false, true, true);
+        if (k.token) c.setMapToken(reinterpret_cast<cCreatureToken*>(&tokenStandIn));
+        EXPECT_EQ(k.usable, c.specialAbilities().hasUsableSpellLikeAbility()) << k.spell << k.left << k.token;
+    }
+    creatureTokenHooks() = saved;
+    gTokenGame = nullptr;
 }
 
 // ---------------------------------------------------------------------------
