@@ -942,3 +942,44 @@ TEST(NaturalWeaponEntryTest, DeclaredStunningFistReachesTheEntry)
                                 false, false);
     EXPECT_EQ(1, list.size());
 }
+
+TEST(NaturalWeaponEntryTest, TheDragonsWholeSetOfNaturalAttacks)
+{
+    // castDragon: Str 21 (+5), "[All] Multiattack"; bite 2d6 piercing (then fire),
+    // two claws 1d8, two wings 1d6.
+    struct Row
+    {
+        int index, kind;
+        const char* name;
+        int attacks, dice, die;
+        std::optional<int> secondaryPenalty;
+        const char* damageTerm;
+        int damage;
+    };
+    const Row rows[] = {
+        {0, cAttackList::kPrimaryNaturalEntry, "Bite", 1, 2, 6, {}, "Primary Natural Weapon", 5},
+        {1, cAttackList::kSecondaryNaturalEntry, "Claw", 2, 1, 8, -2, "Secondary Natural Weapon", 2},
+        {2, cAttackList::kSecondaryNaturalEntry, "Wing", 2, 1, 6, -2, "Secondary Natural Weapon", 2},
+    };
+    for (const Row& r : rows) {
+        AttackGame game;
+        cCreature dragon = castDragon();
+        NaturalOptions o;
+        o.kind = r.kind;
+        o.index = r.index;
+        const cAttackEntry e = naturalEntry(dragon, game, o);
+        EXPECT_EQ(r.name, e.displayText);
+        EXPECT_EQ(r.attacks, e.attackCountModifiers.total) << r.name;
+        EXPECT_EQ(r.dice, e.damageDiceCount) << r.name;
+        EXPECT_EQ(r.die, e.damageDieSize) << r.name;
+        EXPECT_EQ(20, e.criticalThreat);
+        EXPECT_EQ(2, e.criticalMultiplier);
+        EXPECT_EQ("Black", e.textColour);
+        EXPECT_EQ(r.secondaryPenalty, term(e.attackRollModifiers, "Secondary Attack With Multiattack Feat")) << r.name;
+        EXPECT_EQ(5 + r.secondaryPenalty.value_or(0), e.attackRollModifiers.total) << r.name;
+        EXPECT_EQ(r.damage, term(e.damageModifiers, r.damageTerm)) << r.name;
+        EXPECT_EQ(r.damage, e.damageModifiers.total) << r.name;
+        EXPECT_EQ(r.index, e.naturalAttackIndex);
+        EXPECT_EQ(dragon.naturalAttackAt(r.index), e.naturalAttack);
+    }
+}
