@@ -142,3 +142,139 @@ bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature,
         }
     return false;
 }
+
+// ---------------------------------------------------------------------------
+// Attack rolls: flanking, surrounded, engaged in melee, the attack sequence
+
+namespace {
+
+// The creature's footprint: first square and side in squares.
+struct cFootprint
+{
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t side = 1;
+};
+
+cFootprint footprintOf(const cCreature& c)
+{
+    return {c.getGridX(), c.getGridY(), std::max<std::int32_t>(c.squareSize().current, 1)};
+}
+
+// -1 before the footprint's span on one axis, +1 after it, 0 within it.
+int sideOf(std::int32_t v, std::int32_t first, std::int32_t side)
+{
+    return v < first ? -1 : v > first + side - 1 ? 1 : 0;
+}
+
+// Chebyshev distance in squares between two footprints (0 when they overlap).
+std::int64_t footprintGap(const cFootprint& a, const cFootprint& b)
+{
+    const std::int64_t gx = std::max<std::int64_t>({0, std::int64_t{b.x} - (a.x + a.side - 1),
+                                                    std::int64_t{a.x} - (b.x + b.side - 1)});
+    const std::int64_t gy = std::max<std::int64_t>({0, std::int64_t{b.y} - (a.y + a.side - 1),
+                                                    std::int64_t{a.y} - (b.y + b.side - 1)});
+    return std::max(gx, gy);
+}
+
+bool sameSide(const cCreature& a, const cCreature& b) { return a.isHostile() == b.isHostile(); }
+
+// Able to fight: shown, not out of action, not helpless.
+bool isActive(const cCreature& c)
+{
+    return c.getStateByte() && !c.isOutOfAction(true, true, nullptr, true) && !c.isHelpless();
+}
+
+}  // namespace
+
+bool cBattleCreatureQueries::isFlanking(const cCreature& attacker, const cCreature& target)
+{
+    if (&attacker == &target || sameSide(attacker, target))
+        return false;
+    const cFootprint a = footprintOf(attacker);
+    const cFootprint t = footprintOf(target);
+    for (const cCombatant& combatant : m_battle.getCombatants()) {
+        cCreature* ally = combatant.getCombatantCreature();
+        if (!ally || ally == &attacker || ally == &target || !sameSide(*ally, attacker) || !isActive(*ally))
+            continue;
+        if (ally->isGrappling() && ally->grapplePartner() != &target)
+            continue;
+        const cFootprint o = footprintOf(*ally);
+        if (footprintGap(o, t) != 1)
+            continue;
+        // Some attacker square and some ally square lie on opposite sides of
+        // the target on both axes (or level with it on one of them).
+        for (std::int32_t ax = a.x; ax < a.x + a.side; ++ax)
+            for (std::int32_t ay = a.y; ay < a.y + a.side; ++ay) {
+                const int sx = sideOf(ax, t.x, t.side);
+                const int sy = sideOf(ay, t.y, t.side);
+                if (sx == 0 && sy == 0)
+                    continue;
+                for (std::int32_t ox = o.x; ox < o.x + o.side; ++ox)
+                    for (std::int32_t oy = o.y; oy < o.y + o.side; ++oy)
+                        if (sideOf(ox, t.x, t.side) == -sx && sideOf(oy, t.y, t.side) == -sy)
+                            return true;
+            }
+    }
+    return false;
+}
+
+bool cBattleCreatureQueries::isSurrounded(const cCreature& target)
+{
+    const cFootprint t = footprintOf(target);
+    bool any = false;
+    for (std::int32_t x = t.x - 1; x <= t.x + t.side; ++x)
+        for (std::int32_t y = t.y - 1; y <= t.y + t.side; ++y) {
+            if (sideOf(x, t.x, t.side) == 0 && sideOf(y, t.y, t.side) == 0)
+                continue;
+            if (x < 0 || y < 0 || x >= mapWidth() || y >= mapHeight())
+                continue;
+            const cCreature* c = m_battle.getCreatureAtSquare(x, y, &target, nullptr);
+            if (!c || sameSide(*c, target) || !isActive(*c))
+                return false;
+            any = true;
+        }
+    return any;
+}
+
+bool cBattleCreatureQueries::isEngagedInMelee(const cCreature& target, const cCreature& attacker)
+{
+    if (target.isHelpless())
+        return false;
+    const cFootprint t = footprintOf(target);
+    for (const cCombatant& combatant : m_battle.getCombatants()) {
+        const cCreature* c = combatant.getCombatantCreature();
+        if (!c || c == &target || c == &attacker || sameSide(*c, target) || !isActive(*c) || !c->getMapToken())
+            continue;
+        if (footprintGap(footprintOf(*c), t) == 1)
+            return true;
+    }
+    return false;
+}
+
+cAttackSequenceState cBattleCreatureQueries::attackSequenceState() const
+{
+    const cTurnState& turn = m_battle.getCurrentAction();
+    cAttackSequenceState state;
+    state.hasBlockingCreature = turn.getBlockingCreature() != nullptr;
+    state.cleavePending = m_battle.isCleavePending();
+    state.actingTag = m_battle.getActingCreatureTag();
+    state.sequenceAttacksMade = turn.getSequenceAttackCount();
+    state.grappleSequence = turn.isGrappleSequenceBegun();
+    state.grappleAttacksMade = turn.getGrappleAttacksMade().value;
+    state.grappleAttacksKnown = turn.getGrappleAttacksMade().flag;
+    const cCreature* attacker = m_battle.getCurrentAttacker();
+    if (attacker == nullptr)
+        return state;
+    state.hasCurrentAttacker = true;
+    state.attacksMade = turn.getAttacksMade();
+    state.attackEntryIndex = turn.getAttackEntryIndex();
+    const cFlaggedInt combatant = m_battle.findCombatantIndex(attacker);
+    if (combatant.isSet()) {
+        const cCombatant& record = m_battle.getCombatants()[static_cast<std::size_t>(combatant.getValue())];
+        state.readiedAction = record.getReadiedAction();
+        state.readiedParam0 = record.getReadiedParam(0);
+        state.readiedParam1 = record.getReadiedParam(1);
+    }
+    return state;
+}

@@ -19,6 +19,7 @@ public:
     std::string resumeActionName() const override;
     bool readiedActionOf(const std::string& tag, std::int32_t* kind, std::int32_t* param0) const override;
     bool isFreeActionUsed() const override;
+    cAttackSequenceState attackSequenceState() const override;
     bool isSquareInReach(cCreature& creature, std::int32_t column, std::int32_t row) override;
     cGridPoint nearestFootprintSquare(const cCreature& creature, std::int32_t column, std::int32_t row) override;
     std::int32_t neighbourDirectionCode(std::int32_t targetColumn, std::int32_t targetRow, std::int32_t x,
@@ -35,6 +36,10 @@ public:
     bool footprintHasSquareEffect(const cCreature& creature, const std::string& name) override;
     // The module screen's swallow-whole capacity test is not written yet: false.
     bool canSwallow(const cCreature& swallower, const cCreature& other) override;
+    // Sides by allegiance: hostile creatures against all others.
+    bool isFlanking(const cCreature& attacker, const cCreature& target) override;
+    bool isSurrounded(const cCreature& target) override;
+    bool isEngagedInMelee(const cCreature& target, const cCreature& attacker) override;
 
 private:
     cBattleState& m_battle;

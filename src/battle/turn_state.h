@@ -199,6 +199,18 @@ public:
     void setTripPlanned(bool v) { m_tripPlanned = v; }
     bool isFeintPlanned() const { return m_feintPlanned; }
     void setFeintPlanned(bool v) { m_feintPlanned = v; }
+    // A sequence of grapple attacks is under way, and the grapple attacks
+    // made in it (flag clear before the first).
+    bool isGrappleSequenceBegun() const { return m_grappleSequenceBegun; }
+    void setGrappleSequenceBegun(bool v) { m_grappleSequenceBegun = v; }
+    cFlaggedInt& getGrappleAttacksMade() { return m_grappleAttacksMade; }
+    const cFlaggedInt& getGrappleAttacksMade() const { return m_grappleAttacksMade; }
+    // Attacks made so far in the current melee (else ranged) sequence; 0
+    // when none has begun.
+    std::int32_t getSequenceAttackCount() const
+    {
+        return m_meleeSequenceBegun ? m_meleeAttacksMade : m_rangedSequenceBegun ? m_rangedAttacksMade : 0;
+    }
     bool isSunderPlanned() const { return m_sunderPlanned; }
     void setSunderPlanned(bool v) { m_sunderPlanned = v; }
     bool isAiOptionI() const { return m_aiOptionI; }
@@ -293,6 +305,8 @@ private:
     bool m_disarmPlanned = false;
     bool m_tripPlanned = false;
     bool m_feintPlanned = false;
+    bool m_grappleSequenceBegun = false;
+    cFlaggedInt m_grappleAttacksMade;
     bool m_sunderPlanned = false;
     bool m_aiOptionI = true;
     bool m_thinkingShown = false;

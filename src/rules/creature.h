@@ -1320,6 +1320,37 @@ public:
     // ---- attack options, roll breakdowns, natural-weapon entries, special attacks
     //
     //
+    // Appends the damage-roll terms of one attack to out: the effects that
+    // target that kind of damage roll, the creature's damage-roll list and
+    // Improved Whirlwind Attack during a whirlwind attack of the list. The
+    // flags tell a ranged, touch, natural-weapon or weapon-record attack;
+    // weapon is the record used, or null.
+    void buildDamageRollModifiers(const cAttackList& list, cGameServices* game, cModifierList& out, bool ranged,
+                                  bool touch, bool natural, bool manufactured, const cWeapon* weapon) const;
+    // Appends the attack-roll terms of one attack to out: effects, the
+    // creature's attack-roll list, the ability modifier (Strength with
+    // useStrength, else Dexterity or Wisdom for Zen Archery; Intelligence for
+    // a feint when higher), manoeuvre feats, the grapple size modifier,
+    // flanking, surrounded, range and Greater Invisibility. Terms that need a
+    // target are skipped without one; flanking, surrounded and range need a
+    // battle of game.
+    void buildAttackRollModifiers(cGameServices* game, cModifierList& out, bool useStrength, const cCreature* target,
+                                  bool ranged, bool grapple, bool touch, bool natural, bool manufactured,
+                                  bool criticalConfirmation, const cWeapon* weapon, bool sunder, bool disarm,
+                                  bool feint, bool finesseUsed) const;
+    // The grapple size modifier of a size category (0 outside the rules' sizes).
+    static int specialSizeModifier(int sizeCategory);
+    // "Flurry Of Blows": its number of attacks, the first attack's bonus, the
+    // bonus of attack position 1 to 5, and how many attacks are made at the
+    // first bonus; 0 without the ability.
+    int flurryAttackCount() const;
+    int flurryFirstBonus() const;
+    int flurryBonusAt(int position) const;
+    int flurryTopBonusCount() const;
+    // One more (gained) or one less use per day of "Stunning Fist" or
+    // "Blinding Strike"; nothing without the ability.
+    void changeStunningFistUses(bool gained);
+    void changeBlindingStrikeUses(bool gained);
 
     // ---- attack list builder and weapon entries
     //

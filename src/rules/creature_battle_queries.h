@@ -14,6 +14,27 @@ class cCreature;
 class cSquareEffect;  // the battle's per-square effect record
 struct cGridPoint;
 
+// Where the acting turn stands in its attacks, for the iterative attack
+// penalty of an attack list entry and the sequences of natural attacks.
+struct cAttackSequenceState
+{
+    bool hasCurrentAttacker = false;  // the battle names a current attacker
+    bool hasBlockingCreature = false; // the acting turn has a creature whose move was stopped
+    std::int32_t attacksMade = 0;     // attacks the acting turn has made so far
+    bool cleavePending = false;       // an extra cleave attack is pending
+    std::int32_t attackEntryIndex = 0; // the turn's attack entry index
+    // The current attacker's readied action and its two parameters.
+    std::int32_t readiedAction = 0;
+    std::int32_t readiedParam0 = 0;
+    std::int32_t readiedParam1 = 0;
+    // natural-weapon entries
+    std::string actingTag;                 // "" when nobody acts
+    std::int32_t sequenceAttacksMade = 0;  // attacks made in the current melee (else ranged) sequence
+    bool grappleSequence = false;          // a sequence of grapple attacks is under way
+    std::int32_t grappleAttacksMade = 0;
+    bool grappleAttacksKnown = false;      // the count above is set
+};
+
 class cCreatureBattleQueries
 {
 public:
@@ -28,6 +49,8 @@ public:
     virtual bool readiedActionOf(const std::string& tag, std::int32_t* kind, std::int32_t* param0) const = 0;
     // The acting creature has used its free action this turn (false without a turn).
     virtual bool isFreeActionUsed() const = 0;
+    // The acting turn's attack counts (a fresh state without a battle).
+    virtual cAttackSequenceState attackSequenceState() const { return cAttackSequenceState(); }
 
     // ---- grids ---------------------------------------------------------------
     // Recomputes the reach grid of the creature and reads the square.
@@ -70,6 +93,32 @@ public:
     // ---- the module screen ---------------------------------------------------
     // The swallower has "Swallow Whole" and room for the other creature.
     virtual bool canSwallow(const cCreature& swallower, const cCreature& other) = 0;
+
+    // ---- attack rolls ----------------------------------------------------------
+    // Each answers as if no fight were on unless the battle overrides it.
+    // An active ally of the attacker stands on the other side of the target.
+    virtual bool isFlanking(const cCreature& attacker, const cCreature& target)
+    {
+        (void)attacker;
+        (void)target;
+        return false;
+    }
+    // Every square around the target holds an active enemy of it.
+    virtual bool isSurrounded(const cCreature& target)
+    {
+        (void)target;
+        return false;
+    }
+    // An active enemy of the target other than the attacker threatens it.
+    virtual bool isEngagedInMelee(const cCreature& target, const cCreature& attacker)
+    {
+        (void)target;
+        (void)attacker;
+        return false;
+    }
+    // Squared distance in squares from (column, row) to the nearest square of
+    // the creature's footprint.
+    virtual std::int32_t footprintDistanceSquared(const cCreature& creature, std::int32_t column, std::int32_t row);
 };
 
 // The battle queries of a game that may be absent.

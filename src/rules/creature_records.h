@@ -556,6 +556,12 @@ struct cEquipmentList
     // clear when no hand of the creature's pairs of arms holds it.
     tools::cConditionalStringAndInteger handHoldingWeapon(const cWeapon* weapon, cWeaponTable* weapons,
                                                           const cCreature& creature) const;
+
+    // ---- attack-roll breakdowns
+    // Whether a Weapon Finesse user may attack with Dexterity with what the
+    // first right hand holds: nothing the weapon table knows, a light weapon
+    // or a finesse weapon.
+    bool rightHandAllowsFinesse(cWeaponTable* weapons) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -940,6 +946,10 @@ struct cNamedValue
 // "" (never counted).
 struct cAttackEntry
 {
+    // A fresh entry: empty texts and breakdowns, zero numbers, no weapon and
+    // no natural attack.
+    cAttackEntry() = default;
+
     std::string name;
     std::string displayText;
     std::int32_t damageDieSize = 0;
@@ -973,7 +983,9 @@ struct cAttackList
     std::vector<cAttackEntry> entries;
     cCreature* attacker = nullptr;
     cCreature* target = nullptr;
-    // Rapid Shot, Flurry Of Blows, Aimed Shot, Careful Shot, Critical Shot, then four unread.
+    // Rapid Shot, Flurry Of Blows, Aimed Shot, Careful Shot, Critical Shot,
+    // Smite, Blinding Strike, Stunning Fist, Whirlwind Attack (readers below);
+    // lastOption: Throw Creature.
     std::uint8_t options[kOptionCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::int32_t attackNumber = 0;
     std::uint8_t lastOption = 0;
@@ -1019,6 +1031,48 @@ struct cAttackList
     // target.
     void addHeroicWeaponBonus(cAttackEntry& entry);
     void addTurningStrikeBonus(cAttackEntry& entry);
+
+    // natural-weapon entries and special attacks
+    // Fills the natural-weapon entry at entryIndex (kind 3 primary, 4
+    // alternative primary, 5 secondary) for the natural attack at naturalIndex:
+    // its three breakdowns, dice, threat range, multiplier, colour and damage
+    // text, and the list's attackNumber. leftHandWeapon: the record in the
+    // first left hand (or null); strengthModifier the attacker's;
+    // dexterityBetter: its Dexterity modifier beats its Strength modifier;
+    // handsInUse: hands taken by held items. Nothing for an index outside the
+    // list or a missing natural attack.
+    void fillNaturalWeaponEntry(cGameServices* game, cCreature& attacker, cCreature* target, int entryIndex,
+                                const cWeapon* leftHandWeapon, int kind, int naturalIndex, bool grappleRoll,
+                                int strengthModifier, int handsInUse, bool flurryOfBlows, bool dexterityBetter,
+                                bool sunderRoll, bool disarmRoll, bool feintRoll, bool breakFree);
+    // The declared special attacks' bonuses on an entry being filled: nothing
+    // unless the option is set and the list has a target. enhancementBonus:
+    // the entry's weapon's (0 for natural attacks).
+    void applySmite(cAttackEntry& entry, int enhancementBonus);
+    void applyBlindingStrike(cAttackEntry& entry);
+    void applyStunningFist(cAttackEntry& entry);
+
+    // Entry kinds handed to the entry steps.
+    enum eEntryKind
+    {
+        kRightHandEntry = 1,
+        kOffHandEntry = 2,
+        kPrimaryNaturalEntry = 3,
+        kAlternativePrimaryNaturalEntry = 4,
+        kSecondaryNaturalEntry = 5,
+        kRangedEntry = 8,
+    };
+    // The stored option flags.
+    bool rapidShot() const { return options[0] != 0; }
+    bool flurryOfBlows() const { return options[1] != 0; }
+    bool aimedShot() const { return options[2] != 0; }
+    bool carefulShot() const { return options[3] != 0; }
+    bool criticalShot() const { return options[4] != 0; }
+    bool smite() const { return options[5] != 0; }
+    bool blindingStrike() const { return options[6] != 0; }
+    bool stunningFist() const { return options[7] != 0; }
+    bool whirlwindAttack() const { return options[8] != 0; }
+    bool throwCreature() const { return lastOption != 0; }
 };
 
 // ---------------------------------------------------------------------------
