@@ -26,6 +26,28 @@ bool cBattleCreatureQueries::readiedActionOf(const std::string& tag, std::int32_
 
 bool cBattleCreatureQueries::isFreeActionUsed() const { return m_battle.getCurrentAction().isFreeActionUsed(); }
 
+cAttackSequenceState cBattleCreatureQueries::attackSequenceState() const
+{
+    cAttackSequenceState state;
+    const cCreature* attacker = m_battle.getCurrentAttacker();
+    if (attacker == nullptr)
+        return state;
+    const cTurnState& turn = m_battle.getCurrentAction();
+    state.hasCurrentAttacker = true;
+    state.hasBlockingCreature = turn.getBlockingCreature() != nullptr;
+    state.attacksMade = turn.getAttacksMade();
+    state.cleavePending = m_battle.isCleavePending();
+    state.attackEntryIndex = turn.getAttackEntryIndex();
+    const cFlaggedInt combatant = m_battle.findCombatantIndex(attacker);
+    if (combatant.isSet()) {
+        const cCombatant& record = m_battle.getCombatants()[static_cast<std::size_t>(combatant.getValue())];
+        state.readiedAction = record.getReadiedAction();
+        state.readiedParam0 = record.getReadiedParam(0);
+        state.readiedParam1 = record.getReadiedParam(1);
+    }
+    return state;
+}
+
 bool cBattleCreatureQueries::isSquareInReach(cCreature& creature, std::int32_t column, std::int32_t row)
 {
     cSquareGridRequest request;

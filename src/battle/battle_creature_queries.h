@@ -19,6 +19,7 @@ public:
     std::string resumeActionName() const override;
     bool readiedActionOf(const std::string& tag, std::int32_t* kind, std::int32_t* param0) const override;
     bool isFreeActionUsed() const override;
+    cAttackSequenceState attackSequenceState() const override;
     bool isSquareInReach(cCreature& creature, std::int32_t column, std::int32_t row) override;
     cGridPoint nearestFootprintSquare(const cCreature& creature, std::int32_t column, std::int32_t row) override;
     std::int32_t neighbourDirectionCode(std::int32_t targetColumn, std::int32_t targetRow, std::int32_t x,

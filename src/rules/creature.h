@@ -1249,6 +1249,23 @@ public:
     // ---- attack options, roll breakdowns, natural-weapon entries, special attacks
     //
     //
+    // The attack-roll terms of one attack appended to out: the creature's
+    // attack-roll list and its ability term (Strength with useStrength, else
+    // Dexterity, Wisdom for a Zen archer, Intelligence for a better feint).
+    void buildAttackRollModifiers(cGameServices* game, cModifierList& out, bool useStrength, cCreature* target,
+                                  bool ranged, bool grapple, bool touch, bool naturalWeapon, bool manufacturedWeapon,
+                                  bool criticalConfirmation, cWeapon* weapon, bool sunder, bool disarm, bool feint,
+                                  bool finesseUsed);
+    // The damage-roll terms of one attack of the list appended to out.
+    void buildDamageRollModifiers(cAttackList& list, cGameServices* game, cModifierList& out, bool ranged, bool touch,
+                                  bool naturalWeapon, bool manufacturedWeapon, cWeapon* weapon);
+    // "Flurry Of Blows": the number of flurry attacks, the bonus of the first,
+    // the bonus at a position (1 to 5) and how many are made at the first
+    // bonus; 0 without the ability.
+    int flurryAttackCount() const;
+    int flurryFirstBonus() const;
+    int flurryBonusAt(int position) const;
+    int flurryTopBonusCount() const;
 
     // ---- attack list builder and weapon entries
     //

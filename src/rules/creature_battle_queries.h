@@ -13,6 +13,21 @@ class cCreature;
 class cSquareEffect;  // the battle's per-square effect record
 struct cGridPoint;
 
+// Where the acting turn stands in its attacks, for the iterative attack
+// penalty of an attack list entry.
+struct cAttackSequenceState
+{
+    bool hasCurrentAttacker = false;  // the battle names a current attacker
+    bool hasBlockingCreature = false; // the acting turn has a creature whose move was stopped
+    std::int32_t attacksMade = 0;     // attacks the acting turn has made so far
+    bool cleavePending = false;       // an extra cleave attack is pending
+    std::int32_t attackEntryIndex = 0; // the turn's attack entry index
+    // The current attacker's readied action and its two parameters.
+    std::int32_t readiedAction = 0;
+    std::int32_t readiedParam0 = 0;
+    std::int32_t readiedParam1 = 0;
+};
+
 class cCreatureBattleQueries
 {
 public:
@@ -27,6 +42,8 @@ public:
     virtual bool readiedActionOf(const std::string& tag, std::int32_t* kind, std::int32_t* param0) const = 0;
     // The acting creature has used its free action this turn (false without a turn).
     virtual bool isFreeActionUsed() const = 0;
+    // The acting turn's attack counts (a fresh state without a battle).
+    virtual cAttackSequenceState attackSequenceState() const { return cAttackSequenceState(); }
 
     // ---- grids ---------------------------------------------------------------
     // Recomputes the reach grid of the creature and reads the square.

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/conditional_string.h"
 #include "base/flagged_int.h"
 #include "base/modifier_list.h"
 #include "rules/creature_fwd.h"
@@ -541,6 +542,18 @@ struct cEquipmentList
     // "Arms item (Bardic)", by the item list of the module being played;
     // false when no module is played.
     bool hasBardicArmsItem(cGameServices* game) const;
+
+    // held weapons
+    // The hand weapons (light, one-handed or two-handed) held, pair of arms by
+    // pair from the first, the right hand before the left; empty without a
+    // creature or a table.
+    std::vector<cWeapon*> heldWeapons(cWeaponTable* weapons, const cCreature* creature) const;
+    // weapon hand
+    // The first hand holding that very record, pair by pair from the first and
+    // the right before the left: flag set, text "Right" or "Left", number the
+    // pair (0 for the first). Flag clear when no hand holds it.
+    tools::cConditionalStringAndInteger handHoldingWeapon(const cWeapon* weapon, cWeaponTable* weapons,
+                                                          const cCreature* creature) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.
@@ -800,7 +813,9 @@ struct cAttackList
     std::vector<cAttackEntry> entries;
     cCreature* attacker = nullptr;
     cCreature* target = nullptr;
-    // Rapid Shot, Flurry Of Blows, Aimed Shot, Careful Shot, Critical Shot, then four unread.
+    // Rapid Shot, Flurry Of Blows, Aimed Shot, Careful Shot, Critical Shot,
+    // Smite, Blinding Strike, Stunning Fist, Whirlwind Attack (readers below);
+    // lastOption: Throw Creature.
     std::uint8_t options[kOptionCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::int32_t attackNumber = 0;
     std::uint8_t lastOption = 0;
@@ -846,6 +861,62 @@ struct cAttackList
     // target.
     void addHeroicWeaponBonus(cAttackEntry& entry);
     void addTurningStrikeBonus(cAttackEntry& entry);
+
+    // natural-weapon entries and special attacks
+    // Fills the natural-weapon entry at entryIndex (kind 3 primary, 4
+    // alternative primary, 5 secondary) for the natural attack at naturalIndex.
+    void fillNaturalWeaponEntry(cGameServices* game, cCreature& attacker, cCreature* target, int entryIndex,
+                                cWeapon* leftHandWeapon, int kind, int naturalIndex, bool grappleRoll,
+                                int strengthModifier, int handsInUse, bool flurryOfBlows, bool dexterityBetter,
+                                bool sunderRoll, bool disarmRoll, bool feintRoll, bool breakFree);
+    // The declared special attacks' bonuses on an entry being filled.
+    void applySmite(cAttackEntry& entry, int enhancementBonus);
+    void applyBlindingStrike(cAttackEntry& entry);
+    void applyStunningFist(cAttackEntry& entry);
+
+    // attack list builder and weapon entries
+    // Entry kinds handed to the entry steps.
+    enum eEntryKind
+    {
+        kRightHandEntry = 1,
+        kOffHandEntry = 2,
+        kPrimaryNaturalEntry = 3,
+        kAlternativePrimaryNaturalEntry = 4,
+        kSecondaryNaturalEntry = 5,
+        kRangedEntry = 8,
+    };
+    // Empties the list and refills it for the attacker (against target, which
+    // may be null) under the option flags of the roll being prepared, in the
+    // order: right-hand weapon, off-hand weapons, primary (or alternative
+    // primary) natural weapon, secondary natural weapons, ranged weapon. The
+    // weapon records are the current module's of game. A "Monk" with empty
+    // hands attacks with the module's "Unarmed Strike" (made from its primary
+    // natural attack, whose name entry 0 then bears); a ranged entry with
+    // nothing before it goes at index 1, after a fresh unnamed entry 0.
+    void build(cGameServices* game, cCreature& attacker, bool useAlternativePrimary, cCreature* target,
+               bool grappleRoll, bool rapidShot, bool flurryOfBlows, bool aimedShot, bool carefulShot,
+               bool criticalShot, bool smite, bool sunderRoll, bool disarmRoll, bool feintRoll, bool breakFree,
+               bool blindingStrike, bool stunningFist, bool whirlwindAttack, bool throwCreature);
+    // Fills the weapon entry at entryIndex (kind 1 right hand, 2 off hand, 8
+    // ranged): its three breakdowns, threat range, multiplier, attacks per
+    // round with the iterative penalty, the weapon's bonuses and its dice for
+    // the attacker's size. rangedWeapon is the "Ranged weapon" slot's record.
+    void fillWeaponEntry(cGameServices* game, cCreature& attacker, cCreature* target, int entryIndex, cWeapon* weapon,
+                         cWeapon* leftHandWeapon, cWeapon* rangedWeapon, bool useStrength, bool useDexterity,
+                         bool useAlternativePrimary, int kind, int strengthModifier, bool rapidShot,
+                         bool flurryOfBlows, bool aimedShot, bool carefulShot, bool criticalShot, bool sunderRoll,
+                         bool disarmRoll, bool feintRoll);
+    // The stored option flags.
+    bool rapidShot() const { return options[0] != 0; }
+    bool flurryOfBlows() const { return options[1] != 0; }
+    bool aimedShot() const { return options[2] != 0; }
+    bool carefulShot() const { return options[3] != 0; }
+    bool criticalShot() const { return options[4] != 0; }
+    bool smite() const { return options[5] != 0; }
+    bool blindingStrike() const { return options[6] != 0; }
+    bool stunningFist() const { return options[7] != 0; }
+    bool whirlwindAttack() const { return options[8] != 0; }
+    bool throwCreature() const { return lastOption != 0; }
 };
 
 // ---------------------------------------------------------------------------
