@@ -226,7 +226,6 @@ void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCre
                                   bool rapidShot, bool flurryOfBlows, bool aimedShot, bool carefulShot,
                                   bool criticalShot, bool sunderRoll, bool disarmRoll, bool feintRoll)
 {
-    (void)strengthModifier;  // the bonus steps read the attacker's current scores
     cAttackEntry* found = entryAt(entryIndex);
     if (found == nullptr || weapon == nullptr) return;
     cAttackEntry& e = *found;
@@ -236,9 +235,10 @@ void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCre
     wielder.creature = &attacker;
     wielder.combatOn = battle != nullptr && battle->isCombatOn();
     wielder.shieldInLeftHand = leftHandWeapon != nullptr && leftHandWeapon->getCategory() == "Shield";
-    cWeaponEntryContext c{*this,    e,       game,         attacker,  target,    *weapon,
-                          leftHandWeapon, weapons, wielder, kind, useDexterity, useAlternativePrimary,
-                          sunderRoll, static_cast<int>(attacker.equipment().heldWeapons(weapons, &attacker).size())};
+    const int wieldedCount = static_cast<int>(attacker.equipment().heldWeapons(weapons, &attacker).size());
+    cWeaponEntryContext c{*this,   e,    game,         attacker,   target,
+                          *weapon, leftHandWeapon, weapons, wielder, kind,
+                          useDexterity, useAlternativePrimary, sunderRoll, wieldedCount, strengthModifier};
     const bool ranged = weapon == rangedWeapon;
     const bool specialShot = aimedShot || carefulShot || criticalShot;
 

@@ -210,7 +210,7 @@ void addRangedTerms(cWeaponEntryContext& c)
     if (c.attacker.isNonproficiencyRangedItem() != 0)
         addModifier(e.attackRollModifiers, "Non-Proficiency Penalty", -4, 131097, kGeneric);
     if (!hasWeaponAttribute(c.weapon, kNoStrengthToDamage))
-        addModifier(e.damageModifiers, "Strength Modifier", c.attacker.strengthModifier(), 41004, kGeneric);
+        addModifier(e.damageModifiers, "Strength Modifier", c.strengthModifier, 41004, kGeneric);
     if (hasBareFeat(c.attacker, "Powerful Shot")) addModifier(e.damageModifiers, "Powerful Shot", 2, 32490, kGeneric);
 }
 
@@ -261,7 +261,7 @@ void addOffHandTerms(cWeaponEntryContext& c)
             addModifier(e.damageModifiers, "Dexterity Modifier (Finesse/Light Off-Hand Weapon)", d / 2, 41004, kGeneric);
         return;
     }
-    const int s = c.attacker.strengthModifier();
+    const int s = c.strengthModifier;
     if (s < 0)
         addModifier(e.damageModifiers, "Strength Modifier", s, 41004, kGeneric);
     else
@@ -288,7 +288,7 @@ bool hasUsablePairedHandAttack(const cWeaponEntryContext& c)
 void addRightHandAbilityTerm(cWeaponEntryContext& c)
 {
     cModifierList& damage = c.entry.damageModifiers;
-    const int s = c.attacker.strengthModifier();
+    const int s = c.strengthModifier;
     const bool dexterity = c.useDexterity && hasFeat(c.attacker, "[Class] Greater Weapon Finesse");
     const auto dexterityTerm = [&]() {
         addModifier(damage, "Dexterity Modifier (Finesse Or Light Weapon)", c.attacker.dexterityModifier(), 21080,

@@ -23,6 +23,7 @@ struct cWeaponEntryContext
     bool useAlternativePrimary;
     bool sunderRoll;
     int wieldedCount;       // hand weapons held
+    int strengthModifier;   // the attacker's
 };
 
 // A weapon record has an effect of kind "Weapon attribute" with that text.

@@ -733,3 +733,24 @@ TEST_F(AttackListBuilder, AbilityTermsByWhatTheOtherHandHolds)
         }
     }
 }
+
+TEST_F(AttackListBuilder, InsightfulStrikeNeedsATargetOpenToCriticals)
+{
+    for (const bool immune : {false, true}) {
+        SCOPED_TRACE(immune ? "immune target" : "open target");
+        cCreature c = castRogue();  // Int 14: +2; finesse on both light weapons
+        castFeats(c, {"[Class] Insightful Strike"});
+        cCreature target = castFighter();
+        if (immune) target.immunities().slotByName("Critical Hits")->current = 1;
+        const cAttackList list = buildFor(c, cFlags(), &target);
+        for (int entry : {0, 1}) {
+            const cModifier* insight = term(list.at(entry).damageModifiers, "Intelligence Modifier (Insightful Strike)");
+            if (immune) {
+                EXPECT_EQ(insight, nullptr);
+            } else {
+                ASSERT_NE(insight, nullptr);
+                EXPECT_EQ(insight->value, 2);
+            }
+        }
+    }
+}
