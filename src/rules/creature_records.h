@@ -1052,6 +1052,7 @@ struct cAttackList
     void applyBlindingStrike(cAttackEntry& entry);
     void applyStunningFist(cAttackEntry& entry);
 
+    // attack list builder and weapon entries
     // Entry kinds handed to the entry steps.
     enum eEntryKind
     {
@@ -1062,6 +1063,27 @@ struct cAttackList
         kSecondaryNaturalEntry = 5,
         kRangedEntry = 8,
     };
+    // Empties the list and refills it for the attacker (against target, which
+    // may be null) under the option flags of the roll being prepared, in the
+    // order: right-hand weapon, off-hand weapons, primary (or alternative
+    // primary) natural weapon, secondary natural weapons, ranged weapon. The
+    // weapon records are the current module's of game. A "Monk" with empty
+    // hands attacks with the module's "Unarmed Strike" (made from its primary
+    // natural attack, whose name entry 0 then bears); a ranged entry with
+    // nothing before it goes at index 1, after a fresh unnamed entry 0.
+    void build(cGameServices* game, cCreature& attacker, bool useAlternativePrimary, cCreature* target,
+               bool grappleRoll, bool rapidShot, bool flurryOfBlows, bool aimedShot, bool carefulShot,
+               bool criticalShot, bool smite, bool sunderRoll, bool disarmRoll, bool feintRoll, bool breakFree,
+               bool blindingStrike, bool stunningFist, bool whirlwindAttack, bool throwCreature);
+    // Fills the weapon entry at entryIndex (kind 1 right hand, 2 off hand, 8
+    // ranged): its three breakdowns, threat range, multiplier, attacks per
+    // round with the iterative penalty, the weapon's bonuses and its dice for
+    // the attacker's size. rangedWeapon is the "Ranged weapon" slot's record.
+    void fillWeaponEntry(cGameServices* game, cCreature& attacker, cCreature* target, int entryIndex, cWeapon* weapon,
+                         cWeapon* leftHandWeapon, cWeapon* rangedWeapon, bool useStrength, bool useDexterity,
+                         bool useAlternativePrimary, int kind, int strengthModifier, bool rapidShot,
+                         bool flurryOfBlows, bool aimedShot, bool carefulShot, bool criticalShot, bool sunderRoll,
+                         bool disarmRoll, bool feintRoll);
     // The stored option flags.
     bool rapidShot() const { return options[0] != 0; }
     bool flurryOfBlows() const { return options[1] != 0; }

@@ -14,6 +14,13 @@
 // | castRogue       | Rogue 5       | Halfling, Small    | Short sword + Dagger, Leather, Shortbow          |
 // | castMultiClass  | Mage Knight 6 | Human, Medium      | Longsword + Battleaxe, Chainmail; spells         |
 // | castDragon      | Dragon (10 HD)| Dragon, Large      | bite, claws, wings, fire breath, DR 5/Magic      |
+// | castTwoWeaponFighter | Fighter 6 | Human, Medium      | Longsword + Short sword, Leather                 |
+// | castArcher      | Ranger 7      | Elf, Medium        | Composite longbow (+1), Leather, Arrows          |
+// | castFlurryMonk  | Monk 11       | Human, Medium      | Robe; 2d6 fist, Flurry Of Blows of 4 attacks     |
+// | castLizardfolk  | Humanoid (2 HD)| Lizardfolk, Medium | Club; two claws, a bite, "[All] Multiattack"    |
+//
+// Two weapon records the base weapon list lacks go with them, for tests to add
+// to a module's weapon table: castCompositeLongbow and castUnarmedStrike.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +28,7 @@
 #include <vector>
 
 #include "rules/creature.h"
+#include "rules/weapon.h"
 
 namespace creaturecast {
 
@@ -250,7 +258,114 @@ inline cCreature castDragon()
     return c;
 }
 
-// The whole cast, in the order above.
+// Fighter 6, Human, a two-weapon fighter: Str 14, Dex 15, Con 14, Int 10, Wis
+// 12, Cha 8; base attack 6; light armour and sword proficiencies, "[All]
+// Two-Weapon Fighting", "[All] Improved Two-Weapon Fighting", "[All] Improved
+// Critical". Longsword in "Right hand", Short sword (light) in "Left hand",
+// Leather on "Torso"; no ranged weapon. Fist 1d3.
+inline cCreature castTwoWeaponFighter()
+{
+    cCreature c = castBase("Tamsin", "Human", "Humanoid", "Fighter", 6, 3, {14, 15, 14, 10, 12, 8}, 52);
+    setBoth(c.baseAttackBonus(), 6);
+    castFeats(c, {"[All] Light Armour Proficiency", "[All] Weapon Group Proficiency Simple Weapons",
+                  "[All] Weapon Group Proficiency One-Handed Swords", "[All] Weapon Group Proficiency Light Swords",
+                  "[All] Two-Weapon Fighting", "[All] Improved Two-Weapon Fighting", "[All] Improved Critical"});
+    castEquip(c, {{"Longsword", "Right hand"}, {"Short sword", "Left hand"}, {"Leather", "Torso"}});
+    castFist(c, 3);
+    return c;
+}
+
+// A composite longbow as a module would list it: a "Longbow" of the "Bows"
+// group, 1d8 piercing, critical 20 x3, 110 feet, with "+1 Enhancement".
+inline cWeapon castCompositeLongbow()
+{
+    cWeapon w;
+    w.setName("Composite longbow");
+    w.setType("Longbow");
+    w.setCategory("Ranged weapon");
+    w.setGroup("Bows");
+    w.setSlot("Ranged item (Bows)");
+    w.setDamageType("Piercing");
+    w.setDamageDiceOrMaxDex(1);
+    w.setDieSizeOrArmourBonus(8);
+    w.setCritMinOrCheckPenalty(20);
+    w.setCritMultiplierOrSpellFailure(3);
+    w.setRangeIncrement(110);
+    w.setIconPath("Graphics/Weapons/Longbow.png");
+    w.getEffects().push_back(cItemEffect("Weapon enchantment", "+1 Enhancement", "Generic", 0));
+    return w;
+}
+
+// The record a monk's empty-handed attack is made with: a light weapon of
+// 1d3 bludgeoning, critical 20 x2 (a monk's build reshapes it).
+inline cWeapon castUnarmedStrike()
+{
+    cWeapon w;
+    w.setName("Unarmed Strike");
+    w.setType("Unarmed Strike");
+    w.setCategory("Light weapon");
+    w.setGroup("Simple weapons and natural weapons");
+    w.setSlot("Weapon light");
+    w.setDamageType("Bludgeoning");
+    w.setDamageDiceOrMaxDex(1);
+    w.setDieSizeOrArmourBonus(3);
+    w.setCritMinOrCheckPenalty(20);
+    w.setCritMultiplierOrSpellFailure(2);
+    return w;
+}
+
+// Ranger 7, Elf, an archer: Str 14, Dex 18, Con 12, Int 10, Wis 14, Cha 10;
+// base attack 7; "[All] Point Blank Shot", "[All] Rapid Shot", "[Ranger]
+// Powerful Shot", "[All] Improved Critical" and the bow proficiency.
+// "Composite longbow" (castCompositeLongbow) as "Ranged weapon" with 20
+// Arrows, Leather, empty hands. Fist 1d3.
+inline cCreature castArcher()
+{
+    cCreature c = castBase("Elowen", "Elf", "Humanoid", "Ranger", 7, 3, {14, 18, 12, 10, 14, 10}, 50);
+    setBoth(c.baseAttackBonus(), 7);
+    castFeats(c, {"[All] Light Armour Proficiency", "[All] Weapon Group Proficiency Bows", "[All] Point Blank Shot",
+                  "[All] Rapid Shot", "[Ranger] Powerful Shot", "[All] Improved Critical"});
+    castEquip(c, {{"Composite longbow", "Ranged weapon"}, {"Leather", "Torso"}, {"Arrow", "Ammunition"}});
+    castFist(c, 3);
+    return c;
+}
+
+// Monk 11, Human, for a flurry of blows: Str 12, Dex 16, Con 12, Int 10, Wis
+// 16, Cha 8; base attack 8; "[All] Weapon Finesse", "[Class] Greater Weapon
+// Finesse", "[All] Improved Critical"; "Flurry Of Blows" {4 attacks: +8, +8,
+// +8, +3} (three at the first bonus), "Stunning Fist" 11 of 11. Robe, empty
+// hands. Natural attack: the fist at the monk's level-11 damage, 2d6.
+inline cCreature castFlurryMonk()
+{
+    cCreature c = castBase("Oren", "Human", "Humanoid", "Monk", 11, 3, {12, 16, 12, 10, 16, 8}, 70);
+    setBoth(c.baseAttackBonus(), 8);
+    castFeats(c, {"[All] Weapon Finesse", "[Class] Greater Weapon Finesse", "[All] Improved Critical"});
+    castAbilities(c, {{"Flurry Of Blows", "None", {4, 8, 8, 8, 3, 0}}, {"Stunning Fist", "None", {11, 11}}});
+    castEquip(c, {{"Robe", "Torso"}});
+    c.addNaturalAttack("Primary", "Fist", "Melee", 1, 20, "None", "Bludgeoning", 2, 6, 0, "None", "", 0, 0, 0,
+                       "None");
+    return c;
+}
+
+// A lizardfolk warrior, a monster whose class text is its type "Humanoid", 2
+// hit dice, Medium: Str 13, Dex 10, Con 13, Int 9, Wis 10, Cha 10; base
+// attack 1; natural armour 5; "[All] Multiattack" and the simple weapons.
+// Natural attacks, in order: primary claws (2 attacks, 1d4 slashing), a
+// secondary bite (1 attack, 1d4 piercing). Club in "Right hand".
+inline cCreature castLizardfolk()
+{
+    cCreature c = castBase("Sszarak", "Lizardfolk", "Humanoid", "Humanoid", 2, 3, {13, 10, 13, 9, 10, 10}, 11);
+    setBoth(c.baseAttackBonus(), 1);
+    setBoth(c.naturalArmour(), 5);
+    castFeats(c, {"[All] Multiattack", "[All] Weapon Group Proficiency Simple Weapons"});
+    c.addNaturalAttack("Primary", "Claw", "Melee", 2, 20, "None", "Slashing", 1, 4, 0, "None", "", 0, 0, 0, "None");
+    c.addNaturalAttack("Secondary", "Bite", "Melee", 1, 20, "None", "Piercing", 1, 4, 0, "None", "", 0, 0, 0,
+                       "None");
+    castEquip(c, {{"Club", "Right hand"}});
+    return c;
+}
+
+// The first seven of the cast (castFighter to castDragon), in that order.
 inline std::vector<cCreature> wholeCast()
 {
     return {castFighter(), castWizard(), castCleric(), castMonk(), castRogue(), castMultiClass(), castDragon()};

@@ -38,6 +38,7 @@ public:
         return true;
     }
     bool isFreeActionUsed() const override { return freeActionUsed; }
+    cAttackSequenceState attackSequenceState() const override { return sequence; }
     bool isSquareInReach(cCreature&, std::int32_t column, std::int32_t row) override
     {
         return reach.count({column, row}) != 0;
@@ -73,6 +74,7 @@ public:
     std::string resumeName;
     std::map<std::string, cReadied> readied;
     bool freeActionUsed = false;
+    cAttackSequenceState sequence;
     std::set<std::pair<int, int>> reach;
     // Codes by (x - target column, y - target row).
     std::map<std::pair<int, int>, int> neighbourCodes;
