@@ -1470,6 +1470,22 @@ public:
     // ---- condition blocks: enhancement, grapple, armour, ability, speed, defence, sight
     //
     //
+    // Condition blocks of the conditions step: each turns set condition flags
+    // (and the amounts of their "Condition" effects) into the bonus, penalty,
+    // immunity and condition effects of origin "Condition" that carry them,
+    // block after block in a fixed order (tables in condition_blocks.cpp).
+    // They add only; the recompute's clean-up removes what they added.
+    // Weapon and armour enhancement, force armour and shields, grappling aids,
+    // ability-reducing and -enhancing conditions and "Longstrider"; game gives
+    // the current module's weapon list for the worn armour (may be null).
+    void applyEnhancementGrappleArmourAbilityAndSpeedConditions(cGameServices* game);
+    // Deflection, insight and alignment-bound bonuses, defensive immunities,
+    // charge and shot penalties, "Shattermantle" and four hampering
+    // conditions. The two options deny the Dexterity-dependent bonuses.
+    void applyDefenceConditions(bool unseenAttacker, bool feinted);
+    // Blindness and darkness, wards, full fortification, concealment and the
+    // immunities of magical senses and of the creature's base vision.
+    void applySightWardAndConcealmentConditions();
 
     // ---- condition blocks: energy, morale, afflictions, luck, combat state, body, rage and flight
     //
