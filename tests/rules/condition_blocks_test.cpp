@@ -32,10 +32,7 @@ void seed(cCreature& c, const std::string& name, int amount)
 void seedAll(cCreature& c, const tSeeds& seeds)
 {
     for (const auto& s : seeds) {
-        if (s.second == kFlagOnly)
-            c.setConditionFlagByName(s.first, 1);
-        else
-            seed(c, s.first, s.second);
+        if (s.second != kFlagOnly) seed(c, s.first, s.second);
     }
 }
 
@@ -52,15 +49,25 @@ tLines linesFrom(const cCreature& c, int from)
     return lines;
 }
 
-// Runs the block, then clears what the recompute clears and runs it again:
-// both passes must leave the same effects.
-tLines runBlock(cCreature& c, const tBlock& block)
+void setFlagsOnly(cCreature& c, const tSeeds& seeds)
 {
+    for (const auto& s : seeds)
+        if (s.second == kFlagOnly) c.setConditionFlagByName(s.first, 1);
+}
+
+// Clears what the recompute clears and runs the block, twice: both passes
+// must leave the same effects. The clean-up rebuilds the flags from the
+// entries, so flags set without an entry are set again before each pass.
+tLines runBlock(cCreature& c, const tBlock& block, const tSeeds& seeds = {})
+{
+    c.clearRecomputedEffects();
+    setFlagsOnly(c, seeds);
     const int before = c.effectCount();
     block(c);
     const tLines first = linesFrom(c, before);
     c.clearRecomputedEffects();
     EXPECT_EQ(c.effectCount(), before);
+    setFlagsOnly(c, seeds);
     block(c);
     EXPECT_EQ(linesFrom(c, before), first) << "second pass differs";
     return first;
@@ -78,7 +85,7 @@ void runCases(const std::function<cCreature()>& make, const tBlock& block, const
     for (const Case& k : cases) {
         cCreature c = make();
         seedAll(c, k.seeds);
-        EXPECT_EQ(runBlock(c, block), k.expected) << k.label;
+        EXPECT_EQ(runBlock(c, block, k.seeds), k.expected) << k.label;
     }
 }
 
@@ -224,4 +231,112 @@ TEST(ConditionBlocksTest, EnhancementIconsWhereGiven)
                                                "Graphics/EffectIcons/MageArmour.png",
                                                "Graphics/EffectIcons/Enfeeblement.png",
                                                "Graphics/EffectIcons/Cursed.png", "Graphics/EffectIcons/Dying.png"}));
+}
+
+// ---------------------------------------------------------------------------
+// Defence conditions.
+
+TEST(ConditionBlocksTest, DefenceConditions)
+{
+    const tBlock block = [](cCreature& c) { c.applyDefenceConditions(false, false); };
+    const std::string ac = "Bonus|Armour Class|";
+    const std::vector<Case> cases = {
+        {"nothing set", {}, {}},
+        {"shield of faith of 0 still gives", {{"Shield Of Faith", 0}},
+         {cond(ac + "0|Deflection|41005", "Shield Of Faith")}},
+        {"blink", {{"Blink", 2}},
+         {cond(ac + "2|Generic|41005", "Blink"), cond("Bonus|Reflex Saving Throws|2|Generic|21140", "Blink")}},
+        {"blink of 0", {{"Blink", 0}}, {}},
+        {"foresight needs no entry", {{"Foresight", kFlagOnly}},
+         {cond("Immunity|Flat Footed|0|Insight|131112", "Foresight"),
+          cond("Immunity|Critical Hits|0|Insight|43020", "Foresight"),
+          cond("Bonus|Initiative Checks|4|Insight|41007", "Foresight"), cond(ac + "4|Insight|41005", "Foresight"),
+          cond("Bonus|Reflex Saving Throws|4|Insight|21140", "Foresight")}},
+        {"precognition", {{"Precognition", 3}},
+         {cond(ac + "3|Insight|41005", "Precognition"), cond("Bonus|Saving Throws|3|Insight|21140", "Precognition")}},
+        {"omnidirectional eye", {{"Omnidirectional Eye", 1}},
+         {cond("Immunity|Flanking|0|Generic|38120", "Omnidirectional Eye")}},
+        {"protection from evil: good-aligned bonuses and mind control", {{"Protection From Evil", 2}},
+         {cond(ac + "2|Good-Aligned|41005", "Protection From Evil"),
+          cond("Bonus|Saving Throws|2|Good-Aligned|21140", "Protection From Evil"),
+          cond("Immunity|Mind Control|0|Generic|38120", "Protection From Evil")}},
+        {"two protections: two pairs, one immunity from the first listed",
+         {{"Protection From Good", 2}, {"Protection From Evil", 1}},
+         {cond(ac + "2|Evil-Aligned|41005", "Protection From Good"),
+          cond("Bonus|Saving Throws|2|Evil-Aligned|21140", "Protection From Good"),
+          cond(ac + "1|Good-Aligned|41005", "Protection From Evil"),
+          cond("Bonus|Saving Throws|1|Good-Aligned|21140", "Protection From Evil"),
+          cond("Immunity|Mind Control|0|Generic|38120", "Protection From Good")}},
+        {"law, chaos and neutrality", {{"Protection From Law", 1}, {"Protection From Chaos", 2},
+                                       {"Protection From Neutrality", 3}},
+         {cond(ac + "1|Chaotic-Aligned|41005", "Protection From Law"),
+          cond("Bonus|Saving Throws|1|Chaotic-Aligned|21140", "Protection From Law"),
+          cond(ac + "2|Lawful-Aligned|41005", "Protection From Chaos"),
+          cond("Bonus|Saving Throws|2|Lawful-Aligned|21140", "Protection From Chaos"),
+          cond(ac + "3|Non-Neutral-Aligned|41005", "Protection From Neutrality"),
+          cond("Bonus|Saving Throws|3|Non-Neutral-Aligned|21140", "Protection From Neutrality"),
+          cond("Immunity|Mind Control|0|Generic|38120", "Protection From Law")}},
+        {"protection flag alone: no entry, nothing", {{"Protection From Evil", kFlagOnly}}, {}},
+        {"charge", {{"Lowered AC From Charge", 0}},
+         {cond("Penalty|Armour Class|2|Circumstance|42150", "Lowered AC From Charge")}},
+        {"careful shot", {{"Lowered AC From Careful Shot", 3}},
+         {cond("Penalty|Armour Class|3|Circumstance|38330", "Lowered AC From Careful Shot")}},
+        {"careful shot of 0", {{"Lowered AC From Careful Shot", 0}}, {}},
+        {"critical shot", {{"Lowered AC From Critical Shot", 2}},
+         {cond("Penalty|Armour Class|2|Circumstance|38340", "Lowered AC From Critical Shot")}},
+        {"critical shot below 0", {{"Lowered AC From Critical Shot", -2}}, {}},
+        {"shattermantle entries sum", {{"Shattermantle", 3}, {"Shattermantle", 4}},
+         {cond("Penalty|Spell Resistance|7|Generic|43412", "Shattermantle")}},
+        {"shattermantle summing to 0", {{"Shattermantle", 3}, {"Shattermantle", -3}}, {}},
+        {"silenced", {{"Silenced", kFlagOnly}},
+         {cond("Immunity|Sonic|0|Generic|38120", "Silenced"),
+          cond("Immunity|Language Dependent Effects|0|Generic|38120", "Silenced")}},
+        {"sleeping", {{"Sleeping", 1}}, {cond("Immunity|Patterns And Gaze Attacks|0|Generic|38120", "Sleeping")}},
+        {"sleeping flag alone", {{"Sleeping", kFlagOnly}}, {}},
+        {"limping", {{"Limping", kFlagOnly}},
+         {cond("Ability Reduction|Dexterity|4|Generic|21080", "Limping"),
+          cond("Condition|Move At Half Speed|0|Generic|41006", "Limping"),
+          cond("Condition|Cannot Charge|0|Generic|42150", "Limping"),
+          cond("Condition|No Five Foot Step|0|Generic|42100", "Limping")}},
+        {"interposing hand", {{"Interposing Hand", kFlagOnly}},
+         {cond("Penalty|Attack Rolls|4|Generic|41003", "Interposing Hand")}},
+    };
+    runCases(creaturecast::castCleric, block, cases);
+}
+
+TEST(ConditionBlocksTest, DefenceEdgeCases)
+{
+    // Denied its Dexterity bonus three ways: foresight keeps its immunities and
+    // initiative, precognition gives nothing.
+    const tLines foresightOnly = {cond("Immunity|Flat Footed|0|Insight|131112", "Foresight"),
+                                  cond("Immunity|Critical Hits|0|Insight|43020", "Foresight"),
+                                  cond("Bonus|Initiative Checks|4|Insight|41007", "Foresight")};
+    for (int way = 0; way < 3; ++way) {
+        cCreature c = creaturecast::castCleric();
+        const tSeeds seeds = {{"Foresight", kFlagOnly}, {"Precognition", 3}};
+        seedAll(c, seeds);
+        if (way == 2) c.setDexBonusNegated(1);
+        EXPECT_EQ(runBlock(c, [&](cCreature& x) { x.applyDefenceConditions(way == 0, way == 1); }, seeds),
+                  foresightOnly)
+            << way;
+    }
+
+    // An alignment protection entry of any type counts for the bonuses
+    // without its flag; the immunity needs the flag and a "Condition" entry.
+    cCreature c = creaturecast::castCleric();
+    c.addEffect("Bonus", "Protection From Evil", 2, "", 2, 0, 0, "Item", "Amulet", "", 0, 0, 0, "", 0, 0);
+    EXPECT_EQ(runBlock(c, [](cCreature& x) { x.applyDefenceConditions(false, false); }),
+              (tLines{cond("Bonus|Armour Class|2|Good-Aligned|41005", "Protection From Evil"),
+                      cond("Bonus|Saving Throws|2|Good-Aligned|21140", "Protection From Evil")}));
+    EXPECT_EQ(runBlock(c, [](cCreature& x) { x.applyDefenceConditions(false, false); },
+                       {{"Protection From Evil", kFlagOnly}}).size(),
+              2u);
+
+    // "Steady Charge" under any tag cancels the charge penalty.
+    for (const char* feat : {"[Fighter] Steady Charge", "[All] Steady Charge"}) {
+        cCreature charger = creaturecast::castFighter();
+        charger.addFeat(feat, true);
+        seed(charger, "Lowered AC From Charge", 0);
+        EXPECT_TRUE(runBlock(charger, [](cCreature& x) { x.applyDefenceConditions(false, false); }).empty()) << feat;
+    }
 }
