@@ -340,3 +340,141 @@ TEST(ConditionBlocksTest, DefenceEdgeCases)
         EXPECT_TRUE(runBlock(charger, [](cCreature& x) { x.applyDefenceConditions(false, false); }).empty()) << feat;
     }
 }
+
+// ---------------------------------------------------------------------------
+// Sight, ward and concealment conditions.
+
+namespace {
+
+tLines blindnessEffects(const std::string& originator, const std::string& movement)
+{
+    tLines lines = {cond("Immunity|Patterns And Gaze Attacks|0|Generic|38120", originator),
+                    cond("Penalty|Armour Class|2|Generic|41005", originator),
+                    cond("Condition|Cannot Charge|0|Generic|42150", originator),
+                    cond("Condition|Cannot Inflict AOOs|0|Generic|41009", originator),
+                    cond("Condition|No Five Foot Step|0|Generic|42100", originator),
+                    cond("Condition|Opponents Have Concealement 50%|0|Generic|41015", originator),
+                    cond("Condition|Ranged Attacks May Hit Adjacent|0|Generic|131016", originator)};
+    if (!movement.empty()) lines.push_back(cond("Condition|" + movement + "|0|Generic|41006", originator));
+    return lines;
+}
+
+tLines blindSenses(const std::string& origin, const std::string& originator)
+{
+    tLines lines;
+    for (const char* name : {"Blindness", "Darkness", "Patterns And Gaze Attacks"})
+        lines.push_back(std::string("Immunity|") + name + "|0|Generic|38120|" + origin + "|" + originator);
+    return lines;
+}
+
+tLines joined(tLines a, const tLines& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+TEST(ConditionBlocksTest, SightWardAndConcealment)
+{
+    const tBlock block = [](cCreature& c) { c.applySightWardAndConcealmentConditions(); };
+    const std::string criticals = cond("Immunity|Critical Hits|0|Generic|43640", "Fortification");
+    const auto immune = [](const std::string& name, const std::string& originator) {
+        return cond("Immunity|" + name + "|0|Generic|38120", originator);
+    };
+    const std::vector<Case> cases = {
+        {"nothing set", {}, {}},
+        {"darkness alone: no movement condition", {{"Darkness", 1}}, blindnessEffects("Darkness", "")},
+        {"blinded", {{"Blinded", 1}}, blindnessEffects("Blinded", "Move At Half Speed")},
+        {"darkness listed first names every effect", {{"Darkness", 1}, {"Blinded", 1}},
+         blindnessEffects("Darkness", "Move At Half Speed")},
+        {"blinded flag without its entry", {{"Blinded", kFlagOnly}}, {}},
+        {"full fortification only at exactly 100",
+         {{"Fortification", 100}, {"Fortification", 99}, {"Fortification", 101}, {"Fortification", 100}},
+         {criticals, criticals}},
+        {"fortification of 75", {{"Fortification", 75}}, {}},
+        {"death ward", {{"Death Ward", kFlagOnly}},
+         {immune("Death Effects", "Death Ward"), immune("Negative Levels", "Death Ward"),
+          immune("Negative Energy", "Death Ward")}},
+        {"protection from ability loss", {{"Protection From Ability Loss", kFlagOnly}},
+         {immune("Ability Damage", "Protection From Ability Loss"),
+          immune("Ability Drain", "Protection From Ability Loss")}},
+        {"blur, displacement and wind wall", {{"Wind Wall", kFlagOnly}, {"Displacement", kFlagOnly},
+                                              {"Blur", kFlagOnly}},
+         {cond("Condition|Concealment|20|Magic|41015", "Blur"),
+          cond("Condition|Concealment|50|Magic|41015", "Displacement"),
+          cond("Condition|Concealment Versus Ranged Attacks|50|Generic|41015", "Wind Wall")}},
+        {"freedom of movement", {{"Freedom Of Movement", kFlagOnly}},
+         {immune("Paralysis", "Freedom Of Movement"), immune("Hampering", "Freedom Of Movement"),
+          immune("Slowing", "Freedom Of Movement")}},
+        {"senses and wards in order",
+         {{"Blindness Ward", kFlagOnly}, {"Darkvision", kFlagOnly}, {"True Seeing", kFlagOnly},
+          {"Psionic Eye", kFlagOnly}, {"Arcane Eye", kFlagOnly}},
+         {immune("Blindness", "Arcane Eye"), immune("Blindness", "Psionic Eye"), immune("Darkness", "True Seeing"),
+          immune("Darkness", "Darkvision"), immune("Blindness", "Blindness Ward")}},
+        {"blindsight flag", {{"Blindsight", kFlagOnly}}, blindSenses("Condition", "Blindsight")},
+    };
+    runCases(creaturecast::castRogue, block, cases);
+}
+
+TEST(ConditionBlocksTest, SightFromFeatsAndBaseVision)
+{
+    const tBlock block = [](cCreature& c) { c.applySightWardAndConcealmentConditions(); };
+
+    cCreature fighter = creaturecast::castFighter();
+    fighter.addFeat("[All] Blind-Fight", true);
+    seed(fighter, "Blinded", 1);
+    EXPECT_EQ(runBlock(fighter, block), blindnessEffects("Blinded", "Move At Three Quarters Speed"));
+
+    struct VisionCase
+    {
+        const char* base;
+        const char* current;
+        tSeeds seeds;
+        tLines expected;
+    };
+    const auto racial = [](const std::string& name, const std::string& vision) {
+        return "Immunity|" + name + "|0|Generic|38120|Racial power|" + vision;
+    };
+    const std::vector<VisionCase> cases = {
+        {"Normal", "Darkvision", {}, {}},
+        {"Darkvision", "Normal", {}, {racial("Darkness", "Darkvision")}},
+        {"True Seeing", "Normal", {}, {racial("Darkness", "True Seeing")}},
+        {"Blindsight", "Blindsight", {{"Blinded", 1}},
+         joined(blindnessEffects("Blinded", "Move At Half Speed"), blindSenses("Racial power", "Blindsight"))},
+        {"Blindsight", "Normal", {{"Blindsight", kFlagOnly}},
+         joined(blindSenses("Condition", "Blindsight"), blindSenses("Racial power", "Blindsight"))},
+    };
+    for (const VisionCase& k : cases) {
+        cCreature c = creaturecast::castLizardfolk();
+        c.vision().base = k.base;
+        c.vision().current = k.current;
+        seedAll(c, k.seeds);
+        EXPECT_EQ(runBlock(c, block, k.seeds), k.expected) << k.base;
+    }
+}
+
+TEST(ConditionBlocksTest, ConcealmentIsPermanentWithItsSpell)
+{
+    cCreature c = creaturecast::castRogue();
+    for (const char* flag : {"Blur", "Displacement", "Wind Wall", "Death Ward"}) c.setConditionFlagByName(flag, 1);
+    c.applySightWardAndConcealmentConditions();
+    struct Expected { const char* originSpell; int duration; const char* icon; };
+    const Expected expected[] = {
+        {"", 4, "Graphics/EffectIcons/Dying.png"},
+        {"", 4, "Graphics/EffectIcons/Dying.png"},
+        {"", 4, "Graphics/EffectIcons/Dying.png"},
+        {"Blur", 5, "Graphics/EffectIcons/Concealment.png"},
+        {"Displacement", 5, "Graphics/EffectIcons/Concealment.png"},
+        {"", 5, "Graphics/EffectIcons/Concealment.png"},
+    };
+    ASSERT_EQ(c.effectCount(), 6);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(c.effectAt(k).originSpell, expected[k].originSpell) << k;
+        EXPECT_EQ(c.effectAt(k).durationType, expected[k].duration) << k;
+        EXPECT_EQ(c.effectAt(k).icon, expected[k].icon) << k;
+    }
+    // The concealment conditions set their own flags.
+    EXPECT_NE(c.hasConditionByName("Concealment"), 0);
+    EXPECT_NE(c.hasConditionByName("Concealment Versus Ranged Attacks"), 0);
+}
