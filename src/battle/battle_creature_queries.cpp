@@ -1,5 +1,6 @@
 // The battle state's answers to the creature rules.
 #include "battle/battle_creature_queries.h"
+#include "battle/movement_grid.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,6 +81,15 @@ bool cBattleCreatureQueries::shownMapSquare(std::int32_t column, std::int32_t ro
     *kind = square->type;
     *strength = square->hazardValue;
     return true;
+}
+
+bool cBattleCreatureQueries::footprintFitsAt(std::int32_t column, std::int32_t row, std::int32_t side)
+{
+    if (!m_map)
+        return true;
+    battle::cMovementGridSettings settings;
+    settings.squaresPerSide = side;
+    return battle::footprintFits(*m_map, column, row, settings);
 }
 
 bool cBattleCreatureQueries::copyTerrainEffect(std::int32_t column, std::int32_t row, cSquareEffect* out)

@@ -27,6 +27,7 @@ public:
     std::int32_t mapWidth() const override;
     std::int32_t mapHeight() const override;
     bool shownMapSquare(std::int32_t column, std::int32_t row, int* kind, int* strength) const override;
+    bool footprintFitsAt(std::int32_t column, std::int32_t row, std::int32_t side) override;
     bool copyTerrainEffect(std::int32_t column, std::int32_t row, cSquareEffect* out) override;
     bool copyVisionEffect(std::int32_t column, std::int32_t row, cSquareEffect* out) override;
     // The hit resolution's estimate of the harm is not written yet: 0.

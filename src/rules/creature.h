@@ -1450,18 +1450,57 @@ public:
     // ---- surroundings step, squeezing, hazard and terrain squares
     //
     //
+    // Turns where the creature stands into effects: squeezing, the map's
+    // special terrain, the kinds of the squares under it and, in battle, the
+    // areas and auras on them. Conditions that no longer hold go. Nothing
+    // happens without a game.
+    void applySurroundings(cGameServices* game);
+    // A footprint two or more squares wide that does not fit where it stands
+    // gets "Squeezing" (origin "Terrain"); any earlier "Squeezing" goes first.
+    void applySqueezing(cSurroundingsPass& pass);
+    // Removes the standing "Terrain" conditions that may no longer hold: the
+    // map-wide ones when the terrain differs or no battle is on, "Balancing"
+    // outside a battle, and every square condition whose flag is set.
+    void clearTerrainConditions(cSurroundingsPass& pass);
+    // Energy squares with their concentration checks, spikes, instant death
+    // and slope squares, and a low ceiling (battle sections 1 to 3).
+    void applyHazardSquares(cSurroundingsPass& pass);
+    // Removes the concentration check an energy square condition imposed
+    // ("Casting Requires Concentration Check", origin "Ongoing") unless the
+    // condition's flag is still set.
+    void dropConcentrationCheckUnlessFlagged(const std::string& squareCondition);
 
     // ---- forest, jungle, water, rubble, fog, poison and entangling squares
     //
     //
+    // Forest and jungle squares, "Forest Affinity" (battle section 4).
+    void applyForestAndJungle(cSurroundingsPass& pass);
+    // Water squares, the map-wide special terrain, "Water Affinity" (battle section 5).
+    void applyWaterAndSpecialTerrain(cSurroundingsPass& pass);
+    // Rubble, natural fog and poison squares (battle section 6).
+    void applyRubbleFogAndPoisonSquares(cSurroundingsPass& pass);
 
     // ---- areas on the creature's squares: webs, grease, antimagic, silence, fogs, clouds, walls
     //
     //
+    // Spell areas on the creature's squares (battle section 8).
+    void applyEntanglingAreasWebsAndGrease(cSurroundingsPass& pass);
+    void applyAntimagicCatapsiSilenceAndDarkness(cSurroundingsPass& pass);
+    void applyFogCloudAndAcidFog(cSurroundingsPass& pass);
+    // Clouds and fogs on the creature's squares (battle section 9).
+    void applyCloudsAndFogs(cSurroundingsPass& pass);
+    // Swarms, blade walls and release from webs (battle section 10).
+    void applySwarmsBladeWallsAndWebRelease(cSurroundingsPass& pass);
+    // Energy walls (battle section 11).
+    void applyEnergyWalls(cSurroundingsPass& pass);
+    // Outside a battle: the concentration checks of energy squares left behind go.
+    void clearEnergySquareChecksOutOfBattle(cSurroundingsPass& pass);
 
     // ---- auras of the combatants, token appearance
     //
     //
+    // Auras of the combatants (battle section 7).
+    void applyCombatantAuras(cSurroundingsPass& pass);
 
     // ---- conditions step and automatic casting
     //

@@ -67,6 +67,16 @@ public:
     virtual std::int32_t mapHeight() const = 0;
     // Kind and strength of a square of the shown map; false outside it.
     virtual bool shownMapSquare(std::int32_t column, std::int32_t row, int* kind, int* strength) const = 0;
+    // Whether a footprint of side squares with its top-left square at
+    // (column, row) fits on the map (inside it, on no obstacle, no wall
+    // between its squares; occupants ignored); true without a map.
+    virtual bool footprintFitsAt(std::int32_t column, std::int32_t row, std::int32_t side)
+    {
+        (void)column;
+        (void)row;
+        (void)side;
+        return true;
+    }
 
     // ---- square effects ------------------------------------------------------
     // Copies the terrain effect (vision: the cloud or vision effect) record of

@@ -19,3 +19,6 @@ struct cAttackList;
 struct cEffectGroup;
 
 class cGameServices;
+
+// surroundings step
+struct cSurroundingsPass;

@@ -86,6 +86,9 @@ public:
     }
     // The battle in play as the creature rules see it; none by default.
     virtual cCreatureBattleQueries* getCreatureBattleQueries() { return nullptr; }
+    // The map-wide special terrain of the running module's map ("None",
+    // "Sweltering", "Freezing", "Underwater"); empty without a running module.
+    virtual std::string getMapSpecialTerrain() const { return std::string(); }
     // The module screen's quickbar; none when no module is being played.
     virtual cSpellEntryList* getModuleQuickbar() { return nullptr; }
 };

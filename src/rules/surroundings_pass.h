@@ -1,0 +1,22 @@
+#pragma once
+// What one pass of a creature's surroundings step holds while it runs its
+// sections: the game, the map-wide special terrain and whether a battle is
+// in progress, read once, and the notes the sections hand on to each other.
+#include <cstdint>
+#include <string>
+
+#include "rules/creature_fwd.h"
+
+struct cSurroundingsPass
+{
+    cGameServices* game = nullptr;
+    // "None", "Sweltering", "Freezing", "Underwater", or empty without a running module.
+    std::string specialTerrain;
+    bool battleInProgress = false;
+    // Whether "Freedom Of Movement" was set before the clean-up removed anything.
+    bool hadFreedomOfMovement = false;
+    // The energy damage dice of the squares of the kind last asked about.
+    int energyDamageDice = 0;
+    // Whether the creature stands on a water square (set by the water section).
+    bool onWaterSquare = false;
+};
