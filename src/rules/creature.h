@@ -1529,6 +1529,27 @@ public:
     // ---- condition blocks: energy, morale, afflictions, luck, combat state, body, rage and flight
     //
     //
+    // Sections of the conditions step. Each turns the condition flags it
+    // knows into effects of origin "Condition" (rows in condition_effect_blocks.cpp),
+    // appending them in a fixed order; a block that needs its condition's
+    // effect adds nothing without it. The clean-up of the recompute removes
+    // what they added, so each pass rebuilds it from the flags.
+    // Energy shields and adaptation, bless, heroism, bane, despair and dirge.
+    void applyEnergyAndMoraleConditions();
+    // Dazzled, protection, sickened, swarms, blades, curses, lowered SR, shaken.
+    void applyAfflictionConditions();
+    // True strike, divine favour, prayer, battle skill, transformation.
+    void applyLuckPrayerAndBattleSkillConditions();
+    // Charge, stun, haste and slow, fatigue, entanglement, casting checks, barkskin.
+    // game: for the current module's weapons (two-weapon pounce); may be null.
+    void applyCombatStateConditions(cGameServices* game);
+    // Divine power, biofeedback, barriers, oak and iron body, form of doom, righteous might.
+    void applyBodyChangingConditions();
+    // Rage, songs, holy sword, spirit animals and flight.
+    void applyRageSongSpiritAnimalAndFlightConditions();
+    // Melee weapons (light, one-handed or two-handed of the table) held in
+    // the creature's hands, every pair of arms; none without a table.
+    std::vector<const cWeapon*> meleeWeaponsInHand(cWeaponTable* weapons) const;
 
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
