@@ -7,6 +7,7 @@
 #include "base/dice.h"
 #include "rules/casting_checks.h"
 #include "rules/creature.h"
+#include "rules/creature_battle_queries.h"
 #include "rules/creature_casting_queries.h"
 #include "rules/creature_rules.h"
 #include "rules/game_services.h"
@@ -263,6 +264,15 @@ void castRow(const cAutoCastRow& row, cAutoCastPass& pass)
     if (pays) pass.game.setPartyGold(pass.game.getPartyGold() - gold);
 }
 
+// Whether the game is fighting, as the casting or the creature rules see it.
+bool battleInProgress(cGameServices* game)
+{
+    if (!game) return false;
+    const cCastingBattleQueries* casting = game->getCastingBattle();
+    const cCreatureBattleQueries* creatures = game->getCreatureBattleQueries();
+    return (casting && casting->isCombatOn()) || (creatures && creatures->isCombatOn());
+}
+
 }  // namespace
 
 void cCreature::applyAutomaticCasting(cGameServices* game)
@@ -280,8 +290,7 @@ void cCreature::applyConditionsAndAutoCasting(cGameServices* game, bool unseenAt
                                               bool autoCastingAllowed)
 {
     if (!unseenAttacker && !feinted) updateDexterityLoss();
-    cCastingBattleQueries* battle = game ? game->getCastingBattle() : nullptr;
-    if (autoCastingAllowed && !(battle && battle->isCombatOn())) applyAutomaticCasting(game);
+    if (autoCastingAllowed && !battleInProgress(game)) applyAutomaticCasting(game);
     applyTokenAppearance(game);
     applyEnhancementGrappleArmourAbilityAndSpeedConditions(game);
     applyDefenceConditions(unseenAttacker, feinted);

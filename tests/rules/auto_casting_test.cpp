@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "caster_cast.h"
+#include "fake_battle_queries.h"
 #include "rules/creature_rules.h"
 
 using namespace castercast;
@@ -40,6 +41,8 @@ struct AutoGame : Game
         return Game::addSpell(s);
     }
     void setPartyGold(std::int32_t value) override { gold = value; }
+    cCreatureBattleQueries* getCreatureBattleQueries() override { return &battle; }
+    testsupport::FakeBattleQueries battle;
 };
 
 cCreature caster(AutoGame& game, const char* className, int level, std::initializer_list<const char*> autoCasts)
@@ -116,10 +119,12 @@ TEST(AutoCastingTest, NothingIsCastWhenNotAskedOrNotAllowedOrUnaffordable)
         {"property text", "yes", true, 1000},
         {"not allowed", "1", false, 1000},
         {"party too poor", "1", true, 99},
+        {"in battle", "1", true, 1000},
     };
     for (const Case& k : cases) {
         AutoGame game;
         game.gold = k.gold;
+        game.battle.combatOn = std::string(k.label) == "in battle";
         cCreature c = caster(game, "Wizard", 7, {});
         setPropertyAppend(c, "Auto cast foresight", k.value);
         c.applyConditionsAndAutoCasting(&game, false, false, k.allowed);
@@ -242,4 +247,31 @@ TEST(AutoCastingTest, PowersArePaidWithPowerPointsOnce)
     EXPECT_EQ(nullptr, condition(c, "Blinded"));
     EXPECT_EQ(0, c.isBlinded());
     EXPECT_EQ(10, c.getPowerPoints());  // five points each, once
+}
+
+TEST(AutoCastingTest, InertialArmourMustBeatTheWornArmour)
+{
+    const struct
+    {
+        int armour;
+        int points;
+        int amount;  // 0: none
+        int pointsLeft;
+    } cases[] = {{5, 1, 0, 1}, {4, 1, 0, 1}, {3, 1, 4, 0}, {0, 9, 6, 4}, {5, 9, 6, 4}, {6, 9, 0, 9}};
+    for (const auto& k : cases) {
+        AutoGame game;
+        cSpell power = spell("Inertial Armour", 1);
+        power.setCasterClass("Psionicist");
+        game.addSpell(power);
+        game.rules.conditionTable().buildIndex();
+        cCreature c = caster(game, "Psionicist", 5, {"Auto activate inertial armour"});
+        c.spellSlots().clear();
+        c.setPowerPoints(k.points);
+        if (k.armour)
+            c.addEffect("Bonus", "Armour Class", k.armour, "Armour", 5, 0, 0, "Armour", "", "", 0, 0, 0, "", 0, 0);
+        c.applyConditionsAndAutoCasting(&game, false, false, true);
+        const cMagicEffect* e = condition(c, "Mage Armour");
+        EXPECT_EQ(k.amount, e ? e->amount : 0) << k.armour << " " << k.points;
+        EXPECT_EQ(k.pointsLeft, c.getPowerPoints()) << k.armour << " " << k.points;
+    }
 }
