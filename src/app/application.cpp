@@ -399,6 +399,11 @@ bool cMyApp::isGameLaunched() const { return m_moduleRun && m_moduleRun->isShown
 
 std::int32_t cMyApp::getPartyGold() const { return m_playerState ? m_playerState->getGold() : 0; }
 
+void cMyApp::setPartyGold(std::int32_t gold)
+{
+    if (m_playerState) m_playerState->setGold(gold);
+}
+
 cCastingBattleQueries* cMyApp::getCastingBattle()
 {
     if (!m_battleState) return nullptr;

@@ -247,6 +247,7 @@ public:
     // windows are not built yet).
     bool isGameLaunched() const override;
     std::int32_t getPartyGold() const override;
+    void setPartyGold(std::int32_t gold) override;
     cCastingBattleQueries* getCastingBattle() override;
     std::string getPendingOption() const override;
     std::string getPendingSecondAbilityName() const override;

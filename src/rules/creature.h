@@ -1501,10 +1501,27 @@ public:
     //
     // Auras of the combatants (battle section 7).
     void applyCombatantAuras(cSurroundingsPass& pass);
+    // The token's picture and layers from the creature's appearance (least
+    // form until the full rule lands: nothing).
+    void applyTokenAppearance(cGameServices* game);
 
     // ---- conditions step and automatic casting
     //
     //
+    // The recompute step that turns the creature's standing state into magic
+    // effects: the Dexterity loss (settled only when neither the unseen-attacker
+    // nor the feinted option is set), out of battle and when allowed the
+    // automatic casting of spells and psionic powers, the token's appearance,
+    // the condition blocks in their fixed order and the size step. game may be
+    // null (no automatic casting, no size step).
+    void applyConditionsAndAutoCasting(cGameServices* game, bool unseenAttacker, bool feinted,
+                                       bool autoCastingAllowed);
+    // The spells and powers that the "Auto cast ..." and "Auto activate ..."
+    // properties keep running (rows in creature_auto_casting.cpp), each cast
+    // only when the creature lacks what it gives and can cast it now, and paid
+    // with a slot, power points and the party's gold; then the AI's
+    // "Use spell-like ability %" is raised for the charged spells cast.
+    void applyAutomaticCasting(cGameServices* game);
 
     // ---- condition blocks: enhancement, grapple, armour, ability, speed, defence, sight
     //

@@ -68,6 +68,8 @@ public:
     // show its party creation.
     virtual bool isGameLaunched() const { return false; }
     virtual std::int32_t getPartyGold() const { return 0; }
+    // Sets the party's gold (the automatic casting's payments); ignored without a game.
+    virtual void setPartyGold(std::int32_t gold) { (void)gold; }
     // The battle in play, as the casting rules see it; null without one.
     virtual cCastingBattleQueries* getCastingBattle() { return nullptr; }
     // What the creature last shown in the module screen's activation window
