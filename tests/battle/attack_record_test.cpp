@@ -199,8 +199,9 @@ TEST(CriticalMultiplication, BonusesAreMultipliedAndRollsAreNot)
         EXPECT_EQ(r.makeCriticalDamageList(list), 1);
         EXPECT_EQ(valuesOf(list), c.values) << c.multiples;
         EXPECT_EQ(list.total, c.total) << c.multiples;
-        if (c.multiples > 0)
+        if (c.multiples > 0) {
             EXPECT_EQ(list.entries[0].valueText, std::to_string(c.values[0]));
+        }
     }
 }
 

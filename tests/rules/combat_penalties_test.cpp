@@ -206,7 +206,9 @@ TEST(DexterityLossTest, AMuchLargerCreatureKeepsItsBonusWhileGrappled)
         if (k.pinned) addCondition(dragon, "Pinned");
         dragon.updateDexterityLoss();
         EXPECT_EQ(dragon.loseDexterityBonus(), k.loses ? 1 : 0);
-        if (k.loses) EXPECT_EQ(dragon.dexterityLossCause(), "Grappling");
+        if (k.loses) {
+            EXPECT_EQ(dragon.dexterityLossCause(), "Grappling");
+        }
     }
 }
 

@@ -274,7 +274,9 @@ TEST_F(CreaturePosition, WhichHazardsHarmTheCreature)
         if (*test.immunity) c.immunities().slotByName(test.immunity)->current = static_cast<std::int8_t>(test.value);
         if (test.flying) c.subtypes().push_back("Flying");
         EXPECT_EQ(test.expected, c.isAffectedByHazard(test.hazard));
-        if (std::string(test.hazard) == "Fire") EXPECT_EQ(test.expected, c.isAffectedByFireSquare());
+        if (std::string(test.hazard) == "Fire") {
+            EXPECT_EQ(test.expected, c.isAffectedByFireSquare());
+        }
     }
 }
 

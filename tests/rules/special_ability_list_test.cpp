@@ -99,7 +99,9 @@ TEST(SpecialAbilityList, ConstrictorArmsDerivesTheConstrictAttack)
         EXPECT_EQ(derived->getDataByte(1), k.dice);
         EXPECT_EQ(c.findSpecialAbility("constrict"), nullptr);
         // The stored entry is left as it was.
-        if (!k.natural.empty()) EXPECT_EQ(c.specialAbilityAt(0).data, k.natural[0]);
+        if (!k.natural.empty()) {
+            EXPECT_EQ(c.specialAbilityAt(0).data, k.natural[0]);
+        }
     }
     // A list without an owner never derives one.
     cSpecialAbilityList loose;
