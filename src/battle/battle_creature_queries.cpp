@@ -135,7 +135,8 @@ std::vector<std::string> cBattleCreatureQueries::pendingTargetTags() const
     return tags;
 }
 
-bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature, const std::string& name)
+const cSquareEffect* cBattleCreatureQueries::findFootprintSquareEffect(const cCreature& creature,
+                                                                       const std::string& name)
 {
     // Columns outer, rows inner; the terrain layer before the vision layer.
     const int side = std::max<int>(creature.squareSize().current, 1);
@@ -145,12 +146,28 @@ bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature,
             const int row = creature.getGridY() + dy;
             const cSquareEffect* terrain = m_battle.getTerrainEffect(column, row);
             if (terrain && terrain->getName() == name)
-                return true;
+                return terrain;
             const cSquareEffect* vision = m_battle.getVisionEffect(column, row);
             if (vision && vision->getName() == name)
-                return true;
+                return vision;
         }
-    return false;
+    return nullptr;
+}
+
+bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature, const std::string& name)
+{
+    return findFootprintSquareEffect(creature, name) != nullptr;
+}
+
+bool cBattleCreatureQueries::footprintSquareEffectSaveDC(const cCreature& creature, const std::string& name,
+                                                         std::int32_t* saveDC)
+{
+    const cSquareEffect* effect = findFootprintSquareEffect(creature, name);
+    if (!effect)
+        return false;
+    if (saveDC)
+        *saveDC = effect->getBonusValue();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -35,6 +35,8 @@ public:
     std::int32_t pendingMetamagic() const override;
     std::vector<std::string> pendingTargetTags() const override;
     bool footprintHasSquareEffect(const cCreature& creature, const std::string& name) override;
+    bool footprintSquareEffectSaveDC(const cCreature& creature, const std::string& name,
+                                     std::int32_t* saveDC) override;
     // The module screen's swallow-whole capacity test is not written yet: false.
     bool canSwallow(const cCreature& swallower, const cCreature& other) override;
     // Sides by allegiance: hostile creatures against all others.
@@ -43,6 +45,9 @@ public:
     bool isEngagedInMelee(const cCreature& target, const cCreature& attacker) override;
 
 private:
+    // The first terrain or vision square effect of that name under the footprint.
+    const cSquareEffect* findFootprintSquareEffect(const cCreature& creature, const std::string& name);
+
     cBattleState& m_battle;
     const cMapData* m_map = nullptr;
 };

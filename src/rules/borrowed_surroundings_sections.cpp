@@ -3,11 +3,7 @@
 #include "rules/creature.h"
 #include "rules/surroundings_pass.h"
 
-void cCreature::applyForestAndJungle(cSurroundingsPass&) {}
-void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass&) {}
-void cCreature::applyRubbleFogAndPoisonSquares(cSurroundingsPass&) {}
 void cCreature::applyCombatantAuras(cSurroundingsPass&) {}
-void cCreature::applyEntanglingAreasWebsAndGrease(cSurroundingsPass&) {}
 void cCreature::applyAntimagicCatapsiSilenceAndDarkness(cSurroundingsPass&) {}
 void cCreature::applyFogCloudAndAcidFog(cSurroundingsPass&) {}
 void cCreature::applyCloudsAndFogs(cSurroundingsPass&) {}

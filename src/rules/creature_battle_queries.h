@@ -99,6 +99,16 @@ public:
         (void)name;
         return false;
     }
+    // The same search; saveDC receives the saving-throw difficulty of the
+    // first such square effect found (grease keeps its own).
+    virtual bool footprintSquareEffectSaveDC(const cCreature& creature, const std::string& name,
+                                             std::int32_t* saveDC)
+    {
+        (void)creature;
+        (void)name;
+        (void)saveDC;
+        return false;
+    }
 
     // ---- the module screen ---------------------------------------------------
     // The swallower has "Swallow Whole" and room for the other creature.
