@@ -146,6 +146,8 @@ TEST_F(Surroundings, TerrainCleanUpOfMapWideConditions)
         {"Underwater", "None", true, false},        {"Underwater", "", true, false},
         {"Balancing", "None", true, true},          {"Balancing", "Sweltering", false, false},
     };
+    // Grease under the square: in battle "Balancing" holds while the creature stands in it.
+    battle.getTerrainEffect(1, 1)->setName("Grease");
     for (const Case& k : cases) {
         game.specialTerrain = k.terrain;
         battle.setInCombat(k.battleOn);
