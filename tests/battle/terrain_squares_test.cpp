@@ -3,31 +3,13 @@
 // terrain, rubble, natural fog and poison squares, entangling areas and grease.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "battle/battle_creature_queries.h"
-#include "battle/battle_state.h"
-#include "map/creature_token_list.h"
-#include "map/map_data.h"
-#include "rules/creature.h"
-#include "support/fake_game_services.h"
+#include "surroundings_fixture.h"
 
 namespace {
-
-class cTerrainGame : public testsupport::FakeGameServices {
-public:
-    explicit cTerrainGame(cCreatureBattleQueries& queries) : m_queries(queries) {}
-    cCreatureBattleQueries* getCreatureBattleQueries() override { return &m_queries; }
-    std::string getMapSpecialTerrain() const override { return specialTerrain; }
-
-    std::string specialTerrain;
-
-private:
-    cCreatureBattleQueries& m_queries;
-};
 
 using tSetup = std::function<void(cCreature&)>;
 
@@ -47,30 +29,8 @@ void addCondition(cCreature& c, const std::string& name, const std::string& orig
 
 void clearDerived(cCreature& c);
 
-class TerrainSquares : public ::testing::Test {
+class TerrainSquares : public testsupport::SurroundingsMap {
 protected:
-    void SetUp() override
-    {
-        installCreatureTokenHooks();
-        map.resize(8, 8);
-        battle.sizeSquareEffectLayers(&map);
-        queries.setShownMap(&map);
-        battle.setInCombat(true);
-    }
-
-    cCreature& place(int column, int row, int side = 1)
-    {
-        creatures.emplace_back();
-        cCreature& c = creatures.back();
-        c.setStateByte(1);
-        c.squareSize().current = static_cast<int8_t>(side);
-        c.sizeCategory().current = 3;
-        c.setGridPosition(column, row, "");
-        map.getTokenList()->addCreatureToken("Token", "", column, row, false, 0, &c, nullptr);
-        return c;
-    }
-
-    void square(int column, int row, int kind) { map.findSquare(column, row)->type = static_cast<uint8_t>(kind); }
     void area(int column, int row, const std::string& name, int saveDC = 0)
     {
         cSquareEffect* e = battle.getTerrainEffect(column, row);
@@ -78,13 +38,11 @@ protected:
         e->setBonusValue(saveDC);
     }
 
-    static int count(const cCreature& c, const std::string& type, const std::string& name,
-                     const std::string& originator = std::string())
+    // Effects of that type and name (and originator when given), whatever their origin.
+    static int held(const cCreature& c, const std::string& type, const std::string& name,
+                    const std::string& originator = std::string())
     {
-        int n = 0;
-        for (const cMagicEffect& e : c.effects())
-            if (e.type == type && e.name == name && (originator.empty() || e.originator == originator)) ++n;
-        return n;
+        return count(c, type, name, std::string(), originator);
     }
 
     // Applies the step twice on the squares, checks the expectations, then
@@ -96,7 +54,7 @@ protected:
             c.applySurroundings(&game);
             for (const cExpected& e : expected) {
                 SCOPED_TRACE(std::string(e.name) + " / " + (e.originator ? e.originator : ""));
-                EXPECT_EQ(e.count, count(c, e.type, e.name, e.originator ? e.originator : ""));
+                EXPECT_EQ(e.count, held(c, e.type, e.name, e.originator ? e.originator : ""));
             }
         }
         c.setGridPosition(plainColumn, plainRow, "");
@@ -104,18 +62,12 @@ protected:
         c.applySurroundings(&game);
         for (const cExpected& e : expected) {
             SCOPED_TRACE(std::string("after leaving: ") + e.name);
-            EXPECT_EQ(0, count(c, e.type, e.name, e.originator ? e.originator : ""));
+            EXPECT_EQ(0, held(c, e.type, e.name, e.originator ? e.originator : ""));
             if (std::string(e.type) == "Condition") {
                 EXPECT_EQ(0, c.hasConditionByName(e.name));
             }
         }
     }
-
-    std::deque<cCreature> creatures;  // outlive the map's tokens
-    cMapData map;
-    cBattleState battle;
-    cBattleCreatureQueries queries{battle};
-    cTerrainGame game{queries};
 };
 
 const tSetup kNone = [](cCreature&) {};
@@ -209,14 +161,14 @@ TEST_F(TerrainSquares, MapWideSpecialTerrain)
     auto check = [&](cCreature& c, const std::vector<cExpected>& expected) {
         for (const cExpected& e : expected) {
             SCOPED_TRACE(std::string(e.name) + " / " + (e.originator ? e.originator : ""));
-            EXPECT_EQ(e.count, count(c, e.type, e.name, e.originator ? e.originator : ""));
+            EXPECT_EQ(e.count, held(c, e.type, e.name, e.originator ? e.originator : ""));
         }
     };
     for (const char* terrain : {"Sweltering", "Freezing"}) {
         game.specialTerrain = terrain;
         cCreature& c = place(5, 5);
         for (int pass = 0; pass < 3; ++pass) c.applySurroundings(&game);
-        EXPECT_EQ(1, count(c, "Condition", terrain, terrain));
+        EXPECT_EQ(1, held(c, "Condition", terrain, terrain));
         game.specialTerrain = "None";
         c.applySurroundings(&game);
         EXPECT_EQ(0, c.hasConditionByName(terrain));
@@ -236,21 +188,23 @@ TEST_F(TerrainSquares, MapWideSpecialTerrain)
                     {"Penalty", "Attack Rolls", "Swimming", 1},
                     {"Bonus", "Attack Rolls", "Water Affinity", 1}});
     for (const cMagicEffect& e : swimmer.effects())
-        if (e.name == "Underwater") EXPECT_EQ("Graphics/EffectIcons/Underwater.png", e.icon);
+        if (e.name == "Underwater") {
+            EXPECT_EQ("Graphics/EffectIcons/Underwater.png", e.icon);
+        }
 
     // "Underwater" from another source: no second condition, yet the penalties.
     cCreature& diver = place(5, 5);
     addCondition(diver, "Underwater");
     diver.applySurroundings(&game);
     check(diver, underwaterSet);
-    EXPECT_EQ(1, count(diver, "Condition", "Underwater"));
+    EXPECT_EQ(1, held(diver, "Condition", "Underwater"));
 
     // The subtype "Water" spares the penalties.
     cCreature& fish = place(6, 6);
     fish.addSubtype("Water");
     fish.applySurroundings(&game);
-    EXPECT_EQ(1, count(fish, "Condition", "Underwater", "Underwater"));
-    EXPECT_EQ(0, count(fish, "Penalty", "Attack Rolls"));
+    EXPECT_EQ(1, held(fish, "Condition", "Underwater", "Underwater"));
+    EXPECT_EQ(0, held(fish, "Penalty", "Attack Rolls"));
 }
 
 TEST_F(TerrainSquares, RubbleFogAndPoisonSquares)
@@ -310,7 +264,7 @@ TEST_F(TerrainSquares, RubbleFogAndPoisonSquares)
         }
         for (const cExpected& e : k.expected) {
             SCOPED_TRACE(e.name);
-            EXPECT_EQ(e.count, count(c, e.type, e.name, e.originator ? e.originator : ""));
+            EXPECT_EQ(e.count, held(c, e.type, e.name, e.originator ? e.originator : ""));
         }
         c.setGridPosition(5, 5, "");
         clearDerived(c);
@@ -366,7 +320,7 @@ TEST_F(TerrainSquares, GreaseCarriesTheDifficultyAndSpellEntanglementStays)
     area(3, 3, "Grease", 13);
     cCreature& both = place(2, 2, 2);
     both.applySurroundings(&game);
-    ASSERT_EQ(1, count(both, "Condition", "Balancing", "Grease"));
+    ASSERT_EQ(1, held(both, "Condition", "Balancing", "Grease"));
     for (const cMagicEffect& e : both.effects())
         if (e.name == "Balancing") {
             EXPECT_EQ(13, e.originSpellDC);  // plain grease first
@@ -378,18 +332,21 @@ TEST_F(TerrainSquares, GreaseCarriesTheDifficultyAndSpellEntanglementStays)
     cCreature& resilient = place(2, 2);
     resilient.applySurroundings(&game);
     for (const cMagicEffect& e : resilient.effects())
-        if (e.name == "Balancing") EXPECT_EQ(17, e.originSpell == "Grease" ? e.originSpellDC : -1);
+        if (e.name == "Balancing") {
+            EXPECT_EQ("Grease", e.originSpell);
+            EXPECT_EQ(17, e.originSpellDC);
+        }
 
     // An entanglement from a spell stays when the creature leaves the web.
     area(5, 5, "Web");
-    cCreature& held = place(5, 5);
-    addCondition(held, "Entangled", "Spell");
-    held.applySurroundings(&game);
-    EXPECT_EQ(2, count(held, "Condition", "Entangled"));
-    held.setGridPosition(6, 6, "");
-    held.applySurroundings(&game);
-    EXPECT_EQ(1, count(held, "Condition", "Entangled"));
-    EXPECT_EQ(1, held.isEntangled());
+    cCreature& webbed = place(5, 5);
+    addCondition(webbed, "Entangled", "Spell");
+    webbed.applySurroundings(&game);
+    EXPECT_EQ(2, held(webbed, "Condition", "Entangled"));
+    webbed.setGridPosition(6, 6, "");
+    webbed.applySurroundings(&game);
+    EXPECT_EQ(1, held(webbed, "Condition", "Entangled"));
+    EXPECT_EQ(1, webbed.isEntangled());
 
     // Off the map: earlier "Terrain" conditions still go.
     cCreature& away = place(2, 2);
