@@ -135,7 +135,8 @@ std::vector<std::string> cBattleCreatureQueries::pendingTargetTags() const
     return tags;
 }
 
-bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature, const std::string& name)
+bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature, const std::string& name,
+                                                      std::int32_t* strength)
 {
     // Columns outer, rows inner; the terrain layer before the vision layer.
     const int side = std::max<int>(creature.squareSize().current, 1);
@@ -144,11 +145,17 @@ bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature,
             const int column = creature.getGridX() + dx;
             const int row = creature.getGridY() + dy;
             const cSquareEffect* terrain = m_battle.getTerrainEffect(column, row);
+            const cSquareEffect* found = nullptr;
             if (terrain && terrain->getName() == name)
-                return true;
+                found = terrain;
             const cSquareEffect* vision = m_battle.getVisionEffect(column, row);
-            if (vision && vision->getName() == name)
+            if (!found && vision && vision->getName() == name)
+                found = vision;
+            if (found) {
+                if (strength)
+                    *strength = found->getStrength();
                 return true;
+            }
         }
     return false;
 }

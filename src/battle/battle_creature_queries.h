@@ -34,7 +34,8 @@ public:
     float estimateEffectDanger(const cSquareEffect& effect, const cCreature& creature) override;
     std::int32_t pendingMetamagic() const override;
     std::vector<std::string> pendingTargetTags() const override;
-    bool footprintHasSquareEffect(const cCreature& creature, const std::string& name) override;
+    bool footprintHasSquareEffect(const cCreature& creature, const std::string& name,
+                                  std::int32_t* strength = nullptr) override;
     // The module screen's swallow-whole capacity test is not written yet: false.
     bool canSwallow(const cCreature& swallower, const cCreature& other) override;
     // Sides by allegiance: hostile creatures against all others.

@@ -8,9 +8,3 @@ void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass&) {}
 void cCreature::applyRubbleFogAndPoisonSquares(cSurroundingsPass&) {}
 void cCreature::applyCombatantAuras(cSurroundingsPass&) {}
 void cCreature::applyEntanglingAreasWebsAndGrease(cSurroundingsPass&) {}
-void cCreature::applyAntimagicCatapsiSilenceAndDarkness(cSurroundingsPass&) {}
-void cCreature::applyFogCloudAndAcidFog(cSurroundingsPass&) {}
-void cCreature::applyCloudsAndFogs(cSurroundingsPass&) {}
-void cCreature::applySwarmsBladeWallsAndWebRelease(cSurroundingsPass&) {}
-void cCreature::applyEnergyWalls(cSurroundingsPass&) {}
-void cCreature::clearEnergySquareChecksOutOfBattle(cSurroundingsPass&) {}
