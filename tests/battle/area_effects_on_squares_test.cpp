@@ -310,8 +310,9 @@ TEST_F(AreaEffects, EnergyWallsByImmunityLevel)
         {0, false, true, 1}, {1, true, false, 0}, {5, false, true, 0}, {5, true, true, 1},
         {2, false, true, 1}, {4, false, true, 1}, {6, false, true, 1}, {9, false, true, 1},
     };
-    lay(2, 2, "Wall of fire", 3);
-    lay(2, 3, "Wall of fire", 7);
+    // Columns outer, rows inner: (2, 3) comes before (3, 2).
+    lay(3, 2, "Wall of fire", 7);
+    lay(2, 3, "Wall of fire", 3);
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.level) + (k.hadCheck ? " had" : ""));
         cCreature& c = place(2, 2, 2);
