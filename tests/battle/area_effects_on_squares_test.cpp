@@ -1,53 +1,21 @@
 // Spell areas on a creature's squares in battle: each area gives its
 // conditions while the creature stands in it and takes them when it leaves.
-#include <gtest/gtest.h>
-
-#include <deque>
 #include <string>
 
-#include "battle/battle_creature_queries.h"
-#include "battle/battle_state.h"
 #include "battle/square_effect.h"
-#include "map/creature_token_list.h"
-#include "map/map_data.h"
-#include "rules/creature.h"
+#include "battle/surroundings_fixture.h"
 #include "rules/surroundings_pass.h"
-#include "support/fake_game_services.h"
 
 namespace {
 
-class cAreaGame : public testsupport::FakeGameServices {
-public:
-    explicit cAreaGame(cCreatureBattleQueries& queries) : m_queries(queries) {}
-    cCreatureBattleQueries* getCreatureBattleQueries() override { return &m_queries; }
-
-private:
-    cCreatureBattleQueries& m_queries;
-};
-
 const char* const kCheck = "Casting Requires Concentration Check";
 
-class AreaEffects : public ::testing::Test {
+class AreaEffects : public SurroundingsMap {
 protected:
-    void SetUp() override
-    {
-        installCreatureTokenHooks();
-        map.resize(8, 8);
-        battle.sizeSquareEffectLayers(&map);
-        queries.setShownMap(&map);
-        battle.setInCombat(true);
-    }
-
     cCreature& place(int column, int row, int side = 1)
     {
-        creatures.emplace_back();
-        cCreature& c = creatures.back();
-        c.setStateByte(1);
-        c.squareSize().current = static_cast<int8_t>(side);
-        c.sizeCategory().current = 3;
+        cCreature& c = SurroundingsMap::place(column, row, side);
         c.vision().stringPairSetSecond("Normal");
-        c.setGridPosition(column, row, "");
-        map.getTokenList()->addCreatureToken("Token", "", column, row, false, 0, &c, nullptr);
         return c;
     }
 
@@ -70,16 +38,6 @@ protected:
         c.applySurroundings(&game);
     }
 
-    static int count(const cCreature& c, const std::string& type, const std::string& name,
-                     const std::string& origin = std::string(), const std::string& originator = std::string())
-    {
-        int n = 0;
-        for (const cMagicEffect& e : c.effects())
-            if (e.type == type && e.name == name && (origin.empty() || e.origin == origin) &&
-                (originator.empty() || e.originator == originator))
-                ++n;
-        return n;
-    }
     static int amountOf(const cCreature& c, const std::string& name, const std::string& originator)
     {
         for (const cMagicEffect& e : c.effects())
@@ -91,12 +49,6 @@ protected:
     {
         c.addEffect("Condition", name, amount, "Generic", duration, 0, 0, origin, originator, "", 0, 0, 0, "", 0, 0);
     }
-
-    std::deque<cCreature> creatures;  // outlive the map's tokens
-    cMapData map;
-    cBattleState battle;
-    cBattleCreatureQueries queries{battle};
-    cAreaGame game{queries};
 };
 
 struct StandingCase {
