@@ -17,20 +17,10 @@ constexpr int kConcentrationCheckHelpTopic = 41021;
 constexpr int kImmune = 1;
 constexpr int kReverseEffect = 5;
 
-// An effect with the step's defaults: "Generic", no rounds, no spell, no
-// saving throw, side effects on, no game.
-void addAreaEffect(cCreature& creature, const std::string& type, const std::string& name, int amount,
-                   const std::string& origin, const std::string& originator, int helpTopic,
-                   const std::string& icon = std::string(), int durationType = kDurationPermanent)
-{
-    creature.addEffect(type, name, amount, "Generic", durationType, 0, 0, origin, originator, std::string(), 0, 0, 0,
-                       icon, helpTopic, 0);
-}
-
 void addCondition(cCreature& creature, const std::string& name, int amount, const std::string& origin,
                   const std::string& originator, int helpTopic)
 {
-    addAreaEffect(creature, "Condition", name, amount, origin, originator, helpTopic);
+    addSurroundingsEffect(creature, "Condition", name, amount, origin, originator, helpTopic);
 }
 
 // Whether a square of the footprint holds the named square effect; the first
@@ -55,7 +45,7 @@ void addConcentrationCheckOnce(cCreature& creature, const std::string& originato
 {
     if (flaggedIntIsSet(creature.findConditionEffectIndex(kConcentrationCheck, "Ongoing", originator, std::string())))
         return;
-    addAreaEffect(creature, "Condition", kConcentrationCheck, amount, "Ongoing", originator,
+    addSurroundingsEffect(creature, "Condition", kConcentrationCheck, amount, "Ongoing", originator,
                   kConcentrationCheckHelpTopic, std::string(), kDurationCondition);
 }
 
@@ -125,7 +115,7 @@ const cDerivedRow kMovementPenalties[] = {
 
 void addDerived(cCreature& creature, const cDerivedRow& row, const std::string& originator)
 {
-    addAreaEffect(creature, row.type, row.name, row.amount, "Condition", originator, row.helpTopic);
+    addSurroundingsEffect(creature, row.type, row.name, row.amount, "Condition", originator, row.helpTopic);
 }
 template <std::size_t N>
 void addDerivedRows(cCreature& creature, const cDerivedRow (&rows)[N], const std::string& originator)
@@ -149,7 +139,7 @@ void applyFog(cCreature& creature, const cSurroundingsPass& pass, const cFogArea
     addDerivedRows(creature, kConcealments, fog.condition);
     if (fog.rangedLimits) addDerivedRows(creature, kRangedLimits, fog.condition);
     if (fog.concentrationCheck)
-        addAreaEffect(creature, "Condition", kConcentrationCheck, 10 + dice, "Condition",
+        addSurroundingsEffect(creature, "Condition", kConcentrationCheck, 10 + dice, "Condition",
                       fog.condition, kConcentrationCheckHelpTopic, std::string(), kDurationCondition);
     const bool movesFreely = pass.hadFreedomOfMovement || creature.immunityLevel("Hampering") == kImmune;
     if (fog.hampersMovement && !movesFreely)
@@ -268,7 +258,7 @@ void cCreature::applyEnergyWalls(cSurroundingsPass& pass)
         int dice = 0;
         if (level != kImmune && standsInArea(*this, pass, wall.squareEffect, &dice))
         {
-            addAreaEffect(*this, "Condition", wall.condition, dice, "Terrain", wall.originator,
+            addSurroundingsEffect(*this, "Condition", wall.condition, dice, "Terrain", wall.originator,
                           kEnergyWallHelpTopic, wall.icon);
             if (level != kReverseEffect) addConcentrationCheckOnce(*this, wall.condition, kEnergyWallCheck);
         }
