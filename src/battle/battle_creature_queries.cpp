@@ -154,9 +154,15 @@ const cSquareEffect* cBattleCreatureQueries::findFootprintSquareEffect(const cCr
     return nullptr;
 }
 
-bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature, const std::string& name)
+bool cBattleCreatureQueries::footprintHasSquareEffect(const cCreature& creature, const std::string& name,
+                                                      std::int32_t* strength)
 {
-    return findFootprintSquareEffect(creature, name) != nullptr;
+    const cSquareEffect* effect = findFootprintSquareEffect(creature, name);
+    if (!effect)
+        return false;
+    if (strength)
+        *strength = effect->getStrength();
+    return true;
 }
 
 bool cBattleCreatureQueries::footprintSquareEffectSaveDC(const cCreature& creature, const std::string& name,

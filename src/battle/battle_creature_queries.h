@@ -34,7 +34,8 @@ public:
     float estimateEffectDanger(const cSquareEffect& effect, const cCreature& creature) override;
     std::int32_t pendingMetamagic() const override;
     std::vector<std::string> pendingTargetTags() const override;
-    bool footprintHasSquareEffect(const cCreature& creature, const std::string& name) override;
+    bool footprintHasSquareEffect(const cCreature& creature, const std::string& name,
+                                  std::int32_t* strength = nullptr) override;
     bool footprintSquareEffectSaveDC(const cCreature& creature, const std::string& name,
                                      std::int32_t* saveDC) override;
     // The module screen's swallow-whole capacity test is not written yet: false.

@@ -4,9 +4,3 @@
 #include "rules/surroundings_pass.h"
 
 void cCreature::applyCombatantAuras(cSurroundingsPass&) {}
-void cCreature::applyAntimagicCatapsiSilenceAndDarkness(cSurroundingsPass&) {}
-void cCreature::applyFogCloudAndAcidFog(cSurroundingsPass&) {}
-void cCreature::applyCloudsAndFogs(cSurroundingsPass&) {}
-void cCreature::applySwarmsBladeWallsAndWebRelease(cSurroundingsPass&) {}
-void cCreature::applyEnergyWalls(cSurroundingsPass&) {}
-void cCreature::clearEnergySquareChecksOutOfBattle(cSurroundingsPass&) {}

@@ -92,11 +92,14 @@ public:
     // The tags of the creatures already chosen as its targets.
     virtual std::vector<std::string> pendingTargetTags() const { return {}; }
     // Whether a square of the creature's footprint holds a terrain or vision
-    // square effect of exactly that name ("Silence" ...).
-    virtual bool footprintHasSquareEffect(const cCreature& creature, const std::string& name)
+    // square effect of exactly that name ("Silence" ...); strength receives
+    // the strength (dice) of the first one found, columns outer, rows inner.
+    virtual bool footprintHasSquareEffect(const cCreature& creature, const std::string& name,
+                                          std::int32_t* strength = nullptr)
     {
         (void)creature;
         (void)name;
+        (void)strength;
         return false;
     }
     // The same search; saveDC receives the saving-throw difficulty of the

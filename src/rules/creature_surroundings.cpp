@@ -11,16 +11,6 @@ namespace {
 
 const char* const kConcentrationCheck = "Casting Requires Concentration Check";
 
-// An effect added with the step's defaults: "Generic", permanent, no rounds,
-// no spell, no saving throw, side effects on, no game.
-void addSurroundingsEffect(cCreature& creature, const std::string& type, const std::string& name, int amount,
-                           const std::string& origin, const std::string& originator, int helpTopic,
-                           const std::string& icon = std::string(), int durationType = kDurationPermanent)
-{
-    creature.addEffect(type, name, amount, "Generic", durationType, 0, 0, origin, originator, std::string(), 0, 0, 0,
-                       icon, helpTopic, 0);
-}
-
 // Map-wide conditions: each goes when the map's special terrain differs or no
 // battle is on ("Balancing" has no terrain and goes whenever no battle is on).
 struct cMapWideCondition
@@ -95,6 +85,16 @@ const cLowCeilingPenalty kLowCeilingPenalties[] = {
 };
 
 } // namespace
+
+// An effect added with the step's defaults: "Generic", permanent, no rounds,
+// no spell, no saving throw, side effects on, no game.
+void addSurroundingsEffect(cCreature& creature, const std::string& type, const std::string& name, int amount,
+                           const std::string& origin, const std::string& originator, int helpTopic,
+                           const std::string& icon, int durationType)
+{
+    creature.addEffect(type, name, amount, "Generic", durationType, 0, 0, origin, originator, std::string(), 0, 0, 0,
+                       icon, helpTopic, 0);
+}
 
 void cCreature::applySurroundings(cGameServices* game)
 {

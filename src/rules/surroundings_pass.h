@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/creature_fwd.h"
+#include "rules/creature_records.h"
 
 struct cSurroundingsPass
 {
@@ -20,3 +21,9 @@ struct cSurroundingsPass
     // Whether the creature stands on a water square (set by the water section).
     bool onWaterSquare = false;
 };
+
+// An effect added with the step's defaults: "Generic", no rounds, no spell,
+// no saving throw, side effects on, no game.
+void addSurroundingsEffect(cCreature& creature, const std::string& type, const std::string& name, int amount,
+                           const std::string& origin, const std::string& originator, int helpTopic,
+                           const std::string& icon = std::string(), int durationType = kDurationPermanent);

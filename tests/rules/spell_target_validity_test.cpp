@@ -20,7 +20,7 @@ class PendingBattle : public testsupport::FakeBattleQueries
 public:
     std::int32_t pendingMetamagic() const override { return metamagic; }
     std::vector<std::string> pendingTargetTags() const override { return chosen; }
-    bool footprintHasSquareEffect(const cCreature& creature, const std::string& name) override
+    bool footprintHasSquareEffect(const cCreature& creature, const std::string& name, std::int32_t*) override
     {
         return name == "Silence" && creature.getTag() == silenced;
     }
