@@ -41,6 +41,8 @@ public:
     bool isFlanking(const cCreature& attacker, const cCreature& target) override;
     bool isSurrounded(const cCreature& target) override;
     bool isEngagedInMelee(const cCreature& target, const cCreature& attacker) override;
+    std::int32_t combatantCount() const override;
+    cCreature* combatantCreature(std::int32_t i) const override;
 
 private:
     cBattleState& m_battle;

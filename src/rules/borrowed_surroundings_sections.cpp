@@ -6,7 +6,6 @@
 void cCreature::applyForestAndJungle(cSurroundingsPass&) {}
 void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass&) {}
 void cCreature::applyRubbleFogAndPoisonSquares(cSurroundingsPass&) {}
-void cCreature::applyCombatantAuras(cSurroundingsPass&) {}
 void cCreature::applyEntanglingAreasWebsAndGrease(cSurroundingsPass&) {}
 void cCreature::applyAntimagicCatapsiSilenceAndDarkness(cSurroundingsPass&) {}
 void cCreature::applyFogCloudAndAcidFog(cSurroundingsPass&) {}
