@@ -311,3 +311,11 @@ cAttackSequenceState cBattleCreatureQueries::attackSequenceState() const
     }
     return state;
 }
+
+std::int32_t cBattleCreatureQueries::combatantCount() const { return m_battle.firstCombatantWithFlag(false); }
+
+cCreature* cBattleCreatureQueries::combatantCreature(std::int32_t i) const
+{
+    const cCombatant* combatant = m_battle.getCombatant(i);
+    return combatant != nullptr ? combatant->getCombatantCreature() : nullptr;
+}

@@ -44,6 +44,8 @@ public:
     bool isFlanking(const cCreature& attacker, const cCreature& target) override;
     bool isSurrounded(const cCreature& target) override;
     bool isEngagedInMelee(const cCreature& target, const cCreature& attacker) override;
+    std::int32_t combatantCount() const override;
+    cCreature* combatantCreature(std::int32_t i) const override;
 
 private:
     // The first terrain or vision square effect of that name under the footprint.

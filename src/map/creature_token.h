@@ -229,6 +229,11 @@ public:
     void setFrameDistance(int32_t v) { frameDistance = v; }
     void addFrameDistance(int32_t v) { frameDistance += v; }
     bigimage::cBigSprite& getLayer(int i) { return layers[i]; }
+    // The composed token's layers, drawn in this order.
+    bigimage::cBigSprite& baseLayer() { return layers[0]; }
+    bigimage::cBigSprite& bodyLayer() { return layers[1]; }
+    bigimage::cBigSprite& hairLayer() { return layers[2]; }
+    bigimage::cBigSprite& glowLayer() { return layers[3]; }
     int32_t getMovementPending() const { return movementPending; }
     void setMovementPending(int32_t v) { movementPending = v; }
     int32_t getIdleFrames() const { return idleFrames; }

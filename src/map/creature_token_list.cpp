@@ -11,6 +11,8 @@
 #include "rules/creature_list.h"
 #include "rules/creature_token_hooks.h"
 #include "rules/monster_groups.h"
+#include "rules/token_appearance.h"
+#include "media/big_image_manager.h"
 #include "ui/gui_context.h"
 
 namespace {
@@ -102,6 +104,40 @@ cGameServices* tokenGameHook(const cCreatureToken* token)
 
 bool isOnMapHook(const cCreatureToken* token) { return token->getMap() != nullptr; }
 
+void setTokenPictureHook(cCreatureToken* token, const std::string& picture) { token->setPicture(picture); }
+
+// A paper-doll sprite: the registered cut when there is one, else the cut is
+// registered once under picture + "/" + cut name and made.
+void paperDollSprite(BigImageManager& images, const std::string& picture, const cTokenComposition& plan,
+                     bigimage::cBigSprite& out)
+{
+    const std::string name = picture + "/" + plan.cutName;
+    if (images.findSprite(name, &out)) return;
+    images.registerSprite(picture, plan.left, plan.top, plan.right, plan.bottom);
+    images.initBigSprite(out, name, false);
+}
+
+void composeTokenLayersHook(cCreatureToken* token, const cTokenComposition& plan)
+{
+    cp::cpContext* context = token->getContext();
+    if (context == nullptr) return;
+    BigImageManager& images = context->getBigImageManager();
+    bigimage::cBigSprite base, glow, body, hair;
+    paperDollSprite(images, plan.bodyPicture, plan, body);
+    if (plan.hair == cTokenComposition::kHairPicture)
+        paperDollSprite(images, plan.hairPicture, plan, hair);
+    else if (plan.hair == cTokenComposition::kNoHair)
+        hair = bigimage::cBigSprite();
+    body.setScale(0.5f, 0.5f);
+    hair.setScale(0.5f, 0.5f);
+    images.initBigSprite(glow, plan.glowPicture, false);
+    images.initBigSprite(base, plan.basePicture, false);
+    token->baseLayer() = base;
+    token->bodyLayer() = body;
+    token->hairLayer() = hair;
+    token->glowLayer() = glow;
+}
+
 }  // namespace
 
 void installCreatureTokenHooks()
@@ -118,6 +154,8 @@ void installCreatureTokenHooks()
     hooks.isSquareHiddenFromSight = isSquareHiddenFromSightHook;
     hooks.tokenGame = tokenGameHook;
     hooks.isOnMap = isOnMapHook;
+    hooks.setTokenPicture = setTokenPictureHook;
+    hooks.composeTokenLayers = composeTokenLayersHook;
 }
 
 void installMonsterGroupHooks()

@@ -113,6 +113,19 @@ public:
         return false;
     }
 
+    // ---- the combatants -------------------------------------------------------
+    // Number of entries of the battle's combatant list (0 without a battle).
+    virtual std::int32_t combatantCount() const { return 0; }
+    // The creature of combatant i; none outside the list or without one.
+    virtual cCreature* combatantCreature(std::int32_t i) const
+    {
+        (void)i;
+        return nullptr;
+    }
+    // Feet between the nearest squares of the two footprints: 5 per square
+    // along the larger difference, 2 per square along the other.
+    static std::int32_t creatureDistance(const cCreature& a, const cCreature& b);
+
     // ---- the module screen ---------------------------------------------------
     // The swallower has "Swallow Whole" and room for the other creature.
     virtual bool canSwallow(const cCreature& swallower, const cCreature& other) = 0;

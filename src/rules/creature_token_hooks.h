@@ -2,7 +2,11 @@
 // What the creature record needs of the map code, installed by the map code
 // when it starts (the record itself only knows its token by pointer). Any hook
 // left null does nothing (or answers "no square", "not hidden", none).
+#include <string>
+
 #include "rules/creature_fwd.h"
+
+struct cTokenComposition;
 
 struct cCreatureTokenHooks
 {
@@ -36,6 +40,11 @@ struct cCreatureTokenHooks
     cGameServices* (*tokenGame)(const cCreatureToken* token) = nullptr;
     // Whether the token lies on a map; a null hook counts every token as placed.
     bool (*isOnMap)(const cCreatureToken* token) = nullptr;
+    // ---- auras of the combatants, token appearance
+    // Shows the picture on the token.
+    void (*setTokenPicture)(cCreatureToken* token, const std::string& picture) = nullptr;
+    // Builds the token's four composed layers (base, body, hair, glow).
+    void (*composeTokenLayers)(cCreatureToken* token, const cTokenComposition& plan) = nullptr;
 };
 
 cCreatureTokenHooks& creatureTokenHooks();
