@@ -4,7 +4,6 @@
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 #include "rules/passive_powers.h"
-#include "rules/limited_use_rules.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
 #include "rules/spell_list.h"

@@ -10,7 +10,6 @@
 #include "rules/item_table.h"
 #include "rules/passive_powers.h"
 #include "rules/rules_data.h"
-#include "rules/limited_use_rules.h"
 #include "rules/weapon.h"
 #include "rules/weapon_table.h"
 
@@ -71,7 +70,7 @@ void setDeathKnightLifeDrain(cSpecialAbilityList& list, cGameServices* game, boo
                         swift ? "Free" : "Standard", true, refill, true);
     raiseProperty(*owner, "Use spell-like ability %", 40);
     recomputeOwner(list, game);
-    if (refill) refillLifeDrain(list);
+    if (refill) list.restoreLifeDrainUses();
 }
 
 void setSmiteUses(cSpecialAbilityList& list, cGameServices* game, int baseUses, bool refill, bool resetAtEndOfCombat,
@@ -106,14 +105,14 @@ void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAi
     creature.updateSpiritAnimalPowers(true, creature.getSpiritAnimalUsesBonus(), true);
     turningUses(creature, true, creature.getTurnUndeadUsesBonus(), true);
 
-    resetBreathWeaponWaits(abilities);
-    refillSpellLikeAbilities(abilities);
-    refillLifeDrain(abilities);
-    refillStunningFist(abilities);
-    refillBlindingStrike(abilities);
-    refillSmite(abilities);
-    refillRage(abilities);
-    refillBardSongs(abilities);
+    abilities.resetBreathRecharge();
+    abilities.restoreSpellLikeUses();
+    abilities.restoreLifeDrainUses();
+    abilities.restoreStunningFist();
+    abilities.restoreBlindingStrike();
+    abilities.restoreSmite();
+    abilities.restoreRage();
+    abilities.restoreBardSongs();
 
     computePowerPoints(creature, true);
     for (cSpellSlotPair& slot : creature.spellSlots()) slot.remaining = slot.perDay;

@@ -4,7 +4,6 @@
 #include "rules/creature_rules.h"
 #include "rules/passive_powers.h"
 #include "rules/rule_records.h"
-#include "rules/limited_use_rules.h"
 
 namespace {
 
@@ -88,14 +87,14 @@ void applyRogueSpecialisation(cCreature& creature, const std::string& text, bool
         if (apply) {
             addFeats(creature, feats);
             if (level >= 3)
-                setSneakAttackDice(list, swashbucklerDice(level), false);
+                list.setSneakAttackDice(swashbucklerDice(level), false);
             else if (level >= 1)
                 removeSpecialAbilityEntry(list, "Sneak Attack", "");
             if (level >= 5) creature.addFeat("[Class] Precise Swing", true);
             if (level >= 9) creature.addFeat("[Class] Death Blow", true);
         } else {
             removeFeats(creature, feats);
-            setSneakAttackDice(list, rogueDice(level), false);
+            list.setSneakAttackDice(rogueDice(level), false);
             removeFeats(creature, {"[Class] Precise Swing", "[Class] Death Blow"});
         }
     }

@@ -10,7 +10,6 @@
 #include "rules/passive_powers.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
-#include "rules/limited_use_rules.h"
 #include "rules/spell_list.h"
 
 namespace {
@@ -51,7 +50,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         c.getClassName() == "Rogue" && c.hasFeat("[Class] Rogue Specialisation Swashbuckler") != 0;
     if (swashbuckler) {
         const int dice = level >= 19 ? 5 : level >= 15 ? 4 : level >= 11 ? 3 : level >= 7 ? 2 : level >= 3 ? 1 : 0;
-        if (dice > 0) setSneakAttackDice(sa, dice, false);
+        if (dice > 0) sa.setSneakAttackDice(dice, false);
         if (level >= 5) feat("[Class] Precise Swing");
         if (level >= 9) feat("[Class] Death Blow");
     }
@@ -76,24 +75,24 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         for (int k = 0; k < 10; ++k)
             if (has(codes[k])) setDamageReduction(sa, k + 1, "-", false);
     }
-    if (has(18)) setRageBonus(sa, 6);
-    if (has(21)) setTirelessRage(sa);
-    if (has(30)) setRageBonus(sa, 8);
+    if (has(18)) sa.setRageBonus(6);
+    if (has(21)) sa.setRageTireless();
+    if (has(30)) sa.setRageBonus(8);
     if (has(35)) feat("[All] Die Hard");
     if (has(37)) {
         feat("[Class] Bard Spells");
         if (spells) c.learnBardSpells(*spells);
     }
     if (has(36)) {
-        setBardSongUses(sa, 1, false);
+        sa.setBardSongsUses(1, false);
         refreshBardSongs(sa, game, false);
         if (spells) c.learnBardSpells(*spells);
     }
-    if (has(39)) setBardSongBonus(sa, 2);
-    if (has(40)) setBardSongBonus(sa, 3);
-    if (has(38)) setFastBardSongs(sa);
+    if (has(39)) sa.setBardSongBonus(2);
+    if (has(40)) sa.setBardSongBonus(3);
+    if (has(38)) sa.setBardSongsFast();
     if (has(125)) computePowerPoints(c, false);
-    if (has(47)) setTurnUndeadUses(sa, turningUses(c, false, 0, false), false);
+    if (has(47)) sa.setTurnUndeadUses(turningUses(c, false, 0, false), false);
     {
         const int codes[] = {48, 53, 57, 61, 65};
         for (int k = 0; k < 5; ++k) {
@@ -105,7 +104,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (!swashbuckler) {
         const int codes[] = {49, 54, 56, 59, 62, 64, 143, 144, 145, 146};
         for (int k = 0; k < 10; ++k)
-            if (has(codes[k])) setSneakAttackDice(sa, k + 1, false);
+            if (has(codes[k])) sa.setSneakAttackDice(k + 1, false);
     }
     if (has(50))
         grantAura(c, "Penalty To AC And Saving Throws Of Enemies", 1, 10, "Aura Of Terror", 2, 15);
@@ -161,7 +160,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     {
         const int codes[] = {79, 81, 84, 85, 86, 87};
         for (int k = 0; k < 6; ++k)
-            if (has(codes[k])) setBlindingStrikeUses(sa, k + 1, false);
+            if (has(codes[k])) sa.setBlindingStrikeUses(k + 1, false);
     }
     if (has(90)) setFlurryOfBlowsByLevel(sa);
     if (has(92)) feat("[All] Multiattack");
@@ -176,7 +175,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     {
         const int codes[] = {98, 102, 107, 111, 114};
         for (int k = 0; k < 5; ++k)
-            if (has(codes[k])) setStunningFistUses(sa, k + 1, false);
+            if (has(codes[k])) sa.setStunningFistUses(k + 1, false);
     }
     if (has(99)) {
         setImmunity(c, "Ability Damage");
@@ -188,9 +187,9 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     const bool emptyBody = c.hasFeat("Improved Empty Body", false, true) != 0;
     if (has(104)) sa.setConcealment(emptyBody ? 20 : 10);
     if (has(112)) sa.setConcealment(emptyBody ? 30 : 20);
-    if (has(105)) setTigersLeap(sa, 6, 1, 0);
-    if (has(109)) setTigersLeap(sa, 6, 2, 0);
-    if (has(113)) setTigersLeap(sa, 6, 3, 0);
+    if (has(105)) sa.setTigersLeap(6, 1, 0);
+    if (has(109)) sa.setTigersLeap(6, 2, 0);
+    if (has(113)) sa.setTigersLeap(6, 3, 0);
     if (has(108)) sa.setSpellResistanceForMonk();
     if (has(115)) c.setAlignment("Lawful Good");
     {
@@ -241,7 +240,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
             if (has(codes[k])) sa.setArcheryBonus(k + 1);
     }
     if (has(139)) sa.setEscapeArtist(2);
-    if (has(140)) setImprovedSneakAttack(sa);
+    if (has(140)) sa.setSneakAttackImproved();
     if (has(141)) feat("[Class] Bypass Enemy");
     if (has(142)) sa.setCripplingStrike(2);
     if (has(147)) {
@@ -260,8 +259,8 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         for (int k = 0; k < 8; ++k)
             if (has(codes[k])) sa.setSamuraiSwordStyle(k + 1);
     }
-    if (has(152)) setSamuraiSingleWeaponDamage(sa, 1);
-    if (has(155)) setSamuraiSingleWeaponDamage(sa, 2);
+    if (has(152)) sa.setSamuraiSingleWeaponDice(1);
+    if (has(155)) sa.setSamuraiSingleWeaponDice(2);
     if (has(158)) feat("[Class] Samurai Single Weapon Crippling Strike");
     if (has(161)) feat("[Class] Wizard And Cleric Spell Mastery");
     if (has(166)) sa.setSpellResistanceForWizard();
@@ -276,7 +275,7 @@ void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::in
     const std::string& className = creature.getClassName();
     const int level = creature.classLevel().base;
 
-    if (className == "Cleric" || className == "Bishop") setTurnUndeadUses(sa, turningUses(creature, true, 0, false), false);
+    if (className == "Cleric" || className == "Bishop") sa.setTurnUndeadUses(turningUses(creature, true, 0, false), false);
     if (className == "Monk") refreshMonkWay(sa, false);
     if (className == "Bard") refreshBardSongs(sa, game, false);
     if (className == "Death Knight" && findSpellLikeAbility(sa, "Life Drain (Death Knight)"))

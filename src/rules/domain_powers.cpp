@@ -4,7 +4,6 @@
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 #include "rules/passive_powers.h"
-#include "rules/limited_use_rules.h"
 
 namespace {
 
@@ -237,7 +236,7 @@ void applyDomainPower(cCreature& creature, const std::string& domain, bool grant
 {
     if (addedFeats) addedFeats->clear();
     const int turning = turningUses(creature, false, 0, false);
-    const int turnRemaining = turnUndeadRemaining(creature.specialAbilities());
+    const int turnRemaining = creature.specialAbilities().getTurnUndeadRemaining();
     const int level = creature.classLevel().base;
 
     std::string name = domain;

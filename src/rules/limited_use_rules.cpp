@@ -1,39 +1,10 @@
-#include "rules/limited_use_rules.h"
-
+// The special-ability list's limited-use counters, shared pools, damage dice
+// and class-feature setters. Each value is addressed by its index in the
+// ability's layout (ability_parameter_table.cpp); an entry stored shorter
+// than its layout reads 0 past its end and is never written past it.
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
 #include "base/text_helpers.h"
-
-void setSneakAttackDice(cSpecialAbilityList& list, int dice, bool improved) { list.setSneakAttackDice(dice, improved); }
-void setImprovedSneakAttack(cSpecialAbilityList& list) { list.setSneakAttackImproved(); }
-
-void setBardSongUses(cSpecialAbilityList& list, int uses, bool refill) { list.setBardSongsUses(uses, refill); }
-void setBardSongBonus(cSpecialAbilityList& list, int bonus) { list.setBardSongBonus(bonus); }
-void setFastBardSongs(cSpecialAbilityList& list) { list.setBardSongsFast(); }
-void setBlindingStrikeUses(cSpecialAbilityList& list, int uses, bool refill) { list.setBlindingStrikeUses(uses, refill); }
-void setStunningFistUses(cSpecialAbilityList& list, int uses, bool refill) { list.setStunningFistUses(uses, refill); }
-void setTurnUndeadUses(cSpecialAbilityList& list, int uses, bool refill) { list.setTurnUndeadUses(uses, refill); }
-void setSpiritAnimalUses(cSpecialAbilityList& list, int uses, bool refill) { list.setSpiritAnimalDraws(uses, refill); }
-int turnUndeadRemaining(const cSpecialAbilityList& list) { return list.getTurnUndeadRemaining(); }
-
-void setRageBonus(cSpecialAbilityList& list, int bonus) { list.setRageBonus(bonus); }
-void setTirelessRage(cSpecialAbilityList& list) { list.setRageTireless(); }
-void setSamuraiSingleWeaponDamage(cSpecialAbilityList& list, int dice) { list.setSamuraiSingleWeaponDice(dice); }
-void setTigersLeap(cSpecialAbilityList& list, int dieType, int dice, int third) { list.setTigersLeap(dieType, dice, third); }
-
-void refillSmite(cSpecialAbilityList& list) { list.restoreSmite(); }
-void refillRage(cSpecialAbilityList& list) { list.restoreRage(); }
-void refillStunningFist(cSpecialAbilityList& list) { list.restoreStunningFist(); }
-void refillBlindingStrike(cSpecialAbilityList& list) { list.restoreBlindingStrike(); }
-void refillBardSongs(cSpecialAbilityList& list) { list.restoreBardSongs(); }
-
-void refillLifeDrain(cSpecialAbilityList& list) { list.restoreLifeDrainUses(); }
-void refillSpellLikeAbilities(cSpecialAbilityList& list) { list.restoreSpellLikeUses(); }
-void resetBreathWeaponWaits(cSpecialAbilityList& list) { list.resetBreathRecharge(); }
-
-// ===========================================================================
-// The members of the list: limited-use counters, shared pools, damage dice
-// and the class-feature setters.
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "creature_cast.h"
 #include "fake_battle_queries.h"
 #include "rules/creature_token_hooks.h"
-#include "rules/limited_use_rules.h"
 #include "support/test_paths.h"
 
 using namespace castercast;
