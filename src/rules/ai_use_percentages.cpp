@@ -100,7 +100,7 @@ void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, co
         setPropertyOverwrite(creature, "Use charge %", std::to_string(20 * chargeFeats));
 
     if (creature.hasFeat("[All] Whirlwind Attack"))
-        raiseProperty(creature, "Use whirlwind attack %", naturalAttackCount(creature) < 3 ? 60 : 40);
+        raiseProperty(creature, "Use whirlwind attack %", creature.totalNaturalAttackNumber() < 3 ? 60 : 40);
 
     const int size = creature.sizeCategory().base;
     const bool big = size >= 4;

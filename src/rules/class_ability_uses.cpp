@@ -66,7 +66,7 @@ void setDeathKnightLifeDrain(cSpecialAbilityList& list, cGameServices* game, boo
     if (owner->hasFeat("Improved Life Drain", false, true)) uses += 1;
     const bool swift = owner->hasFeat("Swift Life Drain", false, true) != 0;
     if (swift) uses += 1;
-    addSpellLikeAbility(list, "Life Drain (Death Knight)", uses, uses, owner->classLevel().base,
+    list.addSpellLikeAbility("Life Drain (Death Knight)", uses, uses, owner->classLevel().base,
                         swift ? "Free" : "Standard", true, refill, true);
     raiseProperty(*owner, "Use spell-like ability %", 40);
     recomputeOwner(list, game);
@@ -98,8 +98,8 @@ void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAi
     cSpecialAbilityList& abilities = creature.specialAbilities();
     if (creature.hasFeat("[Class] Path to Lichdom")) removeConditionByName(creature, "Dead");
     if (!keepAiPercentages)
-        setAIBehaviourFromFeats(creature, wieldsTwoHandedWeapon(creature.equipment(), weapons), spells, game);
-    removeShortEffects(creature);
+        setAIBehaviourFromFeats(creature, creature.equipment().rightHandTwoHanded(weapons), spells, game);
+    creature.removeEffectsUntilRest();
     creature.recompute(game, false, false, false, false, false, true);
 
     creature.updateSpiritAnimalPowers(true, creature.getSpiritAnimalUsesBonus(), true);
@@ -114,7 +114,7 @@ void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAi
     abilities.restoreRage();
     abilities.restoreBardSongs();
 
-    computePowerPoints(creature, true);
+    creature.computePowerPoints(true);
     for (cSpellSlotPair& slot : creature.spellSlots()) slot.remaining = slot.perDay;
     creature.setCurrentPowerPoints(creature.powerPoints().current);
     healOrHarm(creature, creature.maxHitPoints().current, true);

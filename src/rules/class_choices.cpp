@@ -43,14 +43,14 @@ int rogueDice(int level)
 
 void grantMonkAbility(cCreature& creature, const std::string& spell, int castings)
 {
-    addSpellLikeAbility(creature.specialAbilities(), spell, castings, castings, creature.classLevel().base, "Free",
+    creature.specialAbilities().addSpellLikeAbility(spell, castings, castings, creature.classLevel().base, "Free",
                         true, false, true);
 }
 
 void takeMonkAbilityAway(cCreature& creature, const std::string& spell)
 {
     cSpecialAbilityList& list = creature.specialAbilities();
-    removeSpecialAbilityEntry(list, "Spell Like Ability", spell);
+    list.remove("Spell Like Ability", spell);
     for (const cSpecialAbility& ability : list.abilities) {
         if (ability.name == "Spell Like Ability") return;
     }
@@ -89,7 +89,7 @@ void applyRogueSpecialisation(cCreature& creature, const std::string& text, bool
             if (level >= 3)
                 list.setSneakAttackDice(swashbucklerDice(level), false);
             else if (level >= 1)
-                removeSpecialAbilityEntry(list, "Sneak Attack", "");
+                list.remove("Sneak Attack", "");
             if (level >= 5) creature.addFeat("[Class] Precise Swing", true);
             if (level >= 9) creature.addFeat("[Class] Death Blow", true);
         } else {
@@ -165,7 +165,7 @@ void refreshMonkWay(cSpecialAbilityList& list, bool refill)
     if (!monk || monk->getClassName() != "Monk") return;
     const int level = monk->classLevel().base;
     const auto regrant = [&](const char* spell, int castings) {
-        addSpellLikeAbility(list, spell, castings, castings, level, "Free", true, refill, true);
+        list.addSpellLikeAbility(spell, castings, castings, level, "Free", true, refill, true);
     };
     // Only the chosen way (the first way feat of the list) gives its ability.
     const std::string way = monk->monkWay();
@@ -222,10 +222,10 @@ void applyAscensionPath(cCreature& creature, const std::string& name, bool apply
 {
     cSpecialAbilityList& list = creature.specialAbilities();
     if (apply) {
-        setDamageReduction(list, 10, "Magic", true);
+        list.setDamageReduction(10, "Magic", true);
         creature.maxHitPoints().base += 50;
     } else {
-        removeSpecialAbilityEntry(list, "Damage Reduction", "Magic");
+        list.remove("Damage Reduction", "Magic");
         creature.maxHitPoints().base -= 50;
     }
     healOrHarm(creature, creature.maxHitPoints().base, true);
@@ -253,7 +253,7 @@ void applyAscensionPath(cCreature& creature, const std::string& name, bool apply
         } else if (arms) {
             const int pairs = arms->dataCount() > 0 ? arms->getDataByte(0) : 0;
             if (pairs < 2)
-                removeSpecialAbilityEntry(list, "Additional Pairs Of Arms", "None");
+                list.remove("Additional Pairs Of Arms", "None");
             else
                 arms->setDataByte(0, pairs - 1);
             creature.addToAbilityScore("Strength", -4, false);
@@ -272,7 +272,7 @@ void applyAscensionPath(cCreature& creature, const std::string& name, bool apply
         } else if (energy) {
             const int dice = energy->dataCount() > 1 ? energy->getDataByte(1) : 0;
             if (dice < 2)
-                removeSpecialAbilityEntry(list, "Energy Damage On Hit", energy->detail);
+                list.remove("Energy Damage On Hit", energy->detail);
             else
                 energy->setDataByte(1, dice - 1);
         }
@@ -299,7 +299,7 @@ void grantClassProficiencies(cCreature& creature, const cClassDescription& descr
     if (has(76)) grantAllWeaponGroupProficiencies(creature);
     if (has(89)) creature.addFeat("[All] Weapon Group Proficiency Natural Weapons", true);
     if (has(164)) creature.addFeat("[All] Weapon Group Proficiency Crossbows", true);
-    if (has(69)) appendNamedEntry(creature.specialAbilities(), "Cannot Cast Spells In Metal Armour");
+    if (has(69)) creature.specialAbilities().addNamed("Cannot Cast Spells In Metal Armour");
     // The first natural attack; a creature without one fights with its fists.
     const std::string firstAttack =
         creature.naturalAttacks().empty() ? std::string("Fist") : creature.naturalAttacks().front().name;

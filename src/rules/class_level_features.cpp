@@ -73,7 +73,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     {
         const int codes[] = {14, 17, 19, 22, 24, 25, 26, 27, 28, 29};
         for (int k = 0; k < 10; ++k)
-            if (has(codes[k])) setDamageReduction(sa, k + 1, "-", false);
+            if (has(codes[k])) sa.setDamageReduction(k + 1, "-", false);
     }
     if (has(18)) sa.setRageBonus(6);
     if (has(21)) sa.setRageTireless();
@@ -91,7 +91,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(39)) sa.setBardSongBonus(2);
     if (has(40)) sa.setBardSongBonus(3);
     if (has(38)) sa.setBardSongsFast();
-    if (has(125)) computePowerPoints(c, false);
+    if (has(125)) c.computePowerPoints(false);
     if (has(47)) sa.setTurnUndeadUses(turningUses(c, false, 0, false), false);
     {
         const int codes[] = {48, 53, 57, 61, 65};
@@ -278,7 +278,7 @@ void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::in
     if (className == "Cleric" || className == "Bishop") sa.setTurnUndeadUses(turningUses(creature, true, 0, false), false);
     if (className == "Monk") refreshMonkWay(sa, false);
     if (className == "Bard") refreshBardSongs(sa, game, false);
-    if (className == "Death Knight" && findSpellLikeAbility(sa, "Life Drain (Death Knight)"))
+    if (className == "Death Knight" && sa.findSpellLikeAbility("Life Drain (Death Knight)"))
         setDeathKnightLifeDrain(sa, game, false);
     if (className == "Monk" && sa.find("Spell Resistance")) sa.setSpellResistanceForMonk();
     if (className == "Wizard" && sa.find("Spell Resistance")) sa.setSpellResistanceForWizard();

@@ -53,11 +53,6 @@ bool isSpellcaster(const cCreature& creature)
            cls == "Bard";
 }
 
-int naturalAttackCount(const cCreature& creature)
-{
-    return creature.totalNaturalAttackNumber();
-}
-
 int maxSpellLevel(const cCreature& creature, bool flag)
 {
     int highest = 0;
@@ -67,54 +62,6 @@ int maxSpellLevel(const cCreature& creature, bool flag)
     }
     if (!flag && highest > 0) --highest;
     return highest;
-}
-
-void computePowerPoints(cCreature& creature, bool refill) { creature.computePowerPoints(refill); }
-
-bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapons)
-{
-    return equipment.rightHandTwoHanded(weapons);
-}
-
-int actionTimeCode(const std::string& actionTime) { return actionCostCode(actionTime); }
-
-void addSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell, int maximum, int remaining,
-                         int casterLevel, const std::string& actionTime, bool updateExisting, bool setRemaining,
-                         bool setActionTime)
-{
-    list.addSpellLikeAbility(spell, maximum, remaining, casterLevel, actionTime, updateExisting, setRemaining,
-                             setActionTime);
-}
-
-cSpecialAbility* findSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell)
-{
-    return list.findSpellLikeAbility(spell);
-}
-
-bool removeSpecialAbilityEntry(cSpecialAbilityList& list, const std::string& name, const std::string& detail)
-{
-    auto& abilities = list.abilities;
-    const auto found = std::find_if(abilities.begin(), abilities.end(), [&](const cSpecialAbility& a) {
-        return a.name == name && (detail.empty() || a.detail == detail);
-    });
-    if (found == abilities.end()) return false;
-    abilities.erase(found);
-    return true;
-}
-
-void appendNamedEntry(cSpecialAbilityList& list, const std::string& name)
-{
-    list.add(name, "None", {});
-}
-
-void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string& bypass, bool exact)
-{
-    list.setDamageReduction(amount, bypass, exact);
-}
-
-int removeShortEffects(cCreature& creature)
-{
-    return creature.removeEffectsUntilRest();
 }
 
 void setGrapplePercentsFromRole(cCreature& creature, const std::string& role)

@@ -59,41 +59,9 @@ const std::vector<std::string>& aiSettingKeys();
 // Spell slots, a psionic class ("Psionicist", "Psychic Warrior", "Warlock",
 // "Psychic Healer") or the class "Bard".
 bool isSpellcaster(const cCreature& creature);
-// Sum of the attack counts of the creature's natural attacks, without those of
-// rank "Alternative Primary".
-int naturalAttackCount(const cCreature& creature);
 // The highest spell level the creature can cast: the highest level of its slot
 // list; with the flag false one level lower.
 int maxSpellLevel(const cCreature& creature, bool flag);
-// Psionic power points from the class table, the key ability and the talent
-// feats: base = maximum = the new number; with refill the current points become
-// it, otherwise they move by the change of the base.
-void computePowerPoints(cCreature& creature, bool refill);
-// True when the "Right hand" item is a weapon of the table of category "Two-handed weapon".
-bool wieldsTwoHandedWeapon(const cEquipmentList& equipment, cWeaponTable* weapons);
-
-// ---- special-ability entries --------------------------------------------------------------
-// Shorthands of the list's own operations (cSpecialAbilityList::addSpellLikeAbility
-// and findSpellLikeAbility, and actionCostCode).
-int actionTimeCode(const std::string& actionTime);
-void addSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell, int maximum, int remaining,
-                         int casterLevel, const std::string& actionTime, bool updateExisting, bool setRemaining,
-                         bool setActionTime);
-cSpecialAbility* findSpellLikeAbility(cSpecialAbilityList& list, const std::string& spell);
-// Removes the first entry with the name and detail (an empty detail matches
-// any). True when one was removed.
-bool removeSpecialAbilityEntry(cSpecialAbilityList& list, const std::string& name, const std::string& detail);
-// Appends {name, "None", no data} without looking for an existing entry.
-void appendNamedEntry(cSpecialAbilityList& list, const std::string& name);
-// Sets the "Damage Reduction" entry with that bypass; without exact a "-"
-// bypass gains 2 for a "Greater Damage Reduction" feat or 1 for an "Improved
-// Damage Reduction" feat (any prefix).
-void setDamageReduction(cSpecialAbilityList& list, int amount, const std::string& bypass, bool exact);
-
-// ---- effects ---------------------------------------------------------------------------------
-// The rest's sweep of the effects that last rounds, a combat or until the
-// rest (cCreature::removeEffectsUntilRest). Returns how many went.
-int removeShortEffects(cCreature& creature);
 
 // ---- AI percentages of a role ------------------------------------------------------------------
 void setGrapplePercentsFromRole(cCreature& creature, const std::string& role);

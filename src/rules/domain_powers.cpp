@@ -166,11 +166,11 @@ void grantSpecialEffect(cCreature& creature, const cDomainRow& row, int turning,
     cSpecialAbilityList& abilities = creature.specialAbilities();
     switch (row.effect) {
     case kTurningPoolAbility:
-        addSpellLikeAbility(abilities, row.ability, turning, turnRemaining, level, row.actionTime, false, true, true);
+        abilities.addSpellLikeAbility(row.ability, turning, turnRemaining, level, row.actionTime, false, true, true);
         raiseProperty(creature, "Use spell-like ability %", 40);
         break;
     case kDailyAbility:
-        addSpellLikeAbility(abilities, row.ability, 1, 1, level, row.actionTime, false, true, true);
+        abilities.addSpellLikeAbility(row.ability, 1, 1, level, row.actionTime, false, true, true);
         raiseProperty(creature, "Use spell-like ability %", 40);
         break;
     case kSmiteUses:
@@ -198,15 +198,15 @@ void revokeSpecialEffect(cCreature& creature, const cDomainRow& row)
     switch (row.effect) {
     case kTurningPoolAbility:
     case kDailyAbility:
-        removeSpecialAbilityEntry(abilities, "Spell Like Ability", row.ability);
+        abilities.remove("Spell Like Ability", row.ability);
         if (!hasAnySpellLikeAbility(creature)) removeProperty(creature, "Use spell-like ability %");
         break;
     case kSmiteUses:
-        removeSpecialAbilityEntry(abilities, "Smite", "");
+        abilities.remove("Smite", "");
         removeProperty(creature, "Use smite %");
         break;
     case kFeatOfStrengthUses:
-        removeSpecialAbilityEntry(abilities, "Feat Of Strength", "");
+        abilities.remove("Feat Of Strength", "");
         removeProperty(creature, "Use feat of strength %");
         break;
     case kSpellSlots:
@@ -282,11 +282,11 @@ void refreshDomainPowerUses(cCreature& creature, int turning, bool refill)
             setPropertyOverwrite(creature, "Use feat of strength %", "100");
             break;
         case kTurningPoolAbility:
-            addSpellLikeAbility(abilities, row.ability, turning, turning, level, row.actionTime, true, refill, false);
+            abilities.addSpellLikeAbility(row.ability, turning, turning, level, row.actionTime, true, refill, false);
             raiseProperty(creature, "Use spell-like ability %", 40);
             break;
         case kDailyAbility:
-            if (cSpecialAbility* entry = findSpellLikeAbility(abilities, row.ability)) {
+            if (cSpecialAbility* entry = abilities.findSpellLikeAbility(row.ability)) {
                 if (entry->dataCount() > 0) entry->setDataByte(0, 1);
                 if (refill && entry->dataCount() > 1) entry->setDataByte(1, 1);
             }

@@ -190,14 +190,14 @@ TEST(ClassChoicesTest, MonkWayRefreshGivesOnlyTheChosenWaysAbility)
         cCreature monk = ofClass("Monk", 7);
         for (const std::string& way : k.ways) monk.addFeat(way, false);
         refreshMonkWay(monk.specialAbilities(), false);
-        const cSpecialAbility* energy = findSpellLikeAbility(monk.specialAbilities(), "Energy Shield (Monk)");
-        const cSpecialAbility* mirror = findSpellLikeAbility(monk.specialAbilities(), "Mirror Image (Monk)");
-        const cSpecialAbility* seeing = findSpellLikeAbility(monk.specialAbilities(), "True Seeing (Monk)");
+        const cSpecialAbility* energy = monk.specialAbilities().findSpellLikeAbility("Energy Shield (Monk)");
+        const cSpecialAbility* mirror = monk.specialAbilities().findSpellLikeAbility("Mirror Image (Monk)");
+        const cSpecialAbility* seeing = monk.specialAbilities().findSpellLikeAbility("True Seeing (Monk)");
         const int given = (energy != nullptr) + (mirror != nullptr) + (seeing != nullptr);
         EXPECT_EQ(given, k.spell ? 1 : 0) << k.ways.size();
         EXPECT_EQ(getPropertyInt(monk, "Use spell-like ability %"), k.spell ? 20 : 0);
         if (!k.spell) continue;
-        const cSpecialAbility* got = findSpellLikeAbility(monk.specialAbilities(), k.spell);
+        const cSpecialAbility* got = monk.specialAbilities().findSpellLikeAbility(k.spell);
         ASSERT_NE(got, nullptr) << k.spell;
         EXPECT_EQ(got->getDataByte(0), k.uses) << k.spell;
         EXPECT_EQ(got->getDataByte(2), 7) << k.spell;

@@ -206,7 +206,7 @@ TEST(CreatureFeatCombatValues, PowerPointsFollowTheChangeOfTheBase)
     c.computePowerPoints(true);
     c.setCurrentPowerPoints(10);  // some were spent
     c.feats().push_back("[Psionicist] Psionic Talent");
-    computePowerPoints(c, false);  // the class rules' entry does the same
+    c.computePowerPoints(false);  // the class rules' entry does the same
     EXPECT_EQ(37, c.powerPoints().base);
     EXPECT_EQ(15, c.getCurrentPowerPoints());
     c.feats().clear();
