@@ -1568,6 +1568,26 @@ public:
     // the creature's hands, every pair of arms; none without a table.
     std::vector<const cWeapon*> meleeWeaponsInHand(cWeaponTable* weapons) const;
 
+    // ---- recompute: master steps, reset to base values, stale conditions
+    //
+    //
+
+    // ---- derived statistics, maximum hit points, turning and domain powers
+    //
+    //
+
+    // ---- armour class, equipment weight and backpack, token effect icons, grapple percentages
+    //
+    //
+
+    // ---- ending named conditions, setting hit points
+    //
+    //
+
+    // ---- advancing a level, new-creature defaults, feats with side effects, feat-list records, spirit animals
+    //
+    //
+
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);
 
