@@ -296,7 +296,7 @@ void grantClassProficiencies(cCreature& creature, const cClassDescription& descr
         creature.addFeat("[All] Weapon Group Proficiency One-Handed Swords", true);
         creature.addFeat("[All] Weapon Group Proficiency Two-Handed Swords", true);
     }
-    if (has(76)) grantAllWeaponGroupProficiencies(creature);
+    if (has(76)) creature.grantAllWeaponGroups();
     if (has(89)) creature.addFeat("[All] Weapon Group Proficiency Natural Weapons", true);
     if (has(164)) creature.addFeat("[All] Weapon Group Proficiency Crossbows", true);
     if (has(69)) creature.specialAbilities().addNamed("Cannot Cast Spells In Metal Armour");

@@ -144,7 +144,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(71)) feat("[Class] +2 Natural Armour Enhancement");
     if (has(72)) feat("[Class] +3 Natural Armour Enhancement");
     if (has(73)) feat("[Class] +4 Natural Armour Enhancement");
-    if (has(76)) grantAllWeaponGroupProficiencies(c);
+    if (has(76)) c.grantAllWeaponGroups();
     if (has(77)) feat("[Class] Armour Mastery");
     if (has(78)) {
         for (const char* name : {"[All] Cleave", "[All] Great Cleave", "[All] Improved Trip", "[All] Improved Grapple",

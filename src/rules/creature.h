@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/conditional_string.h"
+#include "base/dice.h"
 #include "base/flagged_int.h"
 #include "base/flagged_int_pair.h"
 #include "rules/creature_condition_flags.h"
@@ -960,8 +961,12 @@ public:
 
     // Sides of the hit die of the creature's class, NPC class or creature type (0 when none).
     int hitDieSize(const cRulesData& rules) const;
-    // One more hit die and level, raising the challenge rating when the class or type rule says so.
-    void addHitDie(const cRulesData& rules);
+    // One more hit die. With rules it is counted: one more hit die and level,
+    // raising the challenge rating when the class or type rule says so. With
+    // dice its hit points are rolled: one die of sides (12 for an undead) plus
+    // the base Constitution modifier, at least 1, raise the base maximum (the
+    // current maximum follows) and the current hit points.
+    void addHitDie(const cRulesData* rules, tRandomGenerator* dice = nullptr, int sides = 0);
     // Class levels from the hit dice (the recompute step); returns the racial
     // hit dice, or the total hit dice of a creature type.
     float computeClassLevels(const cRulesData& rules);
@@ -1583,10 +1588,47 @@ public:
     // ---- ending named conditions, setting hit points
     //
     //
+    void healOrHarm(std::int32_t newHitPoints, bool propagate);
+    void adjustMaximumHitPoints(std::int32_t amount, bool add);
 
     // ---- advancing a level, new-creature defaults, feats with side effects, feat-list records, spirit animals
     //
     //
+    // What a level just gained brings (the caller has raised the base class
+    // level): a hit die of hit points unless skipHitDie, and the base attack
+    // bonus and base saves of the class, NPC class or creature type. A name
+    // without a progression changes nothing. A null game rolls no hit points
+    // and knows no character classes.
+    void advanceLevel(cGameServices* game, bool skipHitDie);
+    // Entry i (a valid index) of the list gets a fresh "NewCreature" tag and the
+    // editor's starting values; abilities, feats, effects and equipment stay.
+    // Every entry is renumbered afterwards.
+    static void resetDefaults(cCreatureList& list, std::int32_t i);
+    // The thirteen weapon-group proficiency feats, added with their side
+    // effects in a fixed order; groups already held stay where they are.
+    void grantAllWeaponGroups();
+    // Draws the records of a new creature: the hit-point rolls of levels 2 to
+    // 20, a humanoid's eye colour and a wizard's familiar picture, each
+    // replacing the record it had.
+    void rollPersonalTraits(cGameServices* game);
+    // A party member's kill: the kill count rises and a victim of at least the
+    // best rating so far becomes the most powerful kill.
+    void recordKill(const std::string& victimName, float victimChallengeRating);
+    // Gives (give) or takes away one spirit animal, by name ("Bear") or by its
+    // feat name, with its feat, its power, the shared pool of draws and the
+    // computer opponent's use percentages.
+    void applySpiritAnimal(const std::string& animal, bool give);
+    // One-time changes of feats, given back when the feat is lost (add clear).
+    // The "Aura" special ability, when there is one: the first value +1 and
+    // the second +5 ("[Death Knight] Aura Of Terror"), or the second +5
+    // ("[Paladin] Blessed Aura Of Courage").
+    void applyAuraOfTerror(bool add);
+    void applyBlessedAuraOfCourage(bool add);
+    // The amount of the "Damage Reduction" that nothing bypasses ("-") +1,
+    // created when gained without one; a loss never creates one.
+    void adjustDamageReductionFeat(bool add);
+    // The dice of "Energy Damage On Hit" +2, when the creature has it.
+    void adjustIntensifiedEnergy(bool add);
 
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);

@@ -44,15 +44,6 @@ void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKi
     list.setEnergyDamageOnHit(damageKind, dieType, dice);
 }
 
-void grantAllWeaponGroupProficiencies(cCreature& creature)
-{
-    static const char* const kGroups[] = {"Light Swords", "One-Handed Swords", "Two-Handed Swords", "Axes",
-                                          "Maces",        "Hammers",           "Flails",            "Picks",
-                                          "Natural Weapons", "Spears",         "Reach Weapons",     "Bows",
-                                          "Crossbows"};
-    for (const char* group : kGroups) creature.addFeat(std::string("[All] Weapon Group Proficiency ") + group, true);
-}
-
 void removeConditionByName(cCreature& creature, const std::string& condition)
 {
     bool removed = false;

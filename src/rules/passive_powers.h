@@ -1,7 +1,7 @@
 #pragma once
 // Passive powers of a creature that the class rules rely on: hit points set
 // through the one setter, turning uses, feat of strength and energy damage on
-// hit, weapon-group proficiencies and the removal of a named condition.
+// hit and the removal of a named condition.
 // (Only what the class rules need so far.) The recompute's passive-powers step,
 // cCreature::applyPassivePowers, and its table of grants live in
 // passive_powers.cpp as well.
@@ -28,8 +28,6 @@ void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bo
 void setFlurryOfBlowsByLevel(cSpecialAbilityList& list);
 void setFeatOfStrengthUses(cSpecialAbilityList& list, int uses, bool refill);
 void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKind, int dieType, int dice);
-// The thirteen weapon-group proficiency feats, added with their side effects.
-void grantAllWeaponGroupProficiencies(cCreature& creature);
 // Removes every "Condition" effect of that name and rebuilds the condition flags.
 void removeConditionByName(cCreature& creature, const std::string& condition);
 
