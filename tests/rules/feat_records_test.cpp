@@ -8,7 +8,7 @@
 
 #include "base/text_helpers.h"
 #include "creature_cast.h"
-#include "fake_game_services.h"
+#include "support/fake_game_services.h"
 #include "rules/creature.h"
 
 namespace {

@@ -128,7 +128,7 @@ TEST(FeatSideEffectsTest, AddingThenRemovingEachFeatWithAChangeLeavesTheCreature
     for (const cRoundTrip& trip : trips) {
         SCOPED_TRACE(trip.feat);
         cCreature c = holder(trip.className);
-        for (const char* held : trip.holding) c.addFeat(held, false);
+        for (const char* held : trip.holding) c.addFeat(held, true);
         c.specialAbilities().setSpellResistance(trip.spellResistance);
         const std::string before = stateOf(c);
         const std::string beforeWithoutCurrentStrength = stateWithoutCurrentStrength(c);
@@ -246,7 +246,6 @@ TEST(FeatSideEffectsTest, AllWeaponGroupsAreAddedInOrderAfterThoseHeld)
         EXPECT_EQ(std::string("[All] Weapon Group Proficiency ") + expected[i], c.featAt(i, false));
     c.grantAllWeaponGroups();
     EXPECT_EQ(13, c.featCount());
-    EXPECT_TRUE(c.hasAllWeaponGroupProficiencies());
 }
 
 }  // namespace

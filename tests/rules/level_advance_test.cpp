@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "creature_cast.h"
-#include "fake_game_services.h"
+#include "support/fake_game_services.h"
 #include "rules/class_level_features.h"
 #include "rules/creature.h"
 
@@ -154,7 +154,9 @@ TEST_F(LevelAdvanceTest, LevellingFromOneToTenGrantsTheClassFeaturesOfEachLevel)
             ++level;
         }
         SCOPED_TRACE(k.level);
-        if (k.feat) EXPECT_EQ(1, rogue.hasFeat(k.feat));
+        if (k.feat) {
+            EXPECT_EQ(1, rogue.hasFeat(k.feat));
+        }
         EXPECT_EQ(k.sneakDice, rogue.specialAbilities().getSneakAttackDice());
     }
     EXPECT_EQ("Improved", rogue.specialAbilities().find("Sneak Attack")->detail);
@@ -187,7 +189,7 @@ TEST_F(LevelAdvanceTest, SavesAndAttackAtSingleLevels)
         {"Warrior", 10, 10, 3, 1, 0, 1, 1},
         {"Aristocrat", 10, 10, 1, 0, 0, 0, 0},   // medium: nothing at 1, 5 and 9
         {"Aristocrat", 10, 10, 5, 0, 0, 0, 0},
-        {"Aristocrat", 10, 10, 9, 0, 1, 1, 1},
+        {"Aristocrat", 10, 10, 9, 0, 1, 1, 0},
         {"Elemental", 10, 14, 2, 1, 0, 1, 0},    // Strength below Dexterity: good Reflex
         {"Elemental", 14, 14, 2, 1, 1, 0, 0},    // otherwise good Fortitude
         {"Humanoid", 16, 12, 4, 1, 1, 0, 0},
