@@ -8,29 +8,14 @@
 
 #include "base/text_helpers.h"
 #include "creature_cast.h"
-#include "support/fake_game_services.h"
+#include "rules_data_fixture.h"
 #include "rules/creature.h"
 
 namespace {
 
 using creaturecast::castBase;
-using testsupport::FakeGameServices;
 
-class FeatRecordsTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        game = new FakeGameServices();
-        game->rules.fillTables(nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        delete game;
-        game = nullptr;
-    }
-    inline static FakeGameServices* game = nullptr;
-};
+using FeatRecordsTest = FilledGameTest;
 
 // The entries that begin with the marker.
 std::vector<std::string> records(const cCreature& c, const std::string& marker)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "creature_cast.h"
-#include "support/fake_game_services.h"
+#include "rules_data_fixture.h"
 #include "rules/class_level_features.h"
 #include "rules/creature.h"
 
@@ -17,20 +17,9 @@ namespace {
 using creaturecast::castBase;
 using testsupport::FakeGameServices;
 
-class LevelAdvanceTest : public ::testing::Test
+class LevelAdvanceTest : public FilledGameTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        game = new FakeGameServices();
-        game->rules.fillTables(nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        delete game;
-        game = nullptr;
-    }
-
     // A creature of the class at level 1 with the first level's attack bonus and saves.
     static cCreature levelOne(const std::string& className, const std::string& type, int constitution,
                               int attack, int fortitude, int reflex, int willpower)
@@ -42,8 +31,6 @@ protected:
         c.willpower().base = static_cast<std::int8_t>(willpower);
         return c;
     }
-
-    inline static FakeGameServices* game = nullptr;
 };
 
 // One row per class: the die, and the base values at levels 1 to 10 as the
