@@ -11,8 +11,6 @@
 #include "rules/creature_rules.h"
 #include "rules/domain_powers.h"
 
-void healOrHarm(cCreature& creature, int hitPoints, bool /*flag*/) { creature.setHitPoints(hitPoints); }
-
 int turningUses(cCreature& creature, bool refreshDomainPowers, int extra, bool refill)
 {
     int uses = creature.charisma().base / 2 - 4;
@@ -51,16 +49,6 @@ void grantAllWeaponGroupProficiencies(cCreature& creature)
                                           "Natural Weapons", "Spears",         "Reach Weapons",     "Bows",
                                           "Crossbows"};
     for (const char* group : kGroups) creature.addFeat(std::string("[All] Weapon Group Proficiency ") + group, true);
-}
-
-void removeConditionByName(cCreature& creature, const std::string& condition)
-{
-    bool removed = false;
-    for (int k = creature.effectCount(); k-- > 0;) {
-        const cMagicEffect& effect = creature.effectAt(k);
-        if (effect.type == "Condition" && effect.name == condition) removed = creature.eraseEffectKeepingLinks(k) || removed;
-    }
-    if (removed) creature.rebuildConditionFlags();
 }
 
 void setGrapplePercents(cCreature& creature, cGameServices* game)
