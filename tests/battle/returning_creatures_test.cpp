@@ -26,7 +26,7 @@ TEST(ReturningCreatures, TheSparkleOfAReturnIsHeldBackByAScriptOutsideModeTen)
         const cDamageEvent& event = queue.event(0);
         if (!k.shown)
         {
-            EXPECT_EQ("", event.getKind());  // the older event is left as it was
+            EXPECT_EQ(cDamageEvent().getKind(), event.getKind());  // the older event is left as it was
             continue;
         }
         EXPECT_EQ("Damage Yellow Sparkle", event.getKind());

@@ -10,6 +10,7 @@
 
 #include "rules/creature.h"
 #include "rules/creature_token_hooks.h"
+#include "effect_test_support.h"
 #include "fake_battle_queries.h"
 
 namespace conditiontest {
@@ -49,12 +50,8 @@ public:
     int fallen = 0;
 };
 
-// Any address serves as a token: the hooks below only hand out the game.
-inline cCreatureToken* tokenOnMap()
-{
-    static int anything = 0;
-    return reinterpret_cast<cCreatureToken*>(&anything);
-}
+// A stand-in token: the hooks below only hand out the game behind it.
+inline cCreatureToken* tokenOnMap() { return effecttest::fakeToken(); }
 
 struct TokenWorld
 {
