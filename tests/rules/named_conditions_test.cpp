@@ -348,6 +348,18 @@ TEST_F(OnTheMap, RemovingAStateByKindRunsTheHandlerWithTheTokensGame)
     EXPECT_EQ(1, c.getStateByte());
     EXPECT_EQ(0, c.isMazed());
     c.setMapToken(nullptr);
+
+    // The handler ends the creature's unconsciousness, shortening the list
+    // under the walk; the walk goes on from the list as it finds it.
+    cCreature shrinking = offTheMap({});
+    for (int i = 0; i < 3; ++i) addCondition(shrinking, "Unconscious");
+    addCondition(shrinking, "Mazed");
+    addCondition(shrinking, "Mazed");
+    shrinking.setMapToken(conditiontest::tokenOnMap());
+    EXPECT_EQ(2, shrinking.removeEffectsOfKind("Condition", "Mazed", false));
+    EXPECT_EQ(0, shrinking.effectCount());
+    EXPECT_EQ(1, shrinking.getStateByte());
+    shrinking.setMapToken(nullptr);
 }
 
 // ---------------------------------------------------------------------------
