@@ -439,6 +439,43 @@ cSpellEntryList* cMyApp::getModuleQuickbar()
     return &m_moduleRun->getQuickbar();
 }
 
+void cMyApp::appendCombatLogLine(const std::string& line)
+{
+    if (m_battleState) m_battleState->formatCombatMessage("%s", line.c_str());
+}
+
+cCreature* cMyApp::getActiveCreature() { return m_battleState ? m_battleState->getActiveCreature() : nullptr; }
+
+void cMyApp::releaseGrapple(cCreature& creature)
+{
+    if (m_battleState) m_battleState->releaseGrapple(creature);
+}
+
+void cMyApp::showCreatureReturned(cCreature& creature)
+{
+    if (m_battleState) m_battleState->showCreatureReturned(creature, false);
+}
+
+void cMyApp::stopSparkleDisplay()
+{
+    if (m_battleState) m_battleState->stopSparkleDisplay();
+}
+
+void cMyApp::showUnsummoned(cCreature& creature)
+{
+    if (m_battleState) m_battleState->showUnsummoned(creature);
+}
+
+void cMyApp::clearDisplayAfterScriptedUnsummon()
+{
+    if (m_battleState) m_battleState->clearDisplayAfterScriptedUnsummon(false);
+}
+
+void cMyApp::noteCreatureFallen()
+{
+    if (m_moduleRun) m_moduleRun->setCreatureFallen(true);
+}
+
 bool cMyApp::captureEditorState(cEditorWorkingState& state) const
 {
     (void)state;

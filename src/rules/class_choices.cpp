@@ -204,7 +204,7 @@ void applyFamiliarChoice(cCreature& creature, const std::string& name, bool appl
         const std::string animal = familiar.shortName;
         if (animal == "Toad") {
             creature.maxHitPoints().base += 3 * sign;
-            healOrHarm(creature, creature.maxHitPoints().base, true);
+            creature.healOrHarm(creature.maxHitPoints().base, true);
         } else if (animal == "Cat") {
             changeSave(creature.reflex(), 2 * sign);
         } else if (animal == "Owl") {
@@ -228,7 +228,7 @@ void applyAscensionPath(cCreature& creature, const std::string& name, bool apply
         list.remove("Damage Reduction", "Magic");
         creature.maxHitPoints().base -= 50;
     }
-    healOrHarm(creature, creature.maxHitPoints().base, true);
+    creature.healOrHarm(creature.maxHitPoints().base, true);
 
     const int sign = apply ? 1 : -1;
     const auto featChange = [&](const char* feat) {

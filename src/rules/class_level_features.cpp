@@ -120,7 +120,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         if (intelligence > 10) {
             c.maxHitPoints().base += intelligence - 10;
             c.maxHitPoints().current = c.maxHitPoints().base;
-            healOrHarm(c, c.maxHitPoints().base, true);
+            c.healOrHarm(c.maxHitPoints().base, true);
         }
     }
     if (has(55)) {

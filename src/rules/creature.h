@@ -1588,7 +1588,30 @@ public:
     // ---- ending named conditions, setting hit points
     //
     //
+    // Ends every "Condition" effect of that name (see named_conditions.cpp for
+    // the skips); when some went: the token's icons are marked, the end of
+    // control returns the creature to its side, the flag is cleared, the
+    // combat log tells (with logMessage and a game) and the end handler runs
+    // (with runEndHandler and a game). Returns how many went.
+    int updateConditions(const std::string& name, bool logMessage, bool keepPermanent, cGameServices* game,
+                         bool runEndHandler, bool limitByDuration, std::int32_t highestDuration);
+    // Ends every effect of that type and name; each removal runs the end
+    // handler with the game of the creature's token. Returns how many went.
+    int removeEffectsOfKind(const std::string& type, const std::string& data, bool keepPermanent);
+    // After the ended effect has gone: a creature out of play whose last state
+    // has ended comes back onto the map, one whose "Summoned" ended leaves
+    // play with 0 hit points. 1 when either happened.
+    int endStateCondition(cGameServices* game, const cMagicEffect& ended);
+    // Ends "Grappling" and "Pinned" on the creature and on its partner.
+    void endGrapple();
+    // Frees the creature from the creature that swallowed it.
+    void endSwallowing(cGameServices* game);
+    // Sets the current hit points and carries out what the change sets off:
+    // the fallen note, the wounded script, Good Fortune, and (with propagate)
+    // the linked parts of an object (see hit_points.cpp).
     void healOrHarm(std::int32_t newHitPoints, bool propagate);
+    // Gives (add) or takes back a fixed bonus to the maximum hit points; the
+    // current hit points move first.
     void adjustMaximumHitPoints(std::int32_t amount, bool add);
 
     // ---- advancing a level, new-creature defaults, feats with side effects, feat-list records, spirit animals

@@ -11,8 +11,6 @@
 #include "rules/creature_rules.h"
 #include "rules/domain_powers.h"
 
-void healOrHarm(cCreature& creature, int hitPoints, bool /*flag*/) { creature.setHitPoints(hitPoints); }
-
 int turningUses(cCreature& creature, bool refreshDomainPowers, int extra, bool refill)
 {
     int uses = creature.charisma().base / 2 - 4;
@@ -42,16 +40,6 @@ void setFeatOfStrengthUses(cSpecialAbilityList& list, int uses, bool refill) { l
 void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKind, int dieType, int dice)
 {
     list.setEnergyDamageOnHit(damageKind, dieType, dice);
-}
-
-void removeConditionByName(cCreature& creature, const std::string& condition)
-{
-    bool removed = false;
-    for (int k = creature.effectCount(); k-- > 0;) {
-        const cMagicEffect& effect = creature.effectAt(k);
-        if (effect.type == "Condition" && effect.name == condition) removed = creature.eraseEffectKeepingLinks(k) || removed;
-    }
-    if (removed) creature.rebuildConditionFlags();
 }
 
 void setGrapplePercents(cCreature& creature, cGameServices* game)

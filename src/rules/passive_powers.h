@@ -1,18 +1,12 @@
 #pragma once
-// Passive powers of a creature that the class rules rely on: hit points set
-// through the one setter, turning uses, feat of strength and energy damage on
-// hit and the removal of a named condition.
+// Passive powers of a creature that the class rules rely on: turning uses,
+// feat of strength and energy damage on hit.
 // (Only what the class rules need so far.) The recompute's passive-powers step,
 // cCreature::applyPassivePowers, and its table of grants live in
 // passive_powers.cpp as well.
 #include <string>
 
 #include "rules/creature_fwd.h"
-
-// Stores the current hit points. The side effects of a hit-point change in play
-// (good fortune, wounded script, dying) belong to creatures on a map and are not
-// run for the creatures these rules work on.
-void healOrHarm(cCreature& creature, int hitPoints, bool flag);
 
 // Turning uses: 1, or base Charisma / 2 - 4 when that is at least 1; + 2 with a
 // feat "Extra Turning" (any prefix); + extra when positive. With
@@ -28,8 +22,6 @@ void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bo
 void setFlurryOfBlowsByLevel(cSpecialAbilityList& list);
 void setFeatOfStrengthUses(cSpecialAbilityList& list, int uses, bool refill);
 void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKind, int dieType, int dice);
-// Removes every "Condition" effect of that name and rebuilds the condition flags.
-void removeConditionByName(cCreature& creature, const std::string& condition);
 
 // The grapple percentages after a recompute: a creature with a "Swallow Whole"
 // entry raises "Attempt grapple %" to 80 when it also has "Rake" or
