@@ -63,14 +63,6 @@ void removeConditionByName(cCreature& creature, const std::string& condition)
     if (removed) creature.rebuildConditionFlags();
 }
 
-void setGrapplePercents(cCreature& creature, cGameServices* game)
-{
-    creature.recompute(game, false, false, false, false, true, true);
-    cSpecialAbilityList& abilities = creature.specialAbilities();
-    if (abilities.find("Swallow Whole"))
-        raiseProperty(creature, "Attempt grapple %", abilities.find("Rake") || abilities.find("Constrict") ? 80 : 50);
-}
-
 // ---------------------------------------------------------------------------
 // The passive-powers step of the recompute. Every grant is a row of one
 // table, read in order by one loop. A row holds its condition, the effect it

@@ -32,8 +32,3 @@ void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKi
 void grantAllWeaponGroupProficiencies(cCreature& creature);
 // Removes every "Condition" effect of that name and rebuilds the condition flags.
 void removeConditionByName(cCreature& creature, const std::string& condition);
-
-// The grapple percentages after a recompute: a creature with a "Swallow Whole"
-// entry raises "Attempt grapple %" to 80 when it also has "Rake" or
-// "Constrict", else to 50.
-void setGrapplePercents(cCreature& creature, cGameServices* game);

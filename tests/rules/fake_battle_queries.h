@@ -83,6 +83,9 @@ public:
     // (kind, strength) by square; squares not listed are "Empty".
     std::map<std::pair<int, int>, std::pair<int, int>> squares;
     std::string swallowable;
+    // ---- armour class
+    std::string softCoverSource() const override { return softCover; }
+    std::string softCover;
 };
 
 // A running game that hands out the fake battle, the module's tables and a
