@@ -3,7 +3,6 @@
 #include "rules/game_services.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
-#include "rules/passive_powers.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
 #include "rules/spell_list.h"
