@@ -1,6 +1,7 @@
 // Weight carried, free backpack positions by lookup and by gaps, adding to
 // the backpack, the order of equipment by value and the ranged attack index.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,21 +30,16 @@ public:
         moduleTables.items = &items;
         moduleTables.weapons = &weapons;
     }
-    void item(const std::string& name, float weight, int price)
+    void item(const std::string& name, float weight, int price) { add(items, name, weight, price); }
+    void weapon(const std::string& name, float weight, int price) { add(weapons, name, weight, price); }
+    template <typename Table>
+    static void add(Table& table, const std::string& name, float weight, int price)
     {
-        cItem record;
+        typename std::decay<decltype(table.getRecords()[0])>::type record;
         record.setName(name);
         record.setWeight(weight);
         record.setPrice(price);
-        items.getRecords().push_back(record);
-    }
-    void weapon(const std::string& name, float weight, int price)
-    {
-        cWeapon record;
-        record.setName(name);
-        record.setWeight(weight);
-        record.setPrice(price);
-        weapons.getRecords().push_back(record);
+        table.getRecords().push_back(record);
     }
     cItemTable items;
     cWeaponTable weapons;
@@ -51,12 +47,7 @@ public:
 
 cEquipmentEntry entry(const std::string& name, const std::string& slot, int position, int count)
 {
-    cEquipmentEntry e;
-    e.itemName = name;
-    e.slotName = slot;
-    e.position = static_cast<std::int8_t>(position);
-    e.usesLeft = count;
-    return e;
+    return cEquipmentEntry{name, 0, slot, static_cast<std::int8_t>(position), count, {}};
 }
 
 cEquipmentList backpackWith(const std::vector<int>& positions, const std::string& name = "Rope")
