@@ -11,6 +11,9 @@
 #include "base/modifier_list.h"
 #include "rules/creature.h"
 #include "rules/creature_cast.h"
+#include "rules/item_effect.h"
+#include "rules/weapon.h"
+#include "rules/weapon_table.h"
 #include "rules/fake_battle_queries.h"
 
 namespace {
@@ -256,6 +259,23 @@ TEST(ArmourClassTest, HelplessDefenderLargeFoesChargesAndHeroicShield)
               13);
     // A medium humanoid: neither the dodge bonus nor Heroic Shield.
     EXPECT_EQ(defender.computeArmourClass(&game, &orc, false, false, false, false, false, "", false, false, false), 6);
+
+    // A spear set against a charging attacker.
+    cWeaponTable weapons;
+    cWeapon spear;
+    spear.setName("Longspear");
+    cItemEffect setAgainstCharge;
+    setAgainstCharge.setKind("Weapon attribute");
+    setAgainstCharge.setData("Bonus versus charging enemies");
+    spear.getEffects().push_back(setAgainstCharge);
+    weapons.getRecords().push_back(spear);
+    game.tables.weapons = &weapons;
+    defender.equipment().setRightHand("Longspear", 0);
+    EXPECT_EQ(defender.computeArmourClass(&game, &orc, false, false, false, false, false, "", false, false, false), 6);
+    orc.addEffect("Condition", "Charging", 0, "", kDurationCombat, 0, 0, "Combat", "", "", 0, 0, 0, "", 0, 0);
+    defender.computeArmourClass(&game, &orc, false, false, false, false, false, "", false, false, false);
+    EXPECT_EQ(entriesOf(defender.armourClassModifiers()),
+              (tEntries{kBase, {"Spear Versus Charging Enemy", 2}, {"Condition (Prone)", -4}}));
 }
 
 } // namespace
