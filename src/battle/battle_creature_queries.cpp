@@ -319,3 +319,5 @@ cCreature* cBattleCreatureQueries::combatantCreature(std::int32_t i) const
     const cCombatant* combatant = m_battle.getCombatant(i);
     return combatant != nullptr ? combatant->getCombatantCreature() : nullptr;
 }
+
+std::string cBattleCreatureQueries::softCoverSource() const { return m_battle.getCoverInfo().getCreatureName(); }

@@ -46,6 +46,8 @@ public:
     bool isEngagedInMelee(const cCreature& target, const cCreature& attacker) override;
     std::int32_t combatantCount() const override;
     cCreature* combatantCreature(std::int32_t i) const override;
+    // The creature named in the battle's cover record.
+    std::string softCoverSource() const override;
 
 private:
     // The first terrain or vision square effect of that name under the footprint.

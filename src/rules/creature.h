@@ -1584,6 +1584,38 @@ public:
     // ---- armour class, equipment weight and backpack, token effect icons, grapple percentages
     //
     //
+    // The Armour Class against one attack (attacker null: the character
+    // sheet's), written with its breakdown into the Armour Class list (the
+    // Touch Armour Class list with touchList) and returned. touch: a touch
+    // attack; energy: a brilliant-energy weapon (armour and shields do not
+    // count); moving: the attack is provoked by this creature's movement;
+    // cover: "Soft Cover", "Half Cover", "Standard Cover", "Improved Cover"
+    // or ""; critical: a critical confirmation; recomputeFirst: recompute
+    // this creature before. An unseen attacker or a feint reruns the
+    // recompute; the bonus groups are rebuilt for the attacker when its
+    // alignment, its incorporeality or Shield Ward matter (see
+    // armour_class.cpp).
+    int computeArmourClass(cGameServices* game, cCreature* attacker, bool touch, bool ranged, bool energy,
+                           bool incorporealAttacker, bool moving, const std::string& cover, bool critical,
+                           bool recomputeFirst, bool touchList);
+    // The attack-list index of the first "Ranged Weapon" entry after the
+    // attack list is rebuilt with no options; 0 without a map token or such
+    // an entry.
+    int rangedAttackIndex();
+    // The effects the map token shows as icons, as positions in the effect
+    // list, in list order, at most twelve (see token_effect_icons.cpp).
+    std::vector<int> effectsShownAsIcons() const;
+    // Recomputes the creature and hands the token its icons (the chosen
+    // effects, "type/name" and the effect's picture). Nothing without a
+    // token on a map.
+    void refreshEffectIcons();
+    // Default "Escape grapple %", "Attempt grapple %" and "Attempt pin %" from
+    // size, Strength and "[All] Improved Grapple", and "Attempt grapple %"
+    // for a "Swallow Whole" creature; values are only ever raised.
+    void setGrappleAiPercentages(cGameServices* game);
+    // setReadyVersusSpellPercentage, then setGrappleAiPercentages.
+    void setAiPercentages(cGameServices* game);
+
 
     // ---- ending named conditions, setting hit points
     //

@@ -155,6 +155,11 @@ public:
     // Squared distance in squares from (column, row) to the nearest square of
     // the creature's footprint.
     virtual std::int32_t footprintDistanceSquared(const cCreature& creature, std::int32_t column, std::int32_t row);
+
+    // ---- armour class
+    // What gives soft cover to the attack being evaluated (the text of the
+    // battle's cover record); "" without a battle.
+    virtual std::string softCoverSource() const { return std::string(); }
 };
 
 // The battle queries of a game that may be absent.

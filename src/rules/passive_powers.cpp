@@ -42,14 +42,6 @@ void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKi
     list.setEnergyDamageOnHit(damageKind, dieType, dice);
 }
 
-void setGrapplePercents(cCreature& creature, cGameServices* game)
-{
-    creature.recompute(game, false, false, false, false, true, true);
-    cSpecialAbilityList& abilities = creature.specialAbilities();
-    if (abilities.find("Swallow Whole"))
-        raiseProperty(creature, "Attempt grapple %", abilities.find("Rake") || abilities.find("Constrict") ? 80 : 50);
-}
-
 // ---------------------------------------------------------------------------
 // The passive-powers step of the recompute. Every grant is a row of one
 // table, read in order by one loop. A row holds its condition, the effect it

@@ -22,8 +22,3 @@ void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bo
 void setFlurryOfBlowsByLevel(cSpecialAbilityList& list);
 void setFeatOfStrengthUses(cSpecialAbilityList& list, int uses, bool refill);
 void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKind, int dieType, int dice);
-
-// The grapple percentages after a recompute: a creature with a "Swallow Whole"
-// entry raises "Attempt grapple %" to 80 when it also has "Rake" or
-// "Constrict", else to 50.
-void setGrapplePercents(cCreature& creature, cGameServices* game);

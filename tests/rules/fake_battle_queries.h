@@ -90,6 +90,9 @@ public:
         return i >= 0 && i < combatantCount() ? combatants[static_cast<std::size_t>(i)] : nullptr;
     }
     std::vector<cCreature*> combatants;
+    // ---- armour class
+    std::string softCoverSource() const override { return softCover; }
+    std::string softCover;
 };
 
 // A running game that hands out the fake battle, the module's tables and a
