@@ -439,6 +439,17 @@ cSpellEntryList* cMyApp::getModuleQuickbar()
     return &m_moduleRun->getQuickbar();
 }
 
+bool cMyApp::isPartyMember(const cCreature& creature) const
+{
+    return m_playerState && m_playerState->isPartyMember(&creature);
+}
+
+void cMyApp::updatePartyAverageCharisma()
+{
+    if (m_playerState)
+        m_playerState->updateAverageCharisma();
+}
+
 bool cMyApp::captureEditorState(cEditorWorkingState& state) const
 {
     (void)state;

@@ -254,6 +254,9 @@ public:
     cCreatureBattleQueries* getCreatureBattleQueries() override;
     // The module screen's quickbar while a module is played.
     cSpellEntryList* getModuleQuickbar() override;
+    // ---- derived statistics and hit points: the party (the module screen has no script display yet)
+    bool isPartyMember(const cCreature& creature) const override;
+    void updatePartyAverageCharisma() override;
 
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }

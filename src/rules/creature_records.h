@@ -562,6 +562,11 @@ struct cEquipmentList
     // first right hand holds: nothing the weapon table knows, a light weapon
     // or a finesse weapon.
     bool rightHandAllowsFinesse(cWeaponTable* weapons) const;
+    // ---- equipment weight
+    // The weight of every entry and of the contents of its containers (one
+    // level; a "Bag of Holding" weighs its own weight only), by the current
+    // module's item and weapon tables.
+    float carriedWeight(const cGameServices* game) const;
 };
 
 // An item that a defeated creature leaves for the loot screen.

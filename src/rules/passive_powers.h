@@ -1,6 +1,6 @@
 #pragma once
 // Passive powers of a creature that the class rules rely on: hit points set
-// through the one setter, turning uses, feat of strength and energy damage on
+// through the one setter, feat of strength and energy damage on
 // hit, weapon-group proficiencies and the removal of a named condition.
 // (Only what the class rules need so far.) The recompute's passive-powers step,
 // cCreature::applyPassivePowers, and its table of grants live in
@@ -13,13 +13,6 @@
 // (good fortune, wounded script, dying) belong to creatures on a map and are not
 // run for the creatures these rules work on.
 void healOrHarm(cCreature& creature, int hitPoints, bool flag);
-
-// Turning uses: 1, or base Charisma / 2 - 4 when that is at least 1; + 2 with a
-// feat "Extra Turning" (any prefix); + extra when positive. With
-// refreshDomainPowers the powers of every domain the creature holds take their
-// uses from it. An existing "Turn Undead" entry gets its maximum (and, with
-// refill, remaining) uses; remaining uses above the maximum are lowered.
-int turningUses(cCreature& creature, bool refreshDomainPowers, int extra, bool refill);
 
 // "Flurry Of Blows" {attacks, bonus 1 ... bonus 5} (detail "None").
 void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bonus2, int bonus3, int bonus4,
