@@ -451,7 +451,7 @@ TEST(DerivedStatisticsTest, LimitedUsesLeftComeDownToTheirLimits)
     EXPECT_TRUE(none.specialAbilities().abilities.empty());
 }
 
-TEST(DerivedStatisticsTest, ClericsGetTheirTurningUsesWithTheExtraUses)
+TEST(DerivedStatisticsTest, ClericsAndBarbariansGetTheirUsesWithTheExtraUses)
 {
     StatsGame game;
     cCreature cleric = creature({10, 10, 10, 10, 10, 16});
@@ -465,6 +465,17 @@ TEST(DerivedStatisticsTest, ClericsGetTheirTurningUsesWithTheExtraUses)
     fighter.specialAbilities().add("Turn Undead", "None", {0, 0, 0, 2});
     finish(fighter, game);
     EXPECT_EQ(fighter.specialAbilities().getTurnUndeadMaximum(), 0);
+
+    // Barbarians get their spirit-animal draws the same way.
+    cCreature barbarian = creature({16, 14, 14, 10, 10, 10});
+    barbarian.setClassName("Barbarian");
+    barbarian.addFeat("[Class] Spirit Animal Jaguar", false);
+    barbarian.setSpiritAnimalUsesBonus(2);
+    finish(barbarian, game);
+    EXPECT_EQ(barbarian.specialAbilities().getSpiritAnimalDrawsMaximum(), 9);
+    const cSpecialAbility* jaguar = barbarian.specialAbilities().findSpellLikeAbility("Spirit Animal Jaguar");
+    ASSERT_NE(jaguar, nullptr);
+    EXPECT_EQ(jaguar->getDataByte(0), 9);
 }
 
 // ---- maximum hit points
