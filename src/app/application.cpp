@@ -476,6 +476,17 @@ void cMyApp::noteCreatureFallen()
     if (m_moduleRun) m_moduleRun->setCreatureFallen(true);
 }
 
+bool cMyApp::isPartyMember(const cCreature& creature) const
+{
+    return m_playerState && m_playerState->isPartyMember(&creature);
+}
+
+void cMyApp::updatePartyAverageCharisma()
+{
+    if (m_playerState)
+        m_playerState->updateAverageCharisma();
+}
+
 bool cMyApp::captureEditorState(cEditorWorkingState& state) const
 {
     (void)state;

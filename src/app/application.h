@@ -265,6 +265,10 @@ public:
     void clearDisplayAfterScriptedUnsummon() override;
     void noteCreatureFallen() override;
 
+    // ---- derived statistics and hit points: the party (the module screen has no script display yet)
+    bool isPartyMember(const cCreature& creature) const override;
+    void updatePartyAverageCharisma() override;
+
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }
     bool isEditorMode() const override { return m_modeName == "Editor"; }

@@ -49,6 +49,11 @@ public:
     // The creature named in the battle's cover record.
     std::string softCoverSource() const override;
 
+    // ---- derived statistics: the acting creature's movement
+    bool isActingCreature(const cCreature& creature) const override;
+    std::int32_t remainingMovement() const override;
+    void setRemainingMovement(std::int32_t movement) override;
+
 private:
     // The first terrain or vision square effect of that name under the footprint.
     const cSquareEffect* findFootprintSquareEffect(const cCreature& creature, const std::string& name);

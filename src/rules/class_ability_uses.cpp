@@ -103,7 +103,7 @@ void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAi
     creature.recompute(game, false, false, false, false, false, true);
 
     creature.updateSpiritAnimalPowers(true, creature.getSpiritAnimalUsesBonus(), true);
-    turningUses(creature, true, creature.getTurnUndeadUsesBonus(), true);
+    creature.applyTurningAndDomainPowers(true, creature.getTurnUndeadUsesBonus(), true);
 
     abilities.resetBreathRecharge();
     abilities.restoreSpellLikeUses();

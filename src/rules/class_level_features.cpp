@@ -92,7 +92,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(40)) sa.setBardSongBonus(3);
     if (has(38)) sa.setBardSongsFast();
     if (has(125)) c.computePowerPoints(false);
-    if (has(47)) sa.setTurnUndeadUses(turningUses(c, false, 0, false), false);
+    if (has(47)) sa.setTurnUndeadUses(c.applyTurningAndDomainPowers(false, 0, false), false);
     {
         const int codes[] = {48, 53, 57, 61, 65};
         for (int k = 0; k < 5; ++k) {
@@ -275,7 +275,7 @@ void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::in
     const std::string& className = creature.getClassName();
     const int level = creature.classLevel().base;
 
-    if (className == "Cleric" || className == "Bishop") sa.setTurnUndeadUses(turningUses(creature, true, 0, false), false);
+    if (className == "Cleric" || className == "Bishop") sa.setTurnUndeadUses(creature.applyTurningAndDomainPowers(true, 0, false), false);
     if (className == "Monk") refreshMonkWay(sa, false);
     if (className == "Bard") refreshBardSongs(sa, game, false);
     if (className == "Death Knight" && sa.findSpellLikeAbility("Life Drain (Death Knight)"))

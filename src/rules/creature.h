@@ -1580,6 +1580,25 @@ public:
     // ---- derived statistics, maximum hit points, turning and domain powers
     //
     //
+    // The recompute's statistics step (see derived_statistics.cpp): turns the
+    // effects into the current scores and saves, vision, helplessness, attacks
+    // of opportunity, death by a zero score, hit points, power points, base
+    // attack bonus, load, concentration, initiative and the limits of the
+    // limited-use abilities. Outside a second pass, a vision or "Hampering"
+    // immunity that differs from its base starts the second pass instead.
+    // carryOver: current hit points, power points and the acting creature's
+    // movement follow the change of their maxima.
+    void finishDerivedStatistics(cGameServices* game, bool secondPass, bool carryOver, bool automaticCasting);
+    // The maximum hit points and their breakdown list; with carryOver the
+    // current hit points follow the change of the maximum in play and stay
+    // within it outside battle.
+    void applyHitPoints(cGameServices* game, bool carryOver);
+    // Turn Undead uses a day (1, or base Charisma / 2 - 4 when above 0; + 2
+    // with "Extra Turning" under any tag; + extraUses when positive). With
+    // grantDomainPowers the powers of the domains held take their uses and
+    // the AI their wish to use them; resetUsesLeft refills every entry
+    // written. The "Turn Undead" entry, when held, gets the uses. Returns them.
+    int applyTurningAndDomainPowers(bool grantDomainPowers, std::int32_t extraUses, bool resetUsesLeft);
 
     // ---- armour class, equipment weight and backpack, token effect icons, grapple percentages
     //

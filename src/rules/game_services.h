@@ -138,6 +138,18 @@ public:
         (void)objectNumber;
         (void)hitPoints;
     }
+
+    // ---- derived statistics and hit points: the party and the module screen's script display
+    // Whether the creature is one of the party; false without a game.
+    virtual bool isPartyMember(const cCreature& creature) const
+    {
+        (void)creature;
+        return false;
+    }
+    // Recomputes the party's average Charisma; nothing without a game.
+    virtual void updatePartyAverageCharisma() {}
+    // The module screen's script display blocks or shows a dialogue; false without one.
+    virtual bool isScriptDisplayBlocking() const { return false; }
 };
 
 // The current module's tables of a game that may be absent.

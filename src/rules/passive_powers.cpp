@@ -9,23 +9,7 @@
 #include "rules/game_services.h"
 #include "rules/weapon.h"
 #include "rules/creature_rules.h"
-#include "rules/domain_powers.h"
 
-int turningUses(cCreature& creature, bool refreshDomainPowers, int extra, bool refill)
-{
-    int uses = creature.charisma().base / 2 - 4;
-    if (uses < 1) uses = 1;
-    if (creature.hasFeat("Extra Turning", false, true)) uses += 2;
-    if (extra > 0) uses += extra;
-    if (refreshDomainPowers) refreshDomainPowerUses(creature, uses, refill);
-    for (cSpecialAbility& ability : creature.specialAbilities().abilities) {
-        if (ability.name != "Turn Undead") continue;
-        ability.setDataByte(0, uses);
-        if (refill || ability.getDataByte(1) > uses) ability.setDataByte(1, uses);
-        break;
-    }
-    return uses;
-}
 
 void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bonus2, int bonus3, int bonus4,
                       int bonus5)

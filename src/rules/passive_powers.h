@@ -1,6 +1,6 @@
 #pragma once
-// Passive powers of a creature that the class rules rely on: turning uses,
-// feat of strength and energy damage on hit.
+// Passive powers of a creature that the class rules rely on: feat of strength
+// and energy damage on hit.
 // (Only what the class rules need so far.) The recompute's passive-powers step,
 // cCreature::applyPassivePowers, and its table of grants live in
 // passive_powers.cpp as well.
@@ -8,12 +8,6 @@
 
 #include "rules/creature_fwd.h"
 
-// Turning uses: 1, or base Charisma / 2 - 4 when that is at least 1; + 2 with a
-// feat "Extra Turning" (any prefix); + extra when positive. With
-// refreshDomainPowers the powers of every domain the creature holds take their
-// uses from it. An existing "Turn Undead" entry gets its maximum (and, with
-// refill, remaining) uses; remaining uses above the maximum are lowered.
-int turningUses(cCreature& creature, bool refreshDomainPowers, int extra, bool refill);
 
 // "Flurry Of Blows" {attacks, bonus 1 ... bonus 5} (detail "None").
 void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bonus2, int bonus3, int bonus4,
