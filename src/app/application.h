@@ -254,6 +254,9 @@ public:
     cCreatureBattleQueries* getCreatureBattleQueries() override;
     // The module screen's quickbar while a module is played.
     cSpellEntryList* getModuleQuickbar() override;
+    // ---- stale conditions: the battle state's forced combat (the module
+    // screen has no script display or character saving yet)
+    bool isCombatForced() const override;
 
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }

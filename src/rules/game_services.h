@@ -93,6 +93,13 @@ public:
     virtual std::string getMapSpecialTerrain() const { return std::string(); }
     // The module screen's quickbar; none when no module is being played.
     virtual cSpellEntryList* getModuleQuickbar() { return nullptr; }
+    // ---- stale conditions: what holds the conditions of a fight outside a battle
+    // A script has forced combat ("Force combat", or groups named by "Force combat with").
+    virtual bool isCombatForced() const { return false; }
+    // The running module's script display blocks play or shows a dialogue.
+    virtual bool isScriptDisplayHolding() const { return false; }
+    // The running module is writing its characters' file.
+    virtual bool isSavingCharacters() const { return false; }
 };
 
 // The current module's tables of a game that may be absent.
