@@ -267,11 +267,12 @@ TEST(CreatureRecomputeTest, ConditionsEndedOutOfBattleGrantNothingInTheSamePass)
         game.battle.combatOn = fighting;
         cCreature c = creaturecast::castRogue();
         condition(c, "Stunned", 2);
-        c.recompute(&game);
-        c.recompute(&game);
-        EXPECT_EQ(fighting, c.isStunned() != 0) << fighting;
-        EXPECT_EQ(fighting ? 1 : 0, countEffects(c, "No Dexterity Bonus To AC")) << fighting;
-        EXPECT_EQ(fighting ? 1 : 0, c.loseDexterityBonus()) << fighting;
+        for (int call = 0; call < 2; ++call) {
+            c.recompute(&game);
+            EXPECT_EQ(fighting, c.isStunned() != 0) << fighting;
+            EXPECT_EQ(fighting ? 1 : 0, countEffects(c, "No Dexterity Bonus To AC")) << fighting;
+            EXPECT_EQ(fighting ? 1 : 0, c.loseDexterityBonus()) << fighting;
+        }
     }
 }
 
