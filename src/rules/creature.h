@@ -829,14 +829,14 @@ public:
     // 1 when the feat was held and is removed, undoing its side effects when asked.
     int removeFeat(const std::string& name, bool undoSideEffects);
     // Rebuilds every derived value, effect and breakdown list from the base
-    // values, equipment, feats, surroundings and effects (creature_recompute.cpp
-    // lists the steps); remembers the game. fromBase: the current hit points and
-    // power points move against the base maxima rather than the last ones.
-    // unseenAttacker, feinted: the attack being resolved (Dexterity bonus).
-    // secondPass: this call is the statistics step's second pass.
-    // automaticCasting: spells and powers kept running may be cast (outside
-    // battle). carryOver: current hit points, power points and the acting
-    // creature's movement follow the change of their maxima. A trial
+    // values, equipment, feats, surroundings and effects, step by step in a
+    // fixed order (creature_recompute.cpp); remembers the game. fromBase: the
+    // current hit points and power points move against the base maxima rather
+    // than the last ones. unseenAttacker, feinted: the attack being resolved
+    // (Dexterity bonus). secondPass: this call is the statistics step's second
+    // pass. automaticCasting: spells and powers kept running may be cast
+    // (outside battle). carryOver: current hit points, power points and the
+    // acting creature's movement follow the change of their maxima. A trial
     // computation passes both of the last two off. Without a game only the
     // reset runs. Returns 1.
     int recompute(cGameServices* game, bool fromBase = false, bool unseenAttacker = false, bool feinted = false,

@@ -246,6 +246,23 @@ TEST(CreatureResetTest, BalefulPolymorphFormAndUndeadImmunity)
 // ---------------------------------------------------------------------------
 // The steps in their order
 
+TEST(CreatureRecomputeTest, WithoutAGameOnlyTheResetRuns)
+{
+    // A creature read or edited without a game: nothing is derived, ended or healed.
+    RecomputeGame game;
+    cCreature c = creaturecast::castFighter();
+    c.setApplication(&game);
+    c.strength().current = 3;
+    c.setHitPoints(-3);
+    condition(c, "Stunned", 0);
+    EXPECT_EQ(1, c.recompute(nullptr));
+    EXPECT_EQ(16, c.strength().current);
+    EXPECT_EQ(-3, c.getHitPoints());
+    EXPECT_EQ(1, c.isStunned());
+    EXPECT_EQ(1, countEffects(c, "Stunned"));
+    EXPECT_EQ(nullptr, c.getApplication());
+}
+
 TEST(CreatureRecomputeTest, PolymorphedFormComesBeforeTheEffectsThatAddToIt)
 {
     RecomputeGame game;
