@@ -51,10 +51,9 @@ const cStaleCondition kCombatConditions[] = {
     {"Halted", true},
 };
 
-// Conditions that lift outside a fight unless their effect is permanent.
-const char* const kRestingConditions[] = {"Sleeping", "Fascinated", "Distracted"};
-// Conditions a dead, petrified or unconscious creature loses at once.
-const char* const kSenselessConditions[] = {"Sleeping", "Fascinated", "Distracted"};
+// States of the mind that a dead, petrified or unconscious creature loses at
+// once, and any other outside a fight unless their effect is permanent.
+const char* const kMindStates[] = {"Sleeping", "Fascinated", "Distracted"};
 // Conditions of a fight that end with it.
 const char* const kFightConditions[] = {"Dying", "Sundered", "Disarmed", "Feint", "Improved Feint"};
 // Map-wide special terrains under which nothing is lifted.
@@ -105,14 +104,14 @@ void cCreature::clearStaleConditions(cGameServices* game)
     };
 
     if (dead || petrified || unconscious)
-        for (const char* name : kSenselessConditions) end(name, false, true);
+        for (const char* name : kMindStates) end(name, false, true);
     if (dead || petrified) end("Dying", false, true);
     if (dead || petrified || unconscious || !combatTime) {
         for (const cStaleCondition& condition : kCombatConditions)
             end(condition.name, condition.keepPermanent, condition.withGame);
         endGrapple();
         if (!combatTime)
-            for (const char* name : kRestingConditions) {
+            for (const char* name : kMindStates) {
                 const cMagicEffect* effect = findMagicEffect(name);
                 if (effect && effect->durationType != kDurationPermanent) end(name, false, true);
             }
