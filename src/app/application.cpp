@@ -432,6 +432,11 @@ cCreatureBattleQueries* cMyApp::getCreatureBattleQueries()
 }
 
 
+bool cMyApp::isCombatForced() const
+{
+    return m_battleState && (m_battleState->isCombatForced() || !m_battleState->getForceCombatGroups().empty());
+}
+
 cSpellEntryList* cMyApp::getModuleQuickbar()
 {
     if (m_modeName != "Game" || !m_moduleRun)

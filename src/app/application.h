@@ -269,6 +269,10 @@ public:
     bool isPartyMember(const cCreature& creature) const override;
     void updatePartyAverageCharisma() override;
 
+    // ---- stale conditions: the battle state's forced combat (the module
+    // screen has no script display or character saving yet)
+    bool isCombatForced() const override;
+
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }
     bool isEditorMode() const override { return m_modeName == "Editor"; }

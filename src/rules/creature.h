@@ -829,9 +829,19 @@ public:
     int addFeat(const std::string& name, bool withSideEffects);
     // 1 when the feat was held and is removed, undoing its side effects when asked.
     int removeFeat(const std::string& name, bool undoSideEffects);
-    // Recomputes the derived values from the base values and stores the application.
-    void recompute(cGameServices* game, bool flag1 = false, bool flag2 = false, bool flag3 = false,
-                   bool flag4 = false, bool automaticCasting = true, bool last = true);
+    // Rebuilds every derived value, effect and breakdown list from the base
+    // values, equipment, feats, surroundings and effects, step by step in a
+    // fixed order (creature_recompute.cpp); remembers the game. fromBase: the
+    // current hit points and power points move against the base maxima rather
+    // than the last ones. unseenAttacker, feinted: the attack being resolved
+    // (Dexterity bonus). secondPass: this call is the statistics step's second
+    // pass. automaticCasting: spells and powers kept running may be cast
+    // (outside battle). carryOver: current hit points, power points and the
+    // acting creature's movement follow the change of their maxima. A trial
+    // computation passes both of the last two off. Without a game only the
+    // reset runs. Returns 1.
+    int recompute(cGameServices* game, bool fromBase = false, bool unseenAttacker = false, bool feinted = false,
+                  bool secondPass = false, bool automaticCasting = true, bool carryOver = true);
 
     // ---- magic effects: finding, adding and removing; bonus groups
     //
@@ -1576,6 +1586,21 @@ public:
     // ---- recompute: master steps, reset to base values, stale conditions
     //
     //
+    // The recompute's first step: every current half back to its base (the
+    // vision and the immunities only outside a second pass), the totals the
+    // later steps add to cleared, the bonus groups emptied, and, outside a
+    // second pass, the speed and maxima remembered that the end of the
+    // recompute moves the current values against (the base maxima fromBase).
+    void resetToBase(bool fromBase, bool secondPass);
+    // Outside a fight (no battle, no forced combat, no blocking script display,
+    // no save under way, no holding special terrain) or for a dead, petrified
+    // or unconscious creature: the states of a fight end, a grapple ends, a
+    // party member is back on its feet with at least 1 hit point and on the
+    // map, and effects lasting rounds or the fight, or given by squares, go.
+    void clearStaleConditions(cGameServices* game);
+    // A grapple ends for both partners when no battle is on or the partner is
+    // gone from the list or off the map.
+    void checkGrappleLink(cGameServices* game);
 
     // ---- derived statistics, maximum hit points, turning and domain powers
     //

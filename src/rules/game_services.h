@@ -150,6 +150,12 @@ public:
     virtual void updatePartyAverageCharisma() {}
     // The module screen's script display blocks or shows a dialogue; false without one.
     virtual bool isScriptDisplayBlocking() const { return false; }
+
+    // ---- stale conditions: what holds the conditions of a fight outside a battle
+    // A script has forced combat ("Force combat", or groups named by "Force combat with").
+    virtual bool isCombatForced() const { return false; }
+    // The running module is writing its characters' file.
+    virtual bool isSavingCharacters() const { return false; }
 };
 
 // The current module's tables of a game that may be absent.
