@@ -432,11 +432,64 @@ cCreatureBattleQueries* cMyApp::getCreatureBattleQueries()
 }
 
 
+bool cMyApp::isCombatForced() const
+{
+    return m_battleState && (m_battleState->isCombatForced() || !m_battleState->getForceCombatGroups().empty());
+}
+
 cSpellEntryList* cMyApp::getModuleQuickbar()
 {
     if (m_modeName != "Game" || !m_moduleRun)
         return nullptr;
     return &m_moduleRun->getQuickbar();
+}
+
+void cMyApp::appendCombatLogLine(const std::string& line)
+{
+    if (m_battleState) m_battleState->formatCombatMessage("%s", line.c_str());
+}
+
+cCreature* cMyApp::getActiveCreature() { return m_battleState ? m_battleState->getActiveCreature() : nullptr; }
+
+void cMyApp::releaseGrapple(cCreature& creature)
+{
+    if (m_battleState) m_battleState->releaseGrapple(creature);
+}
+
+void cMyApp::showCreatureReturned(cCreature& creature)
+{
+    if (m_battleState) m_battleState->showCreatureReturned(creature, false);
+}
+
+void cMyApp::stopSparkleDisplay()
+{
+    if (m_battleState) m_battleState->stopSparkleDisplay();
+}
+
+void cMyApp::showUnsummoned(cCreature& creature)
+{
+    if (m_battleState) m_battleState->showUnsummoned(creature);
+}
+
+void cMyApp::clearDisplayAfterScriptedUnsummon()
+{
+    if (m_battleState) m_battleState->clearDisplayAfterScriptedUnsummon(false);
+}
+
+void cMyApp::noteCreatureFallen()
+{
+    if (m_moduleRun) m_moduleRun->setCreatureFallen(true);
+}
+
+bool cMyApp::isPartyMember(const cCreature& creature) const
+{
+    return m_playerState && m_playerState->isPartyMember(&creature);
+}
+
+void cMyApp::updatePartyAverageCharisma()
+{
+    if (m_playerState)
+        m_playerState->updateAverageCharisma();
 }
 
 bool cMyApp::captureEditorState(cEditorWorkingState& state) const

@@ -254,6 +254,24 @@ public:
     cCreatureBattleQueries* getCreatureBattleQueries() override;
     // The module screen's quickbar while a module is played.
     cSpellEntryList* getModuleQuickbar() override;
+    // ---- ending named conditions, setting hit points (the battle state's parts;
+    // no script runner exists yet, so no script holds the displays back)
+    void appendCombatLogLine(const std::string& line) override;
+    cCreature* getActiveCreature() override;
+    void releaseGrapple(cCreature& creature) override;
+    void showCreatureReturned(cCreature& creature) override;
+    void stopSparkleDisplay() override;
+    void showUnsummoned(cCreature& creature) override;
+    void clearDisplayAfterScriptedUnsummon() override;
+    void noteCreatureFallen() override;
+
+    // ---- derived statistics and hit points: the party (the module screen has no script display yet)
+    bool isPartyMember(const cCreature& creature) const override;
+    void updatePartyAverageCharisma() override;
+
+    // ---- stale conditions: the battle state's forced combat (the module
+    // screen has no script display or character saving yet)
+    bool isCombatForced() const override;
 
     // ---- what the module stores ask (cModuleHost) ----------------------------------
     cGameServices* getGameServices() override { return this; }

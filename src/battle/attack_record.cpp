@@ -5,7 +5,6 @@
 
 #include "battle/battle_state.h"
 #include "rules/creature.h"
-#include "rules/passive_powers.h"
 
 namespace {
 
@@ -250,7 +249,7 @@ bool cAttackRecord::finishAttackRoll(bool checkTrueStrike)
     if (m_forecastOnly)
         return true;
     if (checkTrueStrike && !m_redirected && m_attacker && m_attacker->isTrueStrike())
-        removeConditionByName(*m_attacker, "True Strike");
+        m_attacker->updateConditions("True Strike", false, false, nullptr, true, false, 0);
     if (m_battleState)
         m_battleState->refreshCombatLogBox();
     return m_attackDecided;

@@ -5,7 +5,6 @@
 #include "battle/battle_state.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
-#include "rules/passive_powers.h"
 
 // ---------------------------------------------------------------------------
 // Combatant helpers
@@ -164,20 +163,9 @@ cFlaggedInt cBattleState::findTargetIndex(const cCreature* creature) const
     return cFlaggedInt(true, static_cast<std::int32_t>(found - m_targetCreatures.begin()));
 }
 
-void cBattleState::releaseGrapple(cCreature& creature, cCreatureList* creatures)
+void cBattleState::releaseGrapple(cCreature& creature)
 {
-    if (!creature.isGrappling())
-        return;
-    const cMagicEffect* grapple = creature.findMagicEffect("Grappling");
-    if (!grapple)
-        return;
-    cCreature* partner = creatures ? creatures->findByTag(grapple->originator) : nullptr;
-    removeConditionByName(creature, "Grappling");
-    removeConditionByName(creature, "Pinned");
-    if (partner && partner != &creature) {
-        removeConditionByName(*partner, "Grappling");
-        removeConditionByName(*partner, "Pinned");
-    }
+    creature.endGrapple();
 }
 
 // ---------------------------------------------------------------------------

@@ -319,3 +319,20 @@ cCreature* cBattleCreatureQueries::combatantCreature(std::int32_t i) const
     const cCombatant* combatant = m_battle.getCombatant(i);
     return combatant != nullptr ? combatant->getCombatantCreature() : nullptr;
 }
+
+std::string cBattleCreatureQueries::softCoverSource() const { return m_battle.getCoverInfo().getCreatureName(); }
+
+bool cBattleCreatureQueries::isActingCreature(const cCreature& creature) const
+{
+    return m_battle.isActingCreature(&creature);
+}
+
+std::int32_t cBattleCreatureQueries::remainingMovement() const
+{
+    return m_battle.getCurrentAction().getRemainingMovement();
+}
+
+void cBattleCreatureQueries::setRemainingMovement(std::int32_t movement)
+{
+    m_battle.getCurrentAction().setRemainingMovement(movement);
+}

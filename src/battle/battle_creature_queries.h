@@ -46,6 +46,13 @@ public:
     bool isEngagedInMelee(const cCreature& target, const cCreature& attacker) override;
     std::int32_t combatantCount() const override;
     cCreature* combatantCreature(std::int32_t i) const override;
+    // The creature named in the battle's cover record.
+    std::string softCoverSource() const override;
+
+    // ---- derived statistics: the acting creature's movement
+    bool isActingCreature(const cCreature& creature) const override;
+    std::int32_t remainingMovement() const override;
+    void setRemainingMovement(std::int32_t movement) override;
 
 private:
     // The first terrain or vision square effect of that name under the footprint.

@@ -221,8 +221,16 @@ public:
     cCreature* resolveCombatantCreature(std::int32_t i, cCreatureList* creatures) const;
     cFlaggedInt findTargetIndex(const cCreature* creature) const;
     // Ends the grapple the creature is in, for its partner (found in the
-    // list) as well.
-    void releaseGrapple(cCreature& creature, cCreatureList* creatures);
+    // creature's own list) as well.
+    void releaseGrapple(cCreature& creature);
+    // The display of a creature brought back into play and of one unsummoned
+    // (returning_creatures.cpp). scriptRunning: a script is being executed,
+    // which holds these displays back unless the targeting mode is 10.
+    void showCreatureReturned(cCreature& creature, bool scriptRunning);
+    void showUnsummoned(cCreature& creature);
+    void clearDisplayAfterScriptedUnsummon(bool scriptRunning);
+    // Stops a display of the second event queue and empties that queue.
+    void stopSparkleDisplay();
     void setAiPair(const cFlaggedIntPair& pair) { m_aiDestination = pair; }
     void setActingHighlight(bool on) { m_actingTokenHighlighted = on; }
 

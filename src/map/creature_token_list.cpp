@@ -13,6 +13,7 @@
 #include "rules/monster_groups.h"
 #include "rules/token_appearance.h"
 #include "media/big_image_manager.h"
+#include "media/image_manager.h"
 #include "ui/gui_context.h"
 
 namespace {
@@ -138,6 +139,19 @@ void composeTokenLayersHook(cCreatureToken* token, const cTokenComposition& plan
     token->glowLayer() = glow;
 }
 
+void setEffectIconsHook(cCreatureToken* token, const std::vector<cTokenEffectIcon>& chosen)
+{
+    cEffectIconList& icons = token->getEffectIcons();
+    icons.rebuild(static_cast<int32_t>(chosen.size()));
+    cp::cpContext* context = token->getContext();
+    for (int32_t i = 0; i < icons.getCount(); ++i) {
+        const cTokenEffectIcon& icon = chosen[static_cast<size_t>(i)];
+        icons.getAt(i).setEffectIndex(icon.effectIndex);
+        icons.getAt(i).setText(icon.text);
+        if (context != nullptr) icons.getAt(i).getSprite() = context->getImageManager().getSprite(icon.picture);
+    }
+}
+
 }  // namespace
 
 void installCreatureTokenHooks()
@@ -156,6 +170,7 @@ void installCreatureTokenHooks()
     hooks.isOnMap = isOnMapHook;
     hooks.setTokenPicture = setTokenPictureHook;
     hooks.composeTokenLayers = composeTokenLayersHook;
+    hooks.setEffectIcons = setEffectIconsHook;
 }
 
 void installMonsterGroupHooks()
@@ -635,6 +650,15 @@ bool cCreatureTokenList::findEffectIconAtMouse(cCreatureToken& token, int32_t* i
         }
     }
     return false;
+}
+
+void cCreatureTokenList::refreshStaleEffectIcons()
+{
+    for (cCreatureToken& token : tokens) {
+        if (!token.getEffectIcons().isStale()) continue;
+        if (cCreature* creature = token.getCreature()) creature->refreshEffectIcons();
+        token.getEffectIcons().setStale(false);
+    }
 }
 
 void cCreatureTokenList::buildDrawOrder()

@@ -151,6 +151,9 @@ public:
     void findTokensAtMouse(std::vector<int32_t>& out);
     bool findTokenOnSquare(int32_t x, int32_t y);
     bool findEffectIconAtMouse(cCreatureToken& token, int32_t* id);
+    // Every token whose effect icons are marked stale gets them again from its
+    // creature's effects (which recomputes the creature), and the mark goes.
+    void refreshStaleEffectIcons();
     void buildDrawOrder();
     int32_t getDrawOrderIndex(int32_t i) const { return drawOrder.getAt(i).getIndex(); }
     int32_t getDrawOrderCount() const { return drawOrder.getCount(); }

@@ -31,6 +31,14 @@ cFlaggedInt cMapData::findObjectOfCombatCreature(int32_t k) const
     return cFlaggedInt();
 }
 
+void cMapData::setHitPointsOfCombatCreatureObjects(int32_t k, int32_t hitPoints)
+{
+    for (cActivableObject& object : activableObjects) {
+        const cFlaggedInt& c = object.getCombatCreature();
+        if (c.isSet() && c.getValue() == k) object.setCurrentHitPoints(hitPoints);
+    }
+}
+
 int32_t cMapData::removeFightObjects()
 {
     const size_t before = activableObjects.size();

@@ -219,6 +219,9 @@ public:
     void removeActivableObject(int32_t i);
     // The first object whose combat creature is k, or a clear flag.
     cFlaggedInt findObjectOfCombatCreature(int32_t k) const;
+    // Every object whose combat creature is set and is k (the parts of one
+    // destructible object) takes the hit points.
+    void setHitPointsOfCombatCreatureObjects(int32_t k, int32_t hitPoints);
     // Removes every object that stands for a fight creature; the number removed.
     int32_t removeFightObjects();
     // The object whose rectangle holds the pixel point, edges included: among

@@ -34,6 +34,10 @@ public:
     cModule* getModuleData() const { return m_module.get(); }
     // The quickbar of the acting creature: its slots in order.
     cSpellEntryList& getQuickbar() { return m_quickbar; }
+    // ---- setting hit points
+    // Raised when some creature dropped to 0 hit points or below; the screen reads and clears it.
+    void setCreatureFallen(bool fallen) { m_creatureFallen = fallen; }
+    bool hasCreatureFallen() const { return m_creatureFallen; }
 
 private:
     cp::cpContext* m_context = nullptr;
@@ -42,6 +46,8 @@ private:
     int m_height = 0;
     std::unique_ptr<cModule> m_module;
     cSpellEntryList m_quickbar;
+    // ---- setting hit points
+    bool m_creatureFallen = false;
 };
 
 }  // namespace namespace_ModuleRun

@@ -3,7 +3,6 @@
 #include "rules/game_services.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
-#include "rules/passive_powers.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
 #include "rules/spell_list.h"
@@ -175,7 +174,57 @@ void setAIBehaviourFromFeats(cCreature& creature, bool wieldsTwoHandedWeapon, co
     }
 
     creature.setReadyVersusSpellPercentage(game, spells);
-    setGrapplePercents(creature, game);
+    creature.setGrappleAiPercentages(game);
+}
+
+namespace {
+
+// Default grapple percentages by "[All] Improved Grapple", size category and
+// Strength: the first row that matches gives the value.
+struct cGrappleDefault
+{
+    bool feat;
+    int minimumSize;
+    int maximumSize;
+    int minimumStrength;
+    int maximumStrength;
+    int percent;
+};
+const cGrappleDefault kGrappleDefaults[] = {
+    {true, 4, 127, 12, 127, 40},  {true, 4, 127, -128, 11, 30}, {true, -128, 3, 12, 127, 30},
+    {true, -128, 3, -128, 11, 15}, {false, 4, 127, 16, 127, 20}, {false, 4, 127, 12, 15, 15},
+    {false, 3, 3, 16, 127, 10},    {false, 3, 3, 12, 15, 5},
+};
+
+}  // namespace
+
+void cCreature::setGrappleAiPercentages(cGameServices* game)
+{
+    recompute(game, false, false, false, false, true, true);
+    if (getPropertyInt(*this, "Escape grapple %") == 0) {
+        const bool feat = hasFeat("[All] Improved Grapple") != 0;
+        const int size = sizeCategory_.current;
+        const int strength = strength_.current;
+        for (const cGrappleDefault& row : kGrappleDefaults) {
+            if (row.feat != feat || size < row.minimumSize || size > row.maximumSize ||
+                strength < row.minimumStrength || strength > row.maximumStrength)
+                continue;
+            if (getPropertyInt(*this, "Attempt grapple %") < 6 && getPropertyInt(*this, "Attempt pin %") < 6) {
+                raiseProperty(*this, "Attempt grapple %", row.percent);
+                raiseProperty(*this, "Attempt pin %", row.percent);
+            }
+            break;
+        }
+    }
+    if (specialAbilities_.find("Swallow Whole"))
+        raiseProperty(*this, "Attempt grapple %",
+                      specialAbilities_.find("Rake") || specialAbilities_.find("Constrict") ? 80 : 50);
+}
+
+void cCreature::setAiPercentages(cGameServices* game)
+{
+    setReadyVersusSpellPercentage(game);
+    setGrappleAiPercentages(game);
 }
 
 void cCreature::setDefaultAIActionPercentages()

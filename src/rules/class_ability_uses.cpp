@@ -96,14 +96,14 @@ void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAi
     if (!items) items = module.items;
     if (!spells) spells = module.spells;
     cSpecialAbilityList& abilities = creature.specialAbilities();
-    if (creature.hasFeat("[Class] Path to Lichdom")) removeConditionByName(creature, "Dead");
+    if (creature.hasFeat("[Class] Path to Lichdom")) creature.updateConditions("Dead", false, false, nullptr, true, false, 0);
     if (!keepAiPercentages)
         setAIBehaviourFromFeats(creature, creature.equipment().rightHandTwoHanded(weapons), spells, game);
     creature.removeEffectsUntilRest();
     creature.recompute(game, false, false, false, false, false, true);
 
     creature.updateSpiritAnimalPowers(true, creature.getSpiritAnimalUsesBonus(), true);
-    turningUses(creature, true, creature.getTurnUndeadUsesBonus(), true);
+    creature.applyTurningAndDomainPowers(true, creature.getTurnUndeadUsesBonus(), true);
 
     abilities.resetBreathRecharge();
     abilities.restoreSpellLikeUses();
@@ -117,7 +117,7 @@ void applyClassAbilityUses(cCreature& creature, cGameServices* game, bool keepAi
     creature.computePowerPoints(true);
     for (cSpellSlotPair& slot : creature.spellSlots()) slot.remaining = slot.perDay;
     creature.setCurrentPowerPoints(creature.powerPoints().current);
-    healOrHarm(creature, creature.maxHitPoints().current, true);
+    creature.healOrHarm(creature.maxHitPoints().current, true);
     creature.recompute(game, false, false, false, false, true, true);
 
     // The uses of carried things: the largest number among the per-day and

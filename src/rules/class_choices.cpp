@@ -204,7 +204,7 @@ void applyFamiliarChoice(cCreature& creature, const std::string& name, bool appl
         const std::string animal = familiar.shortName;
         if (animal == "Toad") {
             creature.maxHitPoints().base += 3 * sign;
-            healOrHarm(creature, creature.maxHitPoints().base, true);
+            creature.healOrHarm(creature.maxHitPoints().base, true);
         } else if (animal == "Cat") {
             changeSave(creature.reflex(), 2 * sign);
         } else if (animal == "Owl") {
@@ -228,7 +228,7 @@ void applyAscensionPath(cCreature& creature, const std::string& name, bool apply
         list.remove("Damage Reduction", "Magic");
         creature.maxHitPoints().base -= 50;
     }
-    healOrHarm(creature, creature.maxHitPoints().base, true);
+    creature.healOrHarm(creature.maxHitPoints().base, true);
 
     const int sign = apply ? 1 : -1;
     const auto featChange = [&](const char* feat) {
@@ -296,7 +296,7 @@ void grantClassProficiencies(cCreature& creature, const cClassDescription& descr
         creature.addFeat("[All] Weapon Group Proficiency One-Handed Swords", true);
         creature.addFeat("[All] Weapon Group Proficiency Two-Handed Swords", true);
     }
-    if (has(76)) grantAllWeaponGroupProficiencies(creature);
+    if (has(76)) creature.grantAllWeaponGroups();
     if (has(89)) creature.addFeat("[All] Weapon Group Proficiency Natural Weapons", true);
     if (has(164)) creature.addFeat("[All] Weapon Group Proficiency Crossbows", true);
     if (has(69)) creature.specialAbilities().addNamed("Cannot Cast Spells In Metal Armour");

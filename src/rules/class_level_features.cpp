@@ -92,7 +92,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(40)) sa.setBardSongBonus(3);
     if (has(38)) sa.setBardSongsFast();
     if (has(125)) c.computePowerPoints(false);
-    if (has(47)) sa.setTurnUndeadUses(turningUses(c, false, 0, false), false);
+    if (has(47)) sa.setTurnUndeadUses(c.applyTurningAndDomainPowers(false, 0, false), false);
     {
         const int codes[] = {48, 53, 57, 61, 65};
         for (int k = 0; k < 5; ++k) {
@@ -120,7 +120,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         if (intelligence > 10) {
             c.maxHitPoints().base += intelligence - 10;
             c.maxHitPoints().current = c.maxHitPoints().base;
-            healOrHarm(c, c.maxHitPoints().base, true);
+            c.healOrHarm(c.maxHitPoints().base, true);
         }
     }
     if (has(55)) {
@@ -144,7 +144,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
     if (has(71)) feat("[Class] +2 Natural Armour Enhancement");
     if (has(72)) feat("[Class] +3 Natural Armour Enhancement");
     if (has(73)) feat("[Class] +4 Natural Armour Enhancement");
-    if (has(76)) grantAllWeaponGroupProficiencies(c);
+    if (has(76)) c.grantAllWeaponGroups();
     if (has(77)) feat("[Class] Armour Mastery");
     if (has(78)) {
         for (const char* name : {"[All] Cleave", "[All] Great Cleave", "[All] Improved Trip", "[All] Improved Grapple",
@@ -275,7 +275,7 @@ void applyLevelUpClassFeatures(cCreature& creature, cGameServices* game, std::in
     const std::string& className = creature.getClassName();
     const int level = creature.classLevel().base;
 
-    if (className == "Cleric" || className == "Bishop") sa.setTurnUndeadUses(turningUses(creature, true, 0, false), false);
+    if (className == "Cleric" || className == "Bishop") sa.setTurnUndeadUses(creature.applyTurningAndDomainPowers(true, 0, false), false);
     if (className == "Monk") refreshMonkWay(sa, false);
     if (className == "Bard") refreshBardSongs(sa, game, false);
     if (className == "Death Knight" && sa.findSpellLikeAbility("Life Drain (Death Knight)"))

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/conditional_string.h"
+#include "base/dice.h"
 #include "base/flagged_int.h"
 #include "base/flagged_int_pair.h"
 #include "rules/creature_condition_flags.h"
@@ -828,9 +829,19 @@ public:
     int addFeat(const std::string& name, bool withSideEffects);
     // 1 when the feat was held and is removed, undoing its side effects when asked.
     int removeFeat(const std::string& name, bool undoSideEffects);
-    // Recomputes the derived values from the base values and stores the application.
-    void recompute(cGameServices* game, bool flag1 = false, bool flag2 = false, bool flag3 = false,
-                   bool flag4 = false, bool automaticCasting = true, bool last = true);
+    // Rebuilds every derived value, effect and breakdown list from the base
+    // values, equipment, feats, surroundings and effects, step by step in a
+    // fixed order (creature_recompute.cpp); remembers the game. fromBase: the
+    // current hit points and power points move against the base maxima rather
+    // than the last ones. unseenAttacker, feinted: the attack being resolved
+    // (Dexterity bonus). secondPass: this call is the statistics step's second
+    // pass. automaticCasting: spells and powers kept running may be cast
+    // (outside battle). carryOver: current hit points, power points and the
+    // acting creature's movement follow the change of their maxima. A trial
+    // computation passes both of the last two off. Without a game only the
+    // reset runs. Returns 1.
+    int recompute(cGameServices* game, bool fromBase = false, bool unseenAttacker = false, bool feinted = false,
+                  bool secondPass = false, bool automaticCasting = true, bool carryOver = true);
 
     // ---- magic effects: finding, adding and removing; bonus groups
     //
@@ -960,8 +971,12 @@ public:
 
     // Sides of the hit die of the creature's class, NPC class or creature type (0 when none).
     int hitDieSize(const cRulesData& rules) const;
-    // One more hit die and level, raising the challenge rating when the class or type rule says so.
-    void addHitDie(const cRulesData& rules);
+    // One more hit die. With rules it is counted: one more hit die and level,
+    // raising the challenge rating when the class or type rule says so. With
+    // dice its hit points are rolled: one die of sides (12 for an undead) plus
+    // the base Constitution modifier, at least 1, raise the base maximum (the
+    // current maximum follows) and the current hit points.
+    void addHitDie(const cRulesData* rules, tRandomGenerator* dice = nullptr, int sides = 0);
     // Class levels from the hit dice (the recompute step); returns the racial
     // hit dice, or the total hit dice of a creature type.
     float computeClassLevels(const cRulesData& rules);
@@ -1571,22 +1586,148 @@ public:
     // ---- recompute: master steps, reset to base values, stale conditions
     //
     //
+    // The recompute's first step: every current half back to its base (the
+    // vision and the immunities only outside a second pass), the totals the
+    // later steps add to cleared, the bonus groups emptied, and, outside a
+    // second pass, the speed and maxima remembered that the end of the
+    // recompute moves the current values against (the base maxima fromBase).
+    void resetToBase(bool fromBase, bool secondPass);
+    // Outside a fight (no battle, no forced combat, no blocking script display,
+    // no save under way, no holding special terrain) or for a dead, petrified
+    // or unconscious creature: the states of a fight end, a grapple ends, a
+    // party member is back on its feet with at least 1 hit point and on the
+    // map, and effects lasting rounds or the fight, or given by squares, go.
+    void clearStaleConditions(cGameServices* game);
+    // A grapple ends for both partners when no battle is on or the partner is
+    // gone from the list or off the map.
+    void checkGrappleLink(cGameServices* game);
 
     // ---- derived statistics, maximum hit points, turning and domain powers
     //
     //
+    // The recompute's statistics step (see derived_statistics.cpp): turns the
+    // effects into the current scores and saves, vision, helplessness, attacks
+    // of opportunity, death by a zero score, hit points, power points, base
+    // attack bonus, load, concentration, initiative and the limits of the
+    // limited-use abilities. Outside a second pass, a vision or "Hampering"
+    // immunity that differs from its base starts the second pass instead.
+    // carryOver: current hit points, power points and the acting creature's
+    // movement follow the change of their maxima.
+    void finishDerivedStatistics(cGameServices* game, bool secondPass, bool carryOver, bool automaticCasting);
+    // The maximum hit points and their breakdown list; with carryOver the
+    // current hit points follow the change of the maximum in play and stay
+    // within it outside battle.
+    void applyHitPoints(cGameServices* game, bool carryOver);
+    // Turn Undead uses a day (1, or base Charisma / 2 - 4 when above 0; + 2
+    // with "Extra Turning" under any tag; + extraUses when positive). With
+    // grantDomainPowers the powers of the domains held take their uses and
+    // the AI their wish to use them; resetUsesLeft refills every entry
+    // written. The "Turn Undead" entry, when held, gets the uses. Returns them.
+    int applyTurningAndDomainPowers(bool grantDomainPowers, std::int32_t extraUses, bool resetUsesLeft);
 
     // ---- armour class, equipment weight and backpack, token effect icons, grapple percentages
     //
     //
+    // The Armour Class against one attack (attacker null: the character
+    // sheet's), written with its breakdown into the Armour Class list (the
+    // Touch Armour Class list with touchList) and returned. touch: a touch
+    // attack; energy: a brilliant-energy weapon (armour and shields do not
+    // count); moving: the attack is provoked by this creature's movement;
+    // cover: "Soft Cover", "Half Cover", "Standard Cover", "Improved Cover"
+    // or ""; critical: a critical confirmation; recomputeFirst: recompute
+    // this creature before. An unseen attacker or a feint reruns the
+    // recompute; the bonus groups are rebuilt for the attacker when its
+    // alignment, its incorporeality or Shield Ward matter (see
+    // armour_class.cpp).
+    int computeArmourClass(cGameServices* game, cCreature* attacker, bool touch, bool ranged, bool energy,
+                           bool incorporealAttacker, bool moving, const std::string& cover, bool critical,
+                           bool recomputeFirst, bool touchList);
+    // The attack-list index of the first "Ranged Weapon" entry after the
+    // attack list is rebuilt with no options; 0 without a map token or such
+    // an entry.
+    int rangedAttackIndex();
+    // The effects the map token shows as icons, as positions in the effect
+    // list, in list order, at most twelve (see token_effect_icons.cpp).
+    std::vector<int> effectsShownAsIcons() const;
+    // Recomputes the creature and hands the token its icons (the chosen
+    // effects, "type/name" and the effect's picture). Nothing without a
+    // token on a map.
+    void refreshEffectIcons();
+    // Default "Escape grapple %", "Attempt grapple %" and "Attempt pin %" from
+    // size, Strength and "[All] Improved Grapple", and "Attempt grapple %"
+    // for a "Swallow Whole" creature; values are only ever raised.
+    void setGrappleAiPercentages(cGameServices* game);
+    // setReadyVersusSpellPercentage, then setGrappleAiPercentages.
+    void setAiPercentages(cGameServices* game);
+
 
     // ---- ending named conditions, setting hit points
     //
     //
+    // Ends every "Condition" effect of that name (see named_conditions.cpp for
+    // the skips); when some went: the token's icons are marked, the end of
+    // control returns the creature to its side, the flag is cleared, the
+    // combat log tells (with logMessage and a game) and the end handler runs
+    // (with runEndHandler and a game). Returns how many went.
+    int updateConditions(const std::string& name, bool logMessage, bool keepPermanent, cGameServices* game,
+                         bool runEndHandler, bool limitByDuration, std::int32_t highestDuration);
+    // Ends every effect of that type and name; each removal runs the end
+    // handler with the game of the creature's token. Returns how many went.
+    int removeEffectsOfKind(const std::string& type, const std::string& data, bool keepPermanent);
+    // After the ended effect has gone: a creature out of play whose last state
+    // has ended comes back onto the map, one whose "Summoned" ended leaves
+    // play with 0 hit points. 1 when either happened.
+    int endStateCondition(cGameServices* game, const cMagicEffect& ended);
+    // Ends "Grappling" and "Pinned" on the creature and on its partner.
+    void endGrapple();
+    // Frees the creature from the creature that swallowed it.
+    void endSwallowing(cGameServices* game);
+    // Sets the current hit points and carries out what the change sets off:
+    // the fallen note, the wounded script, Good Fortune, and (with propagate)
+    // the linked parts of an object (see hit_points.cpp).
+    void healOrHarm(std::int32_t newHitPoints, bool propagate);
+    // Gives (add) or takes back a fixed bonus to the maximum hit points; the
+    // current hit points move first.
+    void adjustMaximumHitPoints(std::int32_t amount, bool add);
 
     // ---- advancing a level, new-creature defaults, feats with side effects, feat-list records, spirit animals
     //
     //
+    // What a level just gained brings (the caller has raised the base class
+    // level): a hit die of hit points unless skipHitDie, and the base attack
+    // bonus and base saves of the class, NPC class or creature type. A name
+    // without a progression changes nothing. A null game rolls no hit points
+    // and knows no character classes.
+    void advanceLevel(cGameServices* game, bool skipHitDie);
+    // Entry i (a valid index) of the list gets a fresh "NewCreature" tag and the
+    // editor's starting values; abilities, feats, effects and equipment stay.
+    // Every entry is renumbered afterwards.
+    static void resetDefaults(cCreatureList& list, std::int32_t i);
+    // The thirteen weapon-group proficiency feats, added with their side
+    // effects in a fixed order; groups already held stay where they are.
+    void grantAllWeaponGroups();
+    // Draws the records of a new creature: the hit-point rolls of levels 2 to
+    // 20, a humanoid's eye colour and a wizard's familiar picture, each
+    // replacing the record it had.
+    void rollPersonalTraits(cGameServices* game);
+    // A party member's kill: the kill count rises and a victim of at least the
+    // best rating so far becomes the most powerful kill.
+    void recordKill(const std::string& victimName, float victimChallengeRating);
+    // Gives (give) or takes away one spirit animal, by name ("Bear") or by its
+    // feat name, with its feat, its power, the shared pool of draws and the
+    // computer opponent's use percentages.
+    void applySpiritAnimal(const std::string& animal, bool give);
+    // One-time changes of feats, given back when the feat is lost (add clear).
+    // The "Aura" special ability, when there is one: the first value +1 and
+    // the second +5 ("[Death Knight] Aura Of Terror"), or the second +5
+    // ("[Paladin] Blessed Aura Of Courage").
+    void applyAuraOfTerror(bool add);
+    void applyBlessedAuraOfCourage(bool add);
+    // The amount of the "Damage Reduction" that nothing bypasses ("-") +1,
+    // created when gained without one; a loss never creates one.
+    void adjustDamageReductionFeat(bool add);
+    // The dice of "Energy Damage On Hit" +2, when the creature has it.
+    void adjustIntensifiedEnergy(bool add);
 
 private:
     friend void creatureSetConditionFlagAt(cCreature& creature, int position, int value);

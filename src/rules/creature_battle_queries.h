@@ -155,6 +155,21 @@ public:
     // Squared distance in squares from (column, row) to the nearest square of
     // the creature's footprint.
     virtual std::int32_t footprintDistanceSquared(const cCreature& creature, std::int32_t column, std::int32_t row);
+
+    // ---- armour class
+    // What gives soft cover to the attack being evaluated (the text of the
+    // battle's cover record); "" without a battle.
+    virtual std::string softCoverSource() const { return std::string(); }
+    // ---- derived statistics: the acting creature's movement
+    // The creature is the one acting in the battle; false without a battle.
+    virtual bool isActingCreature(const cCreature& creature) const
+    {
+        (void)creature;
+        return false;
+    }
+    // The movement left to the acting turn, and setting it; 0 and nothing without a battle.
+    virtual std::int32_t remainingMovement() const { return 0; }
+    virtual void setRemainingMovement(std::int32_t movement) { (void)movement; }
 };
 
 // The battle queries of a game that may be absent.

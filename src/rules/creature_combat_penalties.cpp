@@ -86,6 +86,13 @@ void cCreature::applyRhinocerosDamageReduction()
     if (const cSpecialAbility* reduction = specialAbilities_.findByNameAndDetail("Damage Reduction", "-"))
         base = reduction->getDataByte(0) > 0 ? reduction->getDataByte(0) : 0;
     const int strengthPart = strengthModifier() > 1 ? strengthModifier() : 1;
+    // The recompute runs this step once more after its second pass: the
+    // effect given in that pass is brought up to date, not given twice.
+    const cFlaggedInt given = findEffectIndex("Damage Reduction", "-", "Condition", "Spirit Animal Rhinoceros", "");
+    if (given.flag != 0) {
+        effectAt(given.value).amount = base + strengthPart;
+        return;
+    }
     addRuleEffect(*this, "Damage Reduction", "-", base + strengthPart, kDurationCondition, "Condition",
                   "Spirit Animal Rhinoceros", "", 23955);
 }

@@ -13,6 +13,7 @@
 #include "base/arithmetic.h"
 #include "base/modifier_list.h"
 #include "rules/creature.h"
+#include "rules/game_services.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
 
@@ -30,18 +31,51 @@ int hitDiceDifficultyClass(cModifierList& list, std::int32_t baseTopic, float hi
     return getModifierTotal(list, true);
 }
 
-// Hit dice of the NPC classes, the lich and the creature types.
-struct cHitDieRow
+// Progressions of the NPC classes, the lich and the creature types, tried in
+// this order after the character classes of the rules data.
+enum class eSave
+{
+    Poor,
+    Good,
+    ByAbilities,  // good Reflex when Strength is below Dexterity, else good Fortitude
+};
+enum eAttack
+{
+    kLowAttack = 0,
+    kMediumAttack = 1,
+    kHighAttack = 2,
+};
+struct cLevelRow
 {
     const char* name;
     int sides;
+    int attack;
+    eSave fortitude, reflex, willpower;
 };
-const cHitDieRow kHitDice[] = {
-    {"Lich", 12},         {"Commoner", 6},          {"Warrior", 8},          {"Aristocrat", 8},
-    {"Dragon", 12},       {"Undead", 12},           {"Construct", 10},       {"Magical Beast", 10},
-    {"Ooze", 10},         {"Animal", 8},            {"Outsider", 8},         {"Monstrous Humanoid", 8},
-    {"Aberration", 8},    {"Giant", 8},             {"Elemental", 8},        {"Humanoid", 8},
+constexpr eSave P = eSave::Poor, G = eSave::Good, A = eSave::ByAbilities;
+const cLevelRow kLevelRows[] = {
+    {"Lich", 12, kMediumAttack, P, P, G},         {"Commoner", 6, kLowAttack, P, P, P},
+    {"Warrior", 8, kHighAttack, G, P, P},         {"Aristocrat", 8, kMediumAttack, P, P, G},
+    {"Animal", 8, kMediumAttack, G, G, P},        {"Dragon", 12, kHighAttack, G, G, G},
+    {"Construct", 10, kMediumAttack, P, P, P},    {"Magical Beast", 10, kHighAttack, G, G, P},
+    {"Outsider", 8, kHighAttack, G, G, G},        {"Undead", 12, kLowAttack, P, P, G},
+    {"Monstrous Humanoid", 8, kHighAttack, P, G, G}, {"Aberration", 8, kMediumAttack, P, P, G},
+    {"Ooze", 10, kMediumAttack, P, P, P},         {"Giant", 8, kMediumAttack, G, P, P},
+    {"Elemental", 8, kMediumAttack, A, A, P},     {"Humanoid", 8, kMediumAttack, A, A, P},
 };
+
+const cLevelRow* levelRowOf(const std::string& name)
+{
+    for (const cLevelRow& row : kLevelRows)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
+// A good save rises at even levels, a poor one at multiples of 3.
+void advanceSave(cBytePair& save, bool good, int level)
+{
+    if (good ? level % 2 == 0 : level % 3 == 0) save.bytePairAddToFirst(1);
+}
 
 // The creature types whose challenge rating rises every period-th level:
 // with one racial hit die or less at the levels that are multiples of the
@@ -112,19 +146,61 @@ int cCreature::hitDieSize(const cRulesData& rules) const
     if (rules.isClassName(className_)) {
         if (const cClassDescription* entry = rules.findClassEntry(className_)) return entry->getHitDie();
     }
-    for (const cHitDieRow& row : kHitDice)
-        if (className_ == row.name) return row.sides;
-    return 0;
+    const cLevelRow* row = levelRowOf(className_);
+    return row ? row->sides : 0;
 }
 
-void cCreature::addHitDie(const cRulesData& rules)
+void cCreature::addHitDie(const cRulesData* rules, tRandomGenerator* dice, int sides)
 {
-    if (challengeRatingRises(*this, rules)) challengeRating_ = std::trunc(challengeRating_ + 1.0f);
-    hitDice_.base = std::trunc(hitDice_.base + 1.0f);
-    hitDice_.current = std::trunc(hitDice_.current + 1.0f);
-    classLevel_.addToFirst(1);
-    classLevel_.addToSecond(1);
-    baseCasterLevel_ = byteCount(baseCasterLevel_ + 1);
+    if (rules) {
+        if (challengeRatingRises(*this, *rules)) challengeRating_ = std::trunc(challengeRating_ + 1.0f);
+        hitDice_.base = std::trunc(hitDice_.base + 1.0f);
+        hitDice_.current = std::trunc(hitDice_.current + 1.0f);
+        classLevel_.addToFirst(1);
+        classLevel_.addToSecond(1);
+        baseCasterLevel_ = byteCount(baseCasterLevel_ + 1);
+    }
+    if (!dice) return;
+    if (creatureType_ == "Undead") sides = 12;
+    const std::int32_t gained = std::max(1, rollDice(*dice, sides, 1) + constitution_.base / 2 - 5);
+    maxHitPoints_.base = int32Count(std::int64_t{maxHitPoints_.base} + gained);
+    maxHitPoints_.current = maxHitPoints_.base;
+    healOrHarm(int32Count(std::int64_t{hitPoints_} + gained), true);
+}
+
+void cCreature::advanceLevel(cGameServices* game, bool skipHitDie)
+{
+    int sides = 0;
+    int attack = 0;
+    bool goodFortitude = false, goodReflex = false, goodWillpower = false;
+    const cRulesData* rules = game ? &game->getRulesData() : nullptr;
+    const cClassDescription* entry =
+        rules && rules->isClassName(className_) ? rules->findClassEntry(className_) : nullptr;
+    if (entry) {
+        sides = entry->getHitDie();
+        attack = entry->getAttackProgression();
+        goodFortitude = entry->getGoodFortitude();
+        goodReflex = entry->getGoodReflex();
+        goodWillpower = entry->getGoodWillpower();
+    } else if (const cLevelRow* row = levelRowOf(className_)) {
+        const bool reflexByAbilities = strength_.base < dexterity_.base;
+        const auto good = [reflexByAbilities](eSave save, bool reflexSave) {
+            return save == eSave::Good || (save == eSave::ByAbilities && reflexSave == reflexByAbilities);
+        };
+        sides = row->sides;
+        attack = row->attack;
+        goodFortitude = good(row->fortitude, false);
+        goodReflex = good(row->reflex, true);
+        goodWillpower = good(row->willpower, false);
+    } else {
+        return;
+    }
+    if (!skipHitDie && game) addHitDie(nullptr, &game->getRandomGenerator(), sides);
+    addBaseAttackStepByIndex(attack);
+    const int level = classLevel_.base;
+    advanceSave(fortitude_, goodFortitude, level);
+    advanceSave(reflex_, goodReflex, level);
+    advanceSave(willpower_, goodWillpower, level);
 }
 
 float cCreature::computeClassLevels(const cRulesData& rules)

@@ -562,6 +562,27 @@ struct cEquipmentList
     // first right hand holds: nothing the weapon table knows, a light weapon
     // or a finesse weapon.
     bool rightHandAllowsFinesse(cWeaponTable* weapons) const;
+
+    // ---- weight, backpack positions, order by value
+    // An item entry weighs its count times the item's weight, a weapon entry
+    // the weapon's weight whatever its count, anything else 0 (tables may be null).
+    static float entryWeight(const cEquipmentEntry& entry, cWeaponTable* weapons, cItemTable* items);
+    // Every entry, and the contents of every container but a "Bag of
+    // Holding" (one level deep), by the current module's tables.
+    float carriedWeight(const cGameServices* game) const;
+    // By lookup (byGaps false): the first of the backpack positions 1 to 16
+    // that holds no item, unset when all are taken. By gaps: 1 when there is
+    // no backpack entry or the lowest taken position is above 1, else the
+    // first position after a taken one that is itself not taken (no upper bound).
+    cFlaggedInt freeBackpackPosition(bool byGaps) const;
+    // Appends an entry in the backpack (a copy of templateEntry, contents
+    // included, when given) with the name, count and drop flag, at the given
+    // position or else the first free one by lookup; nothing when none is free.
+    void addToBackpack(const std::string& name, std::int32_t count, const cEquipmentEntry* templateEntry,
+                       bool dropWhenKilled, bool positionGiven, int position);
+    // Fills the order list with every entry's position, dearest first (a
+    // weapon's price, else an item's, else 0; equal prices in no defined order).
+    void orderByValue(cGameServices* game);
 };
 
 // An item that a defeated creature leaves for the loot screen.

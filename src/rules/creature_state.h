@@ -102,7 +102,7 @@ struct cCreatureDerivedState
     cCreatureDerivedState& operator=(cCreatureDerivedState&& other) noexcept;
     ~cCreatureDerivedState();
 
-    std::uint8_t dexDenialEffectFound = 0;  // an effect that denies the Dexterity bonus applies
+    std::uint8_t dexDenialEffectFound = 0;  // the last Armour Class computation denied the Dexterity bonus
     std::uint8_t dexBonusNegated = 0;
     std::int32_t previousSpeed = 0;
     std::int32_t previousMaxHitPoints = 0;

@@ -3,10 +3,20 @@
 // when it starts (the record itself only knows its token by pointer). Any hook
 // left null does nothing (or answers "no square", "not hidden", none).
 #include <string>
+#include <vector>
 
 #include "rules/creature_fwd.h"
 
 struct cTokenComposition;
+
+// One effect icon a token shows: the effect's position in the creature's
+// effect list, its "type/name" text and its picture.
+struct cTokenEffectIcon
+{
+    int effectIndex = 0;
+    std::string text;
+    std::string picture;
+};
 
 struct cCreatureTokenHooks
 {
@@ -45,6 +55,9 @@ struct cCreatureTokenHooks
     void (*setTokenPicture)(cCreatureToken* token, const std::string& picture) = nullptr;
     // Builds the token's four composed layers (base, body, hair, glow).
     void (*composeTokenLayers)(cCreatureToken* token, const cTokenComposition& plan) = nullptr;
+    // ---- token effect icons
+    // Replaces the token's effect icons by these, in order.
+    void (*setEffectIcons)(cCreatureToken* token, const std::vector<cTokenEffectIcon>& icons) = nullptr;
 };
 
 cCreatureTokenHooks& creatureTokenHooks();

@@ -1,9 +1,9 @@
 #include "rules/domain_powers.h"
 
+#include "base/arithmetic.h"
 #include "rules/class_ability_uses.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
-#include "rules/passive_powers.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ void grantSpecialEffect(cCreature& creature, const cDomainRow& row, int turning,
         setPropertyOverwrite(creature, "Use smite %", "100");
         break;
     case kFeatOfStrengthUses:
-        setFeatOfStrengthUses(abilities, turning, true);
+        abilities.setFeatOfStrengthUses(turning, true);
         setPropertyOverwrite(creature, "Use feat of strength %", "100");
         break;
     case kSpellSlots:
@@ -235,7 +235,7 @@ const std::vector<std::string>& domainNames()
 void applyDomainPower(cCreature& creature, const std::string& domain, bool grant, std::vector<std::string>* addedFeats)
 {
     if (addedFeats) addedFeats->clear();
-    const int turning = turningUses(creature, false, 0, false);
+    const int turning = creature.applyTurningAndDomainPowers(false, 0, false);
     const int turnRemaining = creature.specialAbilities().getTurnUndeadRemaining();
     const int level = creature.classLevel().base;
 
@@ -266,33 +266,45 @@ void applyDomainPower(cCreature& creature, const std::string& domain, bool grant
     }
 }
 
-void refreshDomainPowerUses(cCreature& creature, int turning, bool refill)
+int cCreature::applyTurningAndDomainPowers(bool grantDomainPowers, std::int32_t extraUses, bool resetUsesLeft)
 {
-    cSpecialAbilityList& abilities = creature.specialAbilities();
-    const int level = creature.classLevel().base;
-    for (const cDomainRow& row : domainRows()) {
-        if (creature.hasFeat(kDomainFeatPrefix + row.name) == 0) continue;
-        switch (row.effect) {
-        case kSmiteUses:
-            setSmiteUses(abilities, nullptr, turning, refill, false, false);
-            setPropertyOverwrite(creature, "Use smite %", "100");
-            break;
-        case kFeatOfStrengthUses:
-            setFeatOfStrengthUses(abilities, turning, refill);
-            setPropertyOverwrite(creature, "Use feat of strength %", "100");
-            break;
-        case kTurningPoolAbility:
-            abilities.addSpellLikeAbility(row.ability, turning, turning, level, row.actionTime, true, refill, false);
-            raiseProperty(creature, "Use spell-like ability %", 40);
-            break;
-        case kDailyAbility:
-            if (cSpecialAbility* entry = abilities.findSpellLikeAbility(row.ability)) {
-                if (entry->dataCount() > 0) entry->setDataByte(0, 1);
-                if (refill && entry->dataCount() > 1) entry->setDataByte(1, 1);
+    std::int64_t uses = charisma_.base / 2 - 4;
+    if (uses <= 0) uses = 1;
+    if (hasFeat("Extra Turning", false, true)) uses += 2;
+    if (extraUses > 0) uses += extraUses;
+    const int turning = byteCount(uses);
+
+    cSpecialAbilityList& abilities = specialAbilities();
+    if (grantDomainPowers) {
+        const int level = classLevel_.base;
+        for (const cDomainRow& row : domainRows()) {
+            if (hasFeat(kDomainFeatPrefix + row.name) == 0) continue;
+            switch (row.effect) {
+            case kSmiteUses:
+                setSmiteUses(abilities, nullptr, turning, resetUsesLeft, false, false);
+                setPropertyOverwrite(*this, "Use smite %", "100");
+                break;
+            case kFeatOfStrengthUses:
+                abilities.setFeatOfStrengthUses(turning, resetUsesLeft);
+                setPropertyOverwrite(*this, "Use feat of strength %", "100");
+                break;
+            case kTurningPoolAbility:
+            case kDailyAbility: {
+                const int perDay = row.effect == kDailyAbility ? 1 : turning;
+                abilities.addSpellLikeAbility(row.ability, perDay, perDay, level, row.actionTime, true, resetUsesLeft,
+                                              false);
+                raiseProperty(*this, "Use spell-like ability %", 40);
+                break;
             }
-            break;
-        default:
-            break;
+            default:
+                break;
+            }
         }
     }
+
+    if (cSpecialAbility* turnUndead = abilities.find("Turn Undead")) {
+        turnUndead->setDataByte(0, turning);
+        if (resetUsesLeft || turnUndead->getDataByte(1) > turning) turnUndead->setDataByte(1, turning);
+    }
+    return turning;
 }

@@ -19,8 +19,3 @@ const std::vector<std::string>& domainNames();
 void applyDomainPower(cCreature& creature, const std::string& domain, bool grant,
                       std::vector<std::string>* addedFeats = nullptr);
 
-// Gives the powers of every domain the creature holds their uses again from
-// the turning uses: smite and feat of strength uses, the turning-pool
-// spell-like abilities (maximum, remaining with refill) and the daily ones
-// (maximum 1).
-void refreshDomainPowerUses(cCreature& creature, int turningUses, bool refill);

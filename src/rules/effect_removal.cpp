@@ -9,6 +9,7 @@
 #include "base/enum_names.h"
 #include "base/text_helpers.h"
 #include "rules/creature_token_hooks.h"
+#include "rules/game_services.h"
 
 namespace {
 
@@ -89,6 +90,24 @@ bool cCreature::eraseEffectKeepingLinks(int position)
 
 namespace {
 
+// After a removal: a resistance still granted by a group's chosen member
+// takes at least its amount; with designate, that member becomes the source
+// of the resistance.
+void keepResistancesOfChosenMembers(cCreature& creature, bool designate)
+{
+    cEnergyResistances& resistances = creature.energyResistances();
+    for (const cEffectGroup& group : creature.effectGroups())
+    {
+        cMagicEffect* chosen = group.mainEffect;
+        if (chosen == nullptr || chosen->type != "Energy Damage Reduction") continue;
+        const int energy = cEnergyResistances::energyIndexByName(chosen->name);
+        if (energy < 0) continue;
+        cBytePair& pair = resistances.resistances[energy];
+        pair.current = std::max(pair.base, clampToByte(chosen->amount));
+        if (designate) resistances.sources[energy] = chosen;
+    }
+}
+
 // The shared steps of removeEffect and removeEffectAt.
 bool removeOneEffect(cCreature& creature, int position, bool withGrappleCheck)
 {
@@ -122,16 +141,7 @@ bool removeOneEffect(cCreature& creature, int position, bool withGrappleCheck)
         if (energy >= 0) resistances.clear(energy);
     }
     creature.eraseEffectKeepingLinks(position);
-    // A resistance still granted by a group's chosen member takes at least its amount.
-    for (const cEffectGroup& group : creature.effectGroups())
-    {
-        const cMagicEffect* chosen = group.mainEffect;
-        if (chosen == nullptr || chosen->type != "Energy Damage Reduction") continue;
-        const int energy = cEnergyResistances::energyIndexByName(chosen->name);
-        if (energy < 0) continue;
-        cBytePair& pair = resistances.resistances[energy];
-        pair.current = std::max(pair.base, clampToByte(chosen->amount));
-    }
+    keepResistancesOfChosenMembers(creature, false);
     if (entry.type == "Condition") creature.rebuildConditionFlags();
     return true;
 }
@@ -182,5 +192,73 @@ int cCreature::removeEffectsUntilRest()
         ++removed;
     }
     if (conditionRemoved) rebuildConditionFlags();
+    return removed;
+}
+
+int cCreature::updateConditions(const std::string& name, bool logMessage, bool keepPermanent, cGameServices* game,
+                                bool runEndHandler, bool limitByDuration, std::int32_t highestDuration)
+{
+    const bool limited = limitByDuration && highestDuration > 0;
+    int removed = 0;
+    cMagicEffect ended;
+    for (std::size_t i = effects_.size(); i-- > 0;)
+    {
+        const cMagicEffect& e = effects_[i];
+        if (e.type != "Condition" || e.name != name) continue;
+        const int duration = e.durationType;
+        if (limited && (duration == kDurationItem || duration == kDurationCondition || duration > highestDuration))
+            continue;
+        if (keepPermanent && duration == kDurationPermanent) continue;
+        ended = e;
+        eraseEffectKeepingLinks(static_cast<int>(i));
+        ++removed;
+    }
+    if (removed == 0) return 0;
+
+    markEffectIconsChanged(true);
+    if (endsControl(name)) restoreAllegiance();
+    setConditionFlagByName(name, 0);
+    if (logMessage && game != nullptr) game->appendCombatLogLine("@" + name_ + "@ loses effect: @" + name + "@. ");
+    // Only now: the handler may end further conditions of this creature.
+    if (game != nullptr && runEndHandler) endStateCondition(game, ended);
+    return removed;
+}
+
+int cCreature::removeEffectsOfKind(const std::string& type, const std::string& data, bool keepPermanent)
+{
+    const int energy = type == "Energy Damage Reduction" ? cEnergyResistances::energyIndexByName(data) : -1;
+    int removed = 0;
+    for (std::size_t i = effects_.size(); i-- > 0;)
+    {
+        // An end handler may have shortened the list: go on from its end.
+        if (i >= effects_.size())
+        {
+            i = effects_.size();
+            continue;
+        }
+        const cMagicEffect& e = effects_[i];
+        if (e.type != type || e.name != data) continue;
+        if (keepPermanent && e.durationType == kDurationPermanent) continue;
+        const cMagicEffect ended = e;
+        if (endsControl(data)) restoreAllegiance();
+        if (energy >= 0) energyResistances_.clear(energy);
+        eraseEffectKeepingLinks(static_cast<int>(i));
+        keepResistancesOfChosenMembers(*this, true);
+        ++removed;
+        // The handler runs once the effect has left the list.
+        if (map_.mapToken != nullptr)
+            if (auto tokenGame = creatureTokenHooks().tokenGame)
+                if (cGameServices* game = tokenGame(map_.mapToken)) endStateCondition(game, ended);
+    }
+    if (removed == 0) return 0;
+
+    markEffectIconsChanged(true);
+    if (type == "Condition")
+    {
+        if (keepPermanent)
+            rebuildConditionFlags();
+        else
+            setConditionFlagByName(data, 0);
+    }
     return removed;
 }

@@ -211,6 +211,42 @@ int cEquipmentList::freeBackpackPositions() const
     return free;
 }
 
+cFlaggedInt cEquipmentList::freeBackpackPosition(bool byGaps) const
+{
+    if (!byGaps) {
+        for (int p = 1; p <= kBackpackPositions; ++p)
+            if (holdsNoItem(find("Backpack", p))) return cFlaggedInt(true, p);
+        return cFlaggedInt();
+    }
+    std::vector<std::int32_t> taken;
+    for (const cEquipmentEntry& entry : entries)
+        if (entry.slotName == "Backpack") taken.push_back(entry.position);
+    if (taken.empty()) return cFlaggedInt(true, 1);
+    sortInts(taken);
+    if (taken.front() >= 2) return cFlaggedInt(true, 1);
+    for (std::size_t i = 1; i < taken.size(); ++i)
+        if (taken[i] > taken[i - 1] + 1) return cFlaggedInt(true, taken[i - 1] + 1);
+    return cFlaggedInt(true, taken.back() + 1);
+}
+
+void cEquipmentList::addToBackpack(const std::string& name, std::int32_t count, const cEquipmentEntry* templateEntry,
+                                   bool dropWhenKilled, bool positionGiven, int position)
+{
+    if (!positionGiven) {
+        const cFlaggedInt free = freeBackpackPosition(false);
+        if (!free.isSet()) return;
+        position = free.getValue();
+    }
+    cEquipmentEntry entry;
+    if (templateEntry != nullptr) entry.copyFrom(*templateEntry);
+    entry.slotName = "Backpack";
+    entry.position = static_cast<std::int8_t>(position);
+    entry.usesLeft = count;
+    entry.dropOnDeath = dropWhenKilled ? 1 : 0;
+    entry.itemName = name;
+    entries.push_back(std::move(entry));
+}
+
 cFlaggedInt cEquipmentList::freeBagPosition(const cEquipmentEntry& container) const
 {
     for (int p = 1; p <= kBagPositions; ++p)

@@ -1,9 +1,13 @@
 // Small operations over a whole equipment list (renaming an item, adding to
-// its uses, clearing out entries that no longer fit), over the attack list
-// (the entry of the n-th attack of a full attack, the melee attack count)
-// and over a creature's script names.
+// its uses, clearing out entries that no longer fit, weight, order by value),
+// over the attack list (the entry of the n-th attack of a full attack, the
+// melee attack count, the ranged entry) and over a creature's script names.
+#include "base/sorted_list.h"
 #include "base/text_helpers.h"
 #include "rules/creature.h"
+#include "rules/game_services.h"
+#include "rules/item_table.h"
+#include "rules/weapon_table.h"
 
 namespace {
 
@@ -57,8 +61,62 @@ void cEquipmentList::removeUnusableEntries(int extraHandPairs)
     }
 }
 
+float cEquipmentList::entryWeight(const cEquipmentEntry& entry, cWeaponTable* weapons, cItemTable* items)
+{
+    if (const cItem* item = items ? items->findByName(entry.itemName) : nullptr)
+        return static_cast<float>(entry.usesLeft) * item->getWeight();
+    if (const cWeapon* weapon = weapons ? weapons->findByName(entry.itemName) : nullptr) return weapon->getWeight();
+    return 0.0f;
+}
+
+float cEquipmentList::carriedWeight(const cGameServices* game) const
+{
+    // Only the module's tables are asked for; the game itself is not changed.
+    const cModuleTables tables = currentModuleTables(const_cast<cGameServices*>(game));
+    float weight = 0.0f;
+    for (const cEquipmentEntry& entry : entries) {
+        weight += entryWeight(entry, tables.weapons, tables.items);
+        if (entry.itemName == "Bag of Holding") continue;
+        for (const cEquipmentEntry& inside : entry.contents) weight += entryWeight(inside, tables.weapons, tables.items);
+    }
+    return weight;
+}
+
+void cEquipmentList::orderByValue(cGameServices* game)
+{
+    order.clear();
+    if (entries.empty()) return;
+    const cModuleTables tables = currentModuleTables(game);
+    cSortList byPrice;
+    for (int i = 0; i < size(); ++i) {
+        const std::string& name = at(i).itemName;
+        std::int32_t price = 0;
+        if (const cWeapon* weapon = tables.weapons ? tables.weapons->findByName(name) : nullptr)
+            price = weapon->getPrice();
+        else if (const cItem* item = tables.items ? tables.items->findByName(name) : nullptr)
+            price = item->getPrice();
+        cSortEntry entry;
+        entry.setIndex(i);
+        entry.setIntKey(price);
+        byPrice.getVector().push_back(entry);
+    }
+    byPrice.sort();
+    for (int k = byPrice.getCount(); k-- > 0;) order.push_back(byPrice.getAt(k).getIndex());
+}
+
 // ---------------------------------------------------------------------------
 // Attack list
+
+int cCreature::rangedAttackIndex()
+{
+    if (map_.mapToken == nullptr) return 0;
+    cAttackList& attacks = attackList();
+    attacks.build(tokenApp(), *this, false, nullptr, false, false, false, false, false, false, false, false, false, false,
+                  false, false, false, false, false);
+    for (int i = 0; i < attacks.size(); ++i)
+        if (attacks.at(i).name == "Ranged Weapon") return i;
+    return 0;
+}
 
 void cAttackList::findNthAttack(bool melee, int n, cAttackEntry** entry, int* index, int* ordinal)
 {

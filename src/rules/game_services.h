@@ -93,6 +93,69 @@ public:
     virtual std::string getMapSpecialTerrain() const { return std::string(); }
     // The module screen's quickbar; none when no module is being played.
     virtual cSpellEntryList* getModuleQuickbar() { return nullptr; }
+    // ---- ending named conditions, setting hit points
+    // Appends a line to the combat log of the battle in play.
+    virtual void appendCombatLogLine(const std::string& line) { (void)line; }
+    // The creature whose turn it is in the battle in play; none without one.
+    virtual cCreature* getActiveCreature() { return nullptr; }
+    // Ends the creature's grapple through the battle in play (the partner lets go too).
+    virtual void releaseGrapple(cCreature& creature) { (void)creature; }
+    // No combatant keeps the creature with that tag among those it swallowed.
+    virtual void forgetSwallowedCreature(const std::string& tag) { (void)tag; }
+    // The file name of the map the module screen shows ("<title>.map"); empty without one.
+    virtual std::string getShownMapFileName() const { return std::string(); }
+    // Marks the creature present again and, in a battle, gives it its place among the combatants.
+    virtual void returnCreatureToPlay(cCreature& creature, bool backFromSwallowed)
+    {
+        (void)creature;
+        (void)backFromSwallowed;
+    }
+    // Puts the creature on a free square around its position.
+    virtual void placeAroundSquare(cCreature& creature) { (void)creature; }
+    // The yellow sparkle of a creature brought back into play (held back while
+    // a script runs, unless the battle is placing creatures).
+    virtual void showCreatureReturned(cCreature& creature) { (void)creature; }
+    // Centres the module screen's map view on the creature.
+    virtual void centreMapOn(cCreature& creature) { (void)creature; }
+    // Stops a display of the battle's second event queue and empties that queue.
+    virtual void stopSparkleDisplay() {}
+    // The "Unsummoned" fade-out of a creature that is on the map.
+    virtual void showUnsummoned(cCreature& creature) { (void)creature; }
+    // After an unsummoning while a script runs (unless the battle is placing
+    // creatures): the battle's display events, timer, marked creature and hold are cleared.
+    virtual void clearDisplayAfterScriptedUnsummon() {}
+    // Notes, module-wide, that some creature dropped to 0 hit points or below.
+    virtual void noteCreatureFallen() {}
+    // The creature casts the spell on itself and its effects apply at once.
+    virtual void castSpellOnSelf(cCreature& creature, const std::string& spell)
+    {
+        (void)creature;
+        (void)spell;
+    }
+    // Every activable object of the shown map with that object number takes the hit points.
+    virtual void setLinkedObjectHitPoints(std::int32_t objectNumber, std::int32_t hitPoints)
+    {
+        (void)objectNumber;
+        (void)hitPoints;
+    }
+
+    // ---- derived statistics and hit points: the party and the module screen's script display
+    // Whether the creature is one of the party; false without a game.
+    virtual bool isPartyMember(const cCreature& creature) const
+    {
+        (void)creature;
+        return false;
+    }
+    // Recomputes the party's average Charisma; nothing without a game.
+    virtual void updatePartyAverageCharisma() {}
+    // The module screen's script display blocks or shows a dialogue; false without one.
+    virtual bool isScriptDisplayBlocking() const { return false; }
+
+    // ---- stale conditions: what holds the conditions of a fight outside a battle
+    // A script has forced combat ("Force combat", or groups named by "Force combat with").
+    virtual bool isCombatForced() const { return false; }
+    // The running module is writing its characters' file.
+    virtual bool isSavingCharacters() const { return false; }
 };
 
 // The current module's tables of a game that may be absent.

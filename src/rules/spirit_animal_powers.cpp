@@ -86,3 +86,58 @@ int cCreature::updateSpiritAnimalPowers(bool grant, std::int32_t bonus, bool ref
     if (counter->getDataByte(1) > draws) counter->setDataByte(1, draws);
     return draws;
 }
+
+namespace {
+
+const cSpiritAnimal* findSpiritAnimal(const std::string& name)
+{
+    for (const cSpiritAnimal& animal : kSpiritAnimals)
+        if (name == animal.name) return &animal;
+    return nullptr;
+}
+
+}  // namespace
+
+void cCreature::applySpiritAnimal(const std::string& animal, bool give)
+{
+    const std::string name = animal.size() > kSpiritAnimalFeat.size() &&
+                                     animal.compare(0, kSpiritAnimalFeat.size(), kSpiritAnimalFeat) == 0
+                                 ? animal.substr(kSpiritAnimalFeat.size())
+                                 : animal;
+    const cSpiritAnimal* chosen = findSpiritAnimal(name);
+    cSpecialAbilityList& abilities = specialAbilities();
+
+    if (give) {
+        const int draws = updateSpiritAnimalPowers(false, 0, false);
+        if (!abilities.findByNameAndDetail(kDrawCounter, std::string())) {
+            const auto n = static_cast<std::int8_t>(draws);
+            addSpecialAbility(kDrawCounter, "None", {n, n});
+        }
+        if (!chosen) return;
+        const int drawsLeft = abilities.getSpiritAnimalDrawsRemaining();
+        const int casterLevel = classLevel().base;
+        if (chosen->power == ePower::ElephantBreath) {
+            const char* action = hasFeat("[Barbarian] Fast Spirit Animal Elephant") != 0 ? "Move" : "Standard";
+            const int size = hasFeat("[Barbarian] Improved Spirit Animal Elephant") != 0 ? 30 : 20;
+            abilities.addBreathWeapon(kElephantBreath, "Cone", size, 4, casterLevel, action, 3, false);
+            addFeat(kSpiritAnimalFeat + name, true);
+            setPropertyAppend(*this, "Breath or gaze attack %", "20");
+            return;
+        }
+        addFeat(kSpiritAnimalFeat + name, true);
+        abilities.addSpellLikeAbility(kSpiritAnimalPower + name, draws, drawsLeft, casterLevel, "Free", true, true,
+                                      true);
+        if (chosen->power == ePower::SpellLike) raiseProperty(*this, "Use spell-like ability %", 20);
+        return;
+    }
+
+    if (chosen) {
+        removeFeat(kSpiritAnimalFeat + name, true);
+        const bool breath = chosen->power == ePower::ElephantBreath;
+        const char* kind = breath ? "Breath Weapon" : "Spell Like Ability";
+        abilities.remove(kind, kSpiritAnimalPower + name);
+        if (!abilities.findByNameAndDetail(kind, std::string()))
+            removeProperty(*this, breath ? "Breath or gaze attack %" : "Use spell-like ability %");
+    }
+    if (!hasAnySpiritAnimal()) abilities.remove(kDrawCounter, std::string());
+}

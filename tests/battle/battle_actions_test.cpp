@@ -238,6 +238,7 @@ TEST(Grapple, ReleaseFreesBothPartners)
         list.creatures().push_back(c);
     }
     list.renumber();
+    for (cCreature& c : list.creatures()) c.setOwnerList(&list);  // the partner is found in the own list
     cCreature& wrestler = *list.at(0);
     cCreature& partner = *list.at(1);
     wrestler.addEffect("Condition", "Grappling", 0, "", 0, 1, 1, "Combat", "partner", "", 0, 0, 0, "", 0, 0);
@@ -245,7 +246,7 @@ TEST(Grapple, ReleaseFreesBothPartners)
     partner.addEffect("Condition", "Pinned", 0, "", 0, 1, 1, "Combat", "wrestler", "", 0, 0, 0, "", 0, 0);
     ASSERT_TRUE(wrestler.isGrappling());
     cBattleState battle;
-    battle.releaseGrapple(wrestler, &list);
+    battle.releaseGrapple(wrestler);
     EXPECT_FALSE(wrestler.isGrappling());
     EXPECT_FALSE(partner.isGrappling());
     EXPECT_EQ(partner.findMagicEffect("Pinned"), nullptr);
@@ -255,6 +256,6 @@ TEST(Grapple, ReleaseFreesBothPartners)
     flagOnly.addEffect("Condition", "Grappling", 0, "", 0, 1, 1, "Combat", "x", "", 0, 0, 0, "", 0, 0);
     flagOnly.effects().clear();
     ASSERT_TRUE(flagOnly.isGrappling());
-    battle.releaseGrapple(flagOnly, &list);
+    battle.releaseGrapple(flagOnly);
     EXPECT_TRUE(flagOnly.isGrappling());
 }

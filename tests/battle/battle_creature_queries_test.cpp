@@ -150,3 +150,20 @@ TEST_F(BattleCreatureQueries, ThePendingActionAndSquareEffectsUnderAFootprint)
     battle.getTargetCreatures() = {&first, nullptr, &large};
     EXPECT_EQ((std::vector<std::string>{"first", "large"}), queries.pendingTargetTags());
 }
+
+TEST_F(BattleCreatureQueries, TheActingCreatureAndItsMovementLeft)
+{
+    cCreature hero, other;
+    battle.getCombatants().emplace_back("Other", &other);
+    battle.getCombatants().emplace_back("Hero", &hero);
+    battle.getCurrentAction().setActingCombatant(cFlaggedInt(true, 1));
+    EXPECT_FALSE(queries.isActingCreature(hero));  // no fight on
+    battle.setInCombat(true);
+    EXPECT_TRUE(queries.isActingCreature(hero));
+    EXPECT_FALSE(queries.isActingCreature(other));
+
+    battle.getCurrentAction().setRemainingMovement(25);
+    EXPECT_EQ(queries.remainingMovement(), 25);
+    queries.setRemainingMovement(10);
+    EXPECT_EQ(battle.getCurrentAction().getRemainingMovement(), 10);
+}

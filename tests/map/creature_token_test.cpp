@@ -412,6 +412,33 @@ TEST_F(Tokens, EveryChangeOfEffectsMarksTheIconsStale)
     EXPECT_FALSE(t.getEffectIcons().isStale());
 }
 
+TEST_F(Tokens, StaleIconsAreRebuiltFromTheCreaturesEffects)
+{
+    cCreature& c = add(1, 1);
+    add(2, 2);
+    const char* const picture = "Graphics/EffectIcons/Stunned.png";
+    c.addEffect("Condition", "Stunned", 0, "", 0, 1, 1, "Spell", "a", "Hold", 0, 0, 0, picture, 0, 0);
+    c.addEffect("Condition", "Prone", 0, "", 0, 1, 1, "Condition", "Stunned", "", 0, 0, 0, picture, 0, 0);
+    c.addEffect("Damage Reduction", "-", 5, "", 0, 1, 1, "Spell", "a", "Stoneskin", 0, 0, 0, picture, 0, 0);
+    cCreatureToken& t = list().getToken(0);
+    ASSERT_TRUE(t.getEffectIcons().isStale());
+    list().refreshStaleEffectIcons();
+    const cEffectIconList& icons = t.getEffectIcons();
+    EXPECT_FALSE(icons.isStale());
+    ASSERT_EQ(2, icons.getCount());
+    EXPECT_EQ(0, icons.getAt(0).getEffectIndex());
+    EXPECT_EQ("Condition/Stunned", icons.getAt(0).getText());
+    EXPECT_EQ(2, icons.getAt(1).getEffectIndex());
+    EXPECT_EQ("Damage Reduction/-", icons.getAt(1).getText());
+    EXPECT_EQ(0, list().getToken(1).getEffectIcons().getCount());
+
+    // A token whose icons are not stale keeps them.
+    c.removeEffectAt(2);
+    t.getEffectIcons().setStale(false);
+    list().refreshStaleEffectIcons();
+    EXPECT_EQ(2, t.getEffectIcons().getCount());
+}
+
 TEST_F(Tokens, FollowUpConditionsAskTheTokensMap)
 {
     cCreature& c = add(1, 1);

@@ -193,6 +193,13 @@ TEST(MapRecord, ObjectsOfFightsAndFloorItems)
     EXPECT_TRUE(found.isSet());
     EXPECT_EQ(3, found.getValue());
     EXPECT_FALSE(map.findObjectOfCombatCreature(0).isSet());
+    map.getActivableObject(0)->setCombatCreature(cFlaggedInt(false, 13));  // a number not in force
+    map.getActivableObject(2)->setCombatCreature(cFlaggedInt(true, 13));
+    map.setHitPointsOfCombatCreatureObjects(13, 25);
+    for (int i = 0; i < map.getActivableObjectCount(); ++i)
+        EXPECT_EQ(i == 2 || i == 3 ? 25 : 0, map.getActivableObject(i)->getCurrentHitPoints()) << i;
+    map.getActivableObject(2)->setCombatCreature(cFlaggedInt());
+    map.getActivableObject(0)->setCombatCreature(cFlaggedInt());
     EXPECT_EQ(2, map.removeFightObjects());
     ASSERT_EQ(3, map.getActivableObjectCount());
     EXPECT_EQ("Crate 4", map.getActivableObject(2)->getName());

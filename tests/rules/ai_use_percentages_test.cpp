@@ -166,7 +166,8 @@ TEST(AiUsePercentagesTest, ProfileByRoleAndClass)
 TEST(AiUsePercentagesTest, SwallowersGrappleAndCastersReadyVersusSpells)
 {
     struct Case { std::vector<const char*> abilities; int grapple; int swallow; };
-    const Case cases[] = {{{"Swallow Whole"}, 50, 65}, {{"Swallow Whole", "Constrict"}, 80, 65}, {{}, 0, 0}};
+    // A huge creature of Strength 20 gets 20 by default; swallowers more.
+    const Case cases[] = {{{"Swallow Whole"}, 50, 65}, {{"Swallow Whole", "Constrict"}, 80, 65}, {{}, 20, 0}};
     for (const Case& k : cases) {
         cCreature c = fighter(5, 20, 2);
         for (const char* name : k.abilities) c.specialAbilities().abilities.push_back(cSpecialAbility{name, "None", {1}});

@@ -112,6 +112,12 @@ TEST(DamageReductionTest, RhinocerosSpiritAnimalAddsStrengthToTheReduction)
         EXPECT_EQ(e->bonusType, "Generic");
         EXPECT_EQ(e->helpTopic, 23955);
         EXPECT_FALSE(e->icon.empty());
+        // Run again (the recompute's late steps run twice after a second
+        // pass): still one effect, brought up to the current Strength.
+        setBoth(c.strength(), 24);
+        c.applyRhinocerosDamageReduction();
+        EXPECT_EQ(c.effects().size(), 1u);
+        EXPECT_EQ(lastEffect(c)->amount, (k.reduction > 0 ? k.reduction : 0) + 7);
     }
 }
 

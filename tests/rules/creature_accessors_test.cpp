@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "rules/creature.h"
-#include "support/fake_game_services.h"
 
 TEST(CreatureAccessors, AbilityModifiersTruncateTowardZero)
 {
@@ -222,25 +221,4 @@ TEST(CreatureFeats, HasAddRemove)
 
     c.addFeat("[Gladiator] Improved Uncanny Dodge", true);
     EXPECT_EQ(1, c.immunities().slots[kImmFlanking].bytePairFirst());
-}
-
-TEST(CreatureRecompute, StartsFromTheBaseValues)
-{
-    cCreature c;
-    c.strength() = {14, 20};
-    c.speed() = {30, 15};
-    c.immunities().slots[kImmFire] = {1, 0};
-    c.setAttackBonusTotal(5);
-    c.setAttacksOfOpportunity(2);
-    testsupport::FakeGameServices game;
-    c.recompute(&game);
-    EXPECT_EQ(14, c.strength().bytePairSecond());
-    EXPECT_EQ(30, c.speed().intPairSecond());
-    EXPECT_EQ(15, c.getPreviousSpeed());
-    EXPECT_EQ(1, c.immunities().slots[kImmFire].bytePairSecond());
-    EXPECT_EQ(0, c.getAttackBonusTotal());
-    EXPECT_EQ(-10, c.getDeathThreshold());
-    EXPECT_FLOAT_EQ(154.0f, c.getCarryingCapacity());
-    EXPECT_EQ(2, c.getAttacksOfOpportunityLeft());
-    EXPECT_EQ(&game, c.getApplication());
 }

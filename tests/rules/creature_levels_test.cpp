@@ -71,7 +71,7 @@ TEST_F(CreatureLevelsTest, ChallengeRatingRisesByTheRule)
     for (const auto& c : cases) {
         cCreature k = creature(c.name, c.level, c.racial, 2.0f);
         k.setRace(c.race);
-        k.addHitDie(*rules);
+        k.addHitDie(rules);
         EXPECT_EQ(c.rises ? 3.0f : 2.0f, k.getChallengeRating())
             << c.name << " level " << c.level << " racial " << c.racial << " " << c.race;
     }
@@ -83,7 +83,7 @@ TEST_F(CreatureLevelsTest, AddingAHitDieRaisesLevelsAndWholeHitDice)
     c.hitDice().base = 1.5f;
     c.hitDice().current = 0.25f;
     c.setBaseCasterLevel(2);
-    c.addHitDie(*rules);
+    c.addHitDie(rules);
     EXPECT_EQ(1.0f, c.getChallengeRating());  // a fractional rating becomes 1
     EXPECT_EQ(2.0f, c.hitDice().base);
     EXPECT_EQ(1.0f, c.hitDice().current);
@@ -93,7 +93,7 @@ TEST_F(CreatureLevelsTest, AddingAHitDieRaisesLevelsAndWholeHitDice)
 
     cCreature top = creature("Fighter", 127, 0);
     top.setBaseCasterLevel(127);
-    top.addHitDie(*rules);  // the byte levels stay at their largest value
+    top.addHitDie(rules);  // the byte levels stay at their largest value
     EXPECT_EQ(127, top.classLevel().base);
     EXPECT_EQ(127, top.getBaseCasterLevel());
 }

@@ -54,7 +54,8 @@ void runPasses(cCreature& c, cGameServices& game, const std::vector<Effect>& eff
         m.helpTopic = 777;
         c.effects().push_back(m);
     }
-    c.recompute(&game);
+    c.setApplication(&game);
+    c.resetToBase(false, false);
     c.buildBonusGroups(&game, false, "", false);
     c.statBreakdown(c.modifierLists(), &game);
     c.applyBonusGroups(&game);

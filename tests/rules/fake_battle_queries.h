@@ -83,6 +83,16 @@ public:
     // (kind, strength) by square; squares not listed are "Empty".
     std::map<std::pair<int, int>, std::pair<int, int>> squares;
     std::string swallowable;
+    // ---- the combatants
+    std::int32_t combatantCount() const override { return static_cast<std::int32_t>(combatants.size()); }
+    cCreature* combatantCreature(std::int32_t i) const override
+    {
+        return i >= 0 && i < combatantCount() ? combatants[static_cast<std::size_t>(i)] : nullptr;
+    }
+    std::vector<cCreature*> combatants;
+    // ---- armour class
+    std::string softCoverSource() const override { return softCover; }
+    std::string softCover;
 };
 
 // A running game that hands out the fake battle, the module's tables and a
