@@ -2,7 +2,8 @@
 // current module whose weapon and item tables are the base lists laid in the
 // program folder plus the cast's own records (castCompositeLongbow,
 // castElvenLeather, castRingOfProtection), so the cast's equipment is found.
-// The mode is "Game"; no battle is running and the party is empty.
+// The mode is "Game"; no battle is running and the party is empty; a test may
+// force combat (as the script command does), which keeps a fight's conditions.
 #pragma once
 
 #include <string>
@@ -32,10 +33,12 @@ public:
         moduleTables.items = &items;
     }
     std::string getModeName() const override { return "Game"; }
+    bool isCombatForced() const override { return combatForced; }
 
     cWeaponTable weapons;
     cItemTable items;
     bool tablesRead = false;
+    bool combatForced = false;
 };
 
 }  // namespace creaturecast

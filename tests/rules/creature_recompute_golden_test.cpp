@@ -3,7 +3,8 @@
 // items, ends with the Armour Class (normal, touch, flat-footed), hit points,
 // saves, initiative, speed, base attack bonus, load and breakdown terms worked
 // out by hand below. Flat-footed is the creature with a standing "Flat Footed"
-// condition (as a battle's start gives it): the conditions step takes away its
+// condition (as a battle's start gives it) while combat is forced, so the
+// clean-up of fight conditions keeps it: the conditions step takes away its
 // Dexterity bonus, and with it its dodge bonuses.
 //
 // Shared arithmetic of every row:
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cast_game.h"
@@ -51,6 +53,8 @@ struct Golden
     int initiative, speed, baseAttack;
     float capacity, carried;
     std::vector<Term> armourTerms, touchTerms, flatFootedTerms, hitPointTerms, reflexTerms, initiativeTerms;
+    // Further lists of this creature: {list, its terms}.
+    std::vector<std::pair<int, std::vector<Term>>> moreTerms = {};
 };
 
 const std::vector<Golden>& goldenTable()
@@ -59,17 +63,23 @@ const std::vector<Golden>& goldenTable()
         // Fighter 4: Dex 13 (+1, chainmail allows 2); heavy shield 2 and chainmail 5
         // (the shield's base entry is not counted); touch 10+1; flat-footed 10+2+5.
         // HP 38, Con unchanged. Fort 0 + (8+7-10)/2=2.5->3; Ref 0 - 5 (chainmail check
-        // penalty) + (6+5-10)/2=0.5->1 = -4; Will (5+6-10)/2->1. Init +1. Load 16x11=176;
+        // penalty) - 2 (the shield's) + (6+5-10)/2=0.5->1 = -6; Will (5+6-10)/2->1.
+        // Init +1. Load 16x11=176;
         // longsword 4 + shield 15 + chainmail 40 + longbow 3 + 20 arrows 3 = 65.
-        {"Fighter", castFighter, 18, 11, 17, 38, 38, 3, -4, 1, 1, 30, 4, 176.0f, 65.0f,
+        {"Fighter", castFighter, 18, 11, 17, 38, 38, 3, -6, 1, 1, 30, 4, 176.0f, 65.0f,
          {{"Armour Class Base", 10}, {"Dexterity Bonus To AC", 1}, {"Shield (Heavy shield)", 2},
           {"Armour (Chainmail)", 5}},
          {{"Armour Class Base", 10}, {"Dexterity Bonus To AC", 1}},
          {{"Armour Class Base", 10}, {"Negated Dexterity bonus to AC (Flat Footed)", 0}, {"Shield (Heavy shield)", 2},
           {"Armour (Chainmail)", 5}},
          {{"Base Hit Points", 38}},
-         {{"Base Reflex", 0}, {"Torso item (Chainmail)", -5}, {"Dexterity And Charisma Modifiers", 1}},
-         {{"Dexterity Modifier", 1}}},
+         {{"Base Reflex", 0}, {"Torso item (Chainmail)", -5}, {"Shield (Heavy shield)", -2},
+          {"Dexterity And Charisma Modifiers", 1}},
+         {{"Dexterity Modifier", 1}},
+         // Four class levels; attack rolls only the base attack bonus; Damage Focus +2.
+         {{kModLevel, {{"Class Levels (Fighter)", 4}}},
+          {kModAttackRoll, {{"Base Attack Bonus", 4}}},
+          {kModDamageRoll, {{"Feat ([Fighter] Damage Focus)", 2}}}}},
         // Wizard 5: Dex 14 (+2), a robe adds nothing: 12, touch 12, flat-footed 10.
         // Fort (4+6-10)/2=0; Ref (7+5-10)/2=1; Will (8+6-10)/2=2. Init raven 2 + Dex 2.
         // Load 8x11=88; quarterstaff 4 + robe 2 + light crossbow 4 = 10.
@@ -81,15 +91,19 @@ const std::vector<Golden>& goldenTable()
          {{"Base Reflex", 0}, {"Dexterity And Charisma Modifiers", 1}},
          {{"Familiar (Raven)", 2}, {"Dexterity Modifier", 2}}},
         // Cleric 3: Dex 10 adds no entry; shield 2 + chainmail 5 = 17; touch 10; nothing
-        // to lose when flat-footed: 17. Fort (7+8-10)/2=2.5->3; Ref -5 + (5+6-10)/2->1 = -4;
+        // to lose when flat-footed: 17. Fort (7+8-10)/2=2.5->3; Ref -5 -2 (chainmail and
+        // shield check penalties) + (5+6-10)/2->1 = -6;
         // Will (5+8-10)/2=1.5->2. Init 0. Load 14x11=154; mace 8 + shield 15 + chainmail 40.
-        {"Cleric", castCleric, 17, 10, 17, 27, 27, 3, -4, 2, 0, 30, 2, 154.0f, 63.0f,
+        {"Cleric", castCleric, 17, 10, 17, 27, 27, 3, -6, 2, 0, 30, 2, 154.0f, 63.0f,
          {{"Armour Class Base", 10}, {"Shield (Heavy shield)", 2}, {"Armour (Chainmail)", 5}},
          {{"Armour Class Base", 10}},
          {{"Armour Class Base", 10}, {"Shield (Heavy shield)", 2}, {"Armour (Chainmail)", 5}},
          {{"Base Hit Points", 27}},
-         {{"Base Reflex", 0}, {"Torso item (Chainmail)", -5}, {"Dexterity And Charisma Modifiers", 1}},
-         {{"Dexterity Modifier", 0}}},
+         {{"Base Reflex", 0}, {"Torso item (Chainmail)", -5}, {"Shield (Heavy shield)", -2},
+          {"Dexterity And Charisma Modifiers", 1}},
+         {{"Dexterity Modifier", 0}},
+         // The War domain's divine +1 to attack rolls, then the base attack bonus.
+         {{kModAttackRoll, {{"Domain power (War)", 1}, {"Base Attack Bonus", 2}}}}},
         // Monk 6 in a robe (no armour): Dex 15 (+2); monk dodge 1 + Wis 16 modifier 3 = 4,
         // a dodge bonus: 16, touch 16, flat-footed loses Dex and dodge: 10.
         // Fort (7+6-10)/2=1.5->2; Ref (7+4-10)/2=0.5->1; Will (5+8-10)/2->2. Load 154; robe 2.
@@ -112,7 +126,10 @@ const std::vector<Golden>& goldenTable()
           {"Creature size (Small)", 1}},
          {{"Base Hit Points", 28}},
          {{"Base Reflex", 0}, {"Dexterity And Charisma Modifiers", 2}},
-         {{"Dexterity Modifier", 3}}},
+         {{"Dexterity Modifier", 3}},
+         // Small: size 2 and +1 to attack rolls.
+         {{kModSize, {{"Base Size", 2}}},
+          {kModAttackRoll, {{"Creature size (Small)", 1}, {"Base Attack Bonus", 3}}}}},
         // Mage Knight 6: Dex 12 (+1); chainmail 5: 16, touch 11, flat-footed 15.
         // Fort (7+6-10)/2=1.5->2; Ref -5 + (6+5-10)/2->1 = -4; Will (7+5-10)/2=1.
         // Load 15x11=165; longsword 4 + battleaxe 6 + chainmail 40 = 50.
@@ -132,7 +149,12 @@ const std::vector<Golden>& goldenTable()
          {{"Armour Class Base", 10}, {"Racial power (Natural Armour)", 9}, {"Creature size (Large)", -1}},
          {{"Base Hit Points", 105}},
          {{"Base Reflex", 0}, {"Dexterity And Charisma Modifiers", 1}},
-         {{"Feat ([All] Improved Initiative)", 4}, {"Dexterity Modifier", 0}}},
+         {{"Feat ([All] Improved Initiative)", 4}, {"Dexterity Modifier", 0}},
+         // No class: ten racial hit dice and no further ones; Large: -1 to attack rolls.
+         {{kModLevel, {{"Base Hit Dice", 10}}},
+          {kModSize, {{"Base Size", 4}}},
+          {kModBaseAttackBonus, {{"Base Value (Dragon)", 10}}},
+          {kModAttackRoll, {{"Creature size (Large)", -1}, {"Base Attack Bonus", 10}}}}},
         // Wizard 10 in +2 leather (armour 4) under mage armour 5 (same kind: 5 counts),
         // ring deflection 2, Cat's Grace Dex 14->18 (+4), Bear's Endurance Con 14->18:
         // AC 10+4+5+2 = 21; touch 10+4+2 = 16; flat-footed 10+5+2 = 17.
@@ -148,7 +170,13 @@ const std::vector<Golden>& goldenTable()
           {"Right finger item (Ring of protection +2)", 2}},
          {{"Base Hit Points", 52}, {"Effect Of Constitution On Hit Points", 20}},
          {{"Base Reflex", 3}, {"Dexterity And Charisma Modifiers", 2}},
-         {{"Feat ([All] Improved Initiative)", 4}, {"Dexterity Modifier", 4}}},
+         {{"Feat ([All] Improved Initiative)", 4}, {"Dexterity Modifier", 4}},
+         // The two spells on Dexterity and Constitution; Willpower 7 + 2 + 3, Fortitude 3 + 2.
+         {{kModDexterity, {{"Base Dexterity", 14}, {"Spell (Maelis)", 4}}},
+          {kModConstitution, {{"Base Constitution", 14}, {"Spell (Maelis)", 4}}},
+          {kModFortitude, {{"Base Fortitude", 3}, {"Strength And Constitution Modifiers", 2}}},
+          {kModWillpower,
+           {{"Base Willpower", 7}, {"Feat ([All] Iron Will)", 2}, {"Intelligence And Wisdom Modifiers", 3}}}}},
     };
     return table;
 }
@@ -184,46 +212,59 @@ TEST_F(CreatureRecomputeGolden, TheGameFindsTheCastsEquipment)
         EXPECT_NE(game->items.findByName(name), nullptr) << name;
 }
 
-TEST_F(CreatureRecomputeGolden, DISABLED_EachCreatureRecomputedFromItsBaseValues)
+void expectGolden(const cCreature& c, const Golden& g)
+{
+    EXPECT_EQ(g.armourClass, c.modifierLists().lists[kModArmourClass].total);
+    EXPECT_EQ(g.touch, c.modifierLists().lists[kModTouchArmourClass].total);
+    EXPECT_EQ(g.maxHitPoints, c.maxHitPoints().current);
+    EXPECT_EQ(g.hitPoints, c.getHitPoints());
+    EXPECT_EQ(g.fortitude, c.fortitude().current);
+    EXPECT_EQ(g.reflex, c.reflex().current);
+    EXPECT_EQ(g.willpower, c.willpower().current);
+    EXPECT_EQ(g.initiative, c.modifierLists().lists[kModInitiative].total);
+    EXPECT_EQ(g.initiative, c.getInitiativeBonusTotal());
+    EXPECT_EQ(g.speed, c.speed().current);
+    EXPECT_EQ(g.baseAttack, c.baseAttackBonus().current);
+    EXPECT_FLOAT_EQ(g.capacity, c.getCarryingCapacity());
+    EXPECT_NEAR(g.carried, c.getCarriedWeight(), 0.001f);
+    EXPECT_EQ(0, c.loseDexterityBonus());
+
+    expectTerms(c.modifierLists().lists[kModArmourClass], g.armourTerms, "Armour Class");
+    expectTerms(c.modifierLists().lists[kModTouchArmourClass], g.touchTerms, "touch Armour Class");
+    expectTerms(c.modifierLists().lists[kModMaxHitPoints], g.hitPointTerms, "maximum hit points");
+    expectTerms(c.modifierLists().lists[kModReflex], g.reflexTerms, "Reflex");
+    expectTerms(c.modifierLists().lists[kModInitiative], g.initiativeTerms, "initiative");
+    for (const auto& more : g.moreTerms)
+        expectTerms(c.modifierLists().lists[more.first], more.second, "further list");
+}
+
+// From the base values, and then again as every ordinary change does: the
+// second recompute finds nothing more to add or move.
+TEST_F(CreatureRecomputeGolden, EachCreatureRecomputedFromItsBaseValues)
 {
     for (const Golden& g : goldenTable()) {
         SCOPED_TRACE(g.who);
         cCreature c = g.cast();
         c.recompute(game.get(), true);
-
-        EXPECT_EQ(g.armourClass, c.armourClassModifiers().total);
-        EXPECT_EQ(g.touch, c.touchArmourClassModifiers().total);
-        EXPECT_EQ(g.maxHitPoints, c.maxHitPoints().current);
-        EXPECT_EQ(g.hitPoints, c.getHitPoints());
-        EXPECT_EQ(g.fortitude, c.fortitude().current);
-        EXPECT_EQ(g.reflex, c.reflex().current);
-        EXPECT_EQ(g.willpower, c.willpower().current);
-        EXPECT_EQ(g.initiative, c.modifierLists().lists[kModInitiative].total);
-        EXPECT_EQ(g.initiative, c.getInitiativeBonusTotal());
-        EXPECT_EQ(g.speed, c.speed().current);
-        EXPECT_EQ(g.baseAttack, c.baseAttackBonus().current);
-        EXPECT_FLOAT_EQ(g.capacity, c.getCarryingCapacity());
-        EXPECT_NEAR(g.carried, c.getCarriedWeight(), 0.001f);
-        EXPECT_EQ(0, c.loseDexterityBonus());
-
-        expectTerms(c.armourClassModifiers(), g.armourTerms, "Armour Class");
-        expectTerms(c.touchArmourClassModifiers(), g.touchTerms, "touch Armour Class");
-        expectTerms(c.modifierLists().lists[kModMaxHitPoints], g.hitPointTerms, "maximum hit points");
-        expectTerms(c.modifierLists().lists[kModReflex], g.reflexTerms, "Reflex");
-        expectTerms(c.modifierLists().lists[kModInitiative], g.initiativeTerms, "initiative");
+        expectGolden(c, g);
+        SCOPED_TRACE("recomputed again");
+        c.recompute(game.get());
+        expectGolden(c, g);
     }
 }
 
-TEST_F(CreatureRecomputeGolden, DISABLED_EachCreatureFlatFooted)
+TEST_F(CreatureRecomputeGolden, EachCreatureFlatFooted)
 {
     for (const Golden& g : goldenTable()) {
         SCOPED_TRACE(g.who);
         cCreature c = g.cast();
         c.addEffect("Condition", "Flat Footed", 0, "Generic", 4, 0, 0, "Combat", "", "", 0, 0, 0, "", 131112, 0);
+        game->combatForced = true;
         c.recompute(game.get(), true);
+        game->combatForced = false;
 
-        EXPECT_EQ(g.flatFooted, c.armourClassModifiers().total);
+        EXPECT_EQ(g.flatFooted, c.modifierLists().lists[kModArmourClass].total);
         EXPECT_EQ(1, c.loseDexterityBonus());
-        expectTerms(c.armourClassModifiers(), g.flatFootedTerms, "flat-footed Armour Class");
+        expectTerms(c.modifierLists().lists[kModArmourClass], g.flatFootedTerms, "flat-footed Armour Class");
     }
 }
