@@ -212,6 +212,8 @@ TEST_F(CreatureRecomputeGolden, TheGameFindsTheCastsEquipment)
         EXPECT_NE(game->items.findByName(name), nullptr) << name;
 }
 
+namespace {
+
 void expectGolden(const cCreature& c, const Golden& g)
 {
     EXPECT_EQ(g.armourClass, c.modifierLists().lists[kModArmourClass].total);
@@ -237,6 +239,8 @@ void expectGolden(const cCreature& c, const Golden& g)
     for (const auto& more : g.moreTerms)
         expectTerms(c.modifierLists().lists[more.first], more.second, "further list");
 }
+
+}  // namespace
 
 // From the base values, and then again as every ordinary change does: the
 // second recompute finds nothing more to add or move.
