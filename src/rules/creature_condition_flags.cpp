@@ -1,6 +1,8 @@
 // The named condition flags: their names in record order, the two tables from
 // name to write and read function (both made from the one list of flags), and
 // the tests that combine several flags.
+#include <unordered_map>
+
 #include "rules/creature.h"
 
 namespace {
@@ -21,8 +23,8 @@ const char* conditionFlagName(int position)
 
 int conditionFlagPosition(const std::string& name)
 {
-    static const std::map<std::string, int> positions = [] {
-        std::map<std::string, int> map;
+    static const std::unordered_map<std::string, int> positions = [] {
+        std::unordered_map<std::string, int> map;
         for (int i = 0; i < kConditionFlagCount; ++i) map.insert({kConditionFlagNames[i], i});
         return map;
     }();

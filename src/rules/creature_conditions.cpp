@@ -9,29 +9,26 @@
 
 void cCreature::setConditionFlagByName(const std::string& name, int value)
 {
-    const cCreatureFlagSetterTable& table = creatureFlagSetterTable();
-    const auto found = table.find(name);
-    if (found != table.end()) found->second(*this, value);
+    const int position = conditionFlagPosition(name);
+    if (position >= 0) creatureSetConditionFlagAt(*this, position, value);
 }
 
 void cCreature::rebuildConditionFlags()
 {
     clearConditionFlags();
-    const cCreatureFlagSetterTable& table = creatureFlagSetterTable();
     for (const cMagicEffect& effect : effects_)
     {
         if (effect.type != "Condition") continue;
-        const auto found = table.find(effect.name);
-        if (found != table.end()) found->second(*this, 1);
+        const int position = conditionFlagPosition(effect.name);
+        if (position >= 0) creatureSetConditionFlagAt(*this, position, 1);
     }
 }
 
 int cCreature::hasConditionByName(const std::string& name) const
 {
     if (effects_.empty() || name.empty()) return 0;
-    const cCreatureFlagGetterTable& table = creatureFlagGetterTable();
-    const auto found = table.find(name);
-    if (found != table.end()) return found->second(*this);
+    const int position = conditionFlagPosition(name);
+    if (position >= 0) return conditionFlagAt(position);
     for (const cMagicEffect& effect : effects_)
         if (effect.type == "Condition" && effect.name == name) return 1;
     return 0;

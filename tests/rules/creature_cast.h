@@ -18,9 +18,13 @@
 // | castArcher      | Ranger 7      | Elf, Medium        | Composite longbow (+1), Leather, Arrows          |
 // | castFlurryMonk  | Monk 11       | Human, Medium      | Robe; 2d6 fist, Flurry Of Blows of 4 attacks     |
 // | castLizardfolk  | Humanoid (2 HD)| Lizardfolk, Medium | Club; two claws, a bite, "[All] Multiattack"    |
+// | castCaster10    | Wizard 10     | Human, Medium      | Quarterstaff, +2 leather, ring of protection,    |
+// |                 |               |                    | crossbow and bolts; three running spells         |
 //
-// Two weapon records the base weapon list lacks go with them, for tests to add
-// to a module's weapon table: castCompositeLongbow and castUnarmedStrike.
+// Three weapon records the base weapon list lacks go with them, for tests to
+// add to a module's weapon table: castCompositeLongbow, castUnarmedStrike and
+// castElvenLeather; and one item record for its item table:
+// castRingOfProtection.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +32,8 @@
 #include <vector>
 
 #include "rules/creature.h"
+#include "rules/item.h"
+#include "rules/item_effect.h"
 #include "rules/weapon.h"
 
 namespace creaturecast {
@@ -362,6 +368,87 @@ inline cCreature castLizardfolk()
     c.addNaturalAttack("Secondary", "Bite", "Melee", 1, 20, "None", "Piercing", 1, 4, 0, "None", "", 0, 0, 0,
                        "None");
     castEquip(c, {{"Club", "Right hand"}});
+    return c;
+}
+
+// Light armour as a module would list it, made "+2": the name carries the
+// enhancement after "_" ("Elven leather_+2"), armour bonus 2, maximum
+// Dexterity bonus 6, no check penalty, arcane spell failure 10 %, 15 pounds,
+// with "+2 Enhancement".
+inline cWeapon castElvenLeather()
+{
+    cWeapon w;
+    w.setName("Elven leather_+2");
+    w.setType("Leather");
+    w.setCategory("Armour");
+    w.setGroup("Light armour");
+    w.setSlot("Torso item (Robes)");
+    w.setDieSizeOrArmourBonus(2);
+    w.setDamageDiceOrMaxDex(6);
+    w.setCritMinOrCheckPenalty(0);
+    w.setCritMultiplierOrSpellFailure(10);
+    w.setWeight(15.0f);
+    w.setIconPath("Graphics/Armour/Leather.png");
+    w.getEffects().push_back(cItemEffect("Weapon enchantment", "+2 Enhancement", "Generic", 0));
+    return w;
+}
+
+// A ring worn on a finger that gives a deflection bonus of 2 to Armour Class.
+inline cItem castRingOfProtection()
+{
+    cItem ring;
+    ring.setName("Ring of protection +2");
+    ring.setKind("Wearable item");
+    ring.setSlot("Finger item (Rings)");
+    ring.setWeight(0.1f);
+    ring.setIconPath("Graphics/Items/Ring.png");
+    ring.getEffects().push_back(cItemEffect("Give bonus", "Armour Class", "Deflection", 2));
+    return ring;
+}
+
+// Wizard 10, Human, a caster in magic armour with three spells running:
+// Str 10, Dex 14, Con 14, Int 18, Wis 12, Cha 10; base attack 5; base saves
+// Fortitude 3, Reflex 3, Willpower 7; 52 hit points; "[All] Light Armour
+// Proficiency", simple weapons, "[All] Improved Initiative", "[All] Iron
+// Will". Spells "Magic Missile", "Mage Armour", "Cat's Grace", "Bear's
+// Endurance", "Fireball", "Stoneskin", "Cone Of Cold"; 4/4/3/3/2 castings of
+// levels 1-5, caster level 10. Quarterstaff in "Right hand", "Elven
+// leather_+2" (castElvenLeather) on "Torso", "Ring of protection +2"
+// (castRingOfProtection) on "Right finger", Light crossbow with 20 "Crossbow
+// Bolt". Running, cast by itself and lasting until the party rests: the
+// condition "Mage Armour" 5, "Ability Increase" "Dexterity" 4 and
+// "Ability Increase" "Constitution" 4, both "Enhancement". Fist 1d3.
+inline cCreature castCaster10()
+{
+    cCreature c = castBase("Maelis", "Human", "Humanoid", "Wizard", 10, 3, {10, 14, 14, 18, 12, 10}, 52);
+    setBoth(c.baseAttackBonus(), 5);
+    setBoth(c.fortitude(), 3);
+    setBoth(c.reflex(), 3);
+    setBoth(c.willpower(), 7);
+    castFeats(c, {"[All] Light Armour Proficiency", "[All] Weapon Group Proficiency Simple Weapons",
+                  "[All] Improved Initiative", "[All] Iron Will"});
+    castSpells(c, {"Magic Missile", "Mage Armour", "Cat's Grace", "Bear's Endurance", "Fireball", "Stoneskin",
+                   "Cone Of Cold"},
+               {4, 4, 3, 3, 2}, 10);
+    castEquip(c, {{"Quarterstaff", "Right hand"},
+                  {"Elven leather_+2", "Torso"},
+                  {"Ring of protection +2", "Right finger"},
+                  {"Light crossbow", "Ranged weapon"},
+                  {"Crossbow Bolt", "Ammunition"}});
+    castFist(c, 3);
+    struct Running
+    {
+        const char* type;
+        const char* name;
+        int amount;
+        const char* bonusType;
+        const char* spell;
+    };
+    const Running running[] = {{"Condition", "Mage Armour", 5, "", "Mage Armour"},
+                               {"Ability Increase", "Dexterity", 4, "Enhancement", "Cat's Grace"},
+                               {"Ability Increase", "Constitution", 4, "Enhancement", "Bear's Endurance"}};
+    for (const Running& r : running)
+        c.addEffect(r.type, r.name, r.amount, r.bonusType, 2, 0, 0, "Spell", c.getTag(), r.spell, 0, 0, 10, "", 0, 0);
     return c;
 }
 
