@@ -8,7 +8,6 @@
 #include "rules/game_services.h"
 #include "rules/item.h"
 #include "rules/item_table.h"
-#include "rules/passive_powers.h"
 #include "rules/rules_data.h"
 #include "rules/weapon.h"
 #include "rules/weapon_table.h"

@@ -2,7 +2,6 @@
 
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
-#include "rules/passive_powers.h"
 #include "rules/rule_records.h"
 
 namespace {
@@ -266,9 +265,9 @@ void applyAscensionPath(cCreature& creature, const std::string& name, bool apply
         cSpecialAbility* energy = list.find("Energy Damage On Hit");
         if (apply) {
             if (energy && energy->dataCount() > 1)
-                setEnergyDamageOnHit(list, energy->detail, energy->getDataByte(0), energy->getDataByte(1) + 1);
+                list.setEnergyDamageOnHit(energy->detail, energy->getDataByte(0), energy->getDataByte(1) + 1);
             else
-                setEnergyDamageOnHit(list, "Fire Damage", 6, 1);
+                list.setEnergyDamageOnHit("Fire Damage", 6, 1);
         } else if (energy) {
             const int dice = energy->dataCount() > 1 ? energy->getDataByte(1) : 0;
             if (dice < 2)

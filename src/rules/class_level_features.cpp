@@ -7,7 +7,6 @@
 #include "rules/class_choices.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
-#include "rules/passive_powers.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
 #include "rules/spell_list.h"
@@ -162,7 +161,7 @@ void applyClassLevelFeatures(cCreature& c, const std::vector<std::int32_t>& row,
         for (int k = 0; k < 6; ++k)
             if (has(codes[k])) sa.setBlindingStrikeUses(k + 1, false);
     }
-    if (has(90)) setFlurryOfBlowsByLevel(sa);
+    if (has(90)) sa.setFlurryOfBlowsByLevel();
     if (has(92)) feat("[All] Multiattack");
     if (has(91)) sa.setMonkDodgeBonus();
     if (has(93)) sa.setKiStrike();

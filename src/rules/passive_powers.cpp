@@ -1,5 +1,5 @@
-#include "rules/passive_powers.h"
-
+// The recompute's passive-powers step (cCreature::applyPassivePowers) and its
+// table of grants.
 #include <algorithm>
 #include <vector>
 
@@ -9,22 +9,6 @@
 #include "rules/game_services.h"
 #include "rules/weapon.h"
 #include "rules/creature_rules.h"
-
-
-void setFlurryOfBlows(cSpecialAbilityList& list, int attacks, int bonus1, int bonus2, int bonus3, int bonus4,
-                      int bonus5)
-{
-    list.setFlurryOfBlows(attacks, bonus1, bonus2, bonus3, bonus4, bonus5);
-}
-
-void setFlurryOfBlowsByLevel(cSpecialAbilityList& list) { list.setFlurryOfBlowsByLevel(); }
-
-void setFeatOfStrengthUses(cSpecialAbilityList& list, int uses, bool refill) { list.setFeatOfStrengthUses(uses, refill); }
-
-void setEnergyDamageOnHit(cSpecialAbilityList& list, const std::string& damageKind, int dieType, int dice)
-{
-    list.setEnergyDamageOnHit(damageKind, dieType, dice);
-}
 
 // ---------------------------------------------------------------------------
 // The passive-powers step of the recompute. Every grant is a row of one
