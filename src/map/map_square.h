@@ -8,27 +8,7 @@
 #include <cstdint>
 #include <string>
 
-// Square type codes.
-enum eSquareType : int {
-    kSquareEmpty = 0,
-    kSquareCanvass = 1,
-    kSquareHighObstacle = 2,
-    kSquareLowObstacle = 3,
-    kSquareRubble = 4,
-    kSquareFog = 5,
-    kSquareForest = 6,
-    kSquareJungle = 7,
-    kSquareWater = 8,
-    kSquareCampfire = 9,
-    kSquareFire = 10,
-    kSquareInstantDeath = 17,
-    kSquarePassage = 18,
-    kSquareSlope = 19,
-    kSquareLowCeiling = 20,
-    kSquareSoftEdge = 21,
-    kSquareGrass = 22,
-    kSquareTransparency = 23
-};
+#include "rules/square_kinds.h"
 
 // Edge codes named by themselves (doors and portcullises come in ranges).
 enum eEdgeCode : int {

@@ -21,9 +21,6 @@ const char* const kPartyMember = "Party member";
 const std::array<const char*, 2> kFightingAllies = {"Allied and helps PCs fight",
                                                     "Allied and helps PCs fight under player control"};
 
-// Pixels per square of a creature's position.
-constexpr std::int32_t kSquarePixels = 64;
-
 bool isExplored(const cMapMemoryEntry& memory, std::int32_t x, std::int32_t y)
 {
     return memory.contains(x, y) && memory.getCell(x, y) == 1;

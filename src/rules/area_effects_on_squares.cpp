@@ -14,8 +14,6 @@ namespace {
 
 const char* const kConcentrationCheck = "Casting Requires Concentration Check";
 constexpr int kConcentrationCheckHelpTopic = 41021;
-constexpr int kImmune = 1;
-constexpr int kReverseEffect = 5;
 
 void addCondition(cCreature& creature, const std::string& name, int amount, const std::string& origin,
                   const std::string& originator, int helpTopic)
@@ -141,7 +139,7 @@ void applyFog(cCreature& creature, const cSurroundingsPass& pass, const cFogArea
     if (fog.concentrationCheck)
         addSurroundingsEffect(creature, "Condition", kConcentrationCheck, 10 + dice, "Condition",
                       fog.condition, kConcentrationCheckHelpTopic, std::string(), kDurationCondition);
-    const bool movesFreely = pass.hadFreedomOfMovement || creature.immunityLevel("Hampering") == kImmune;
+    const bool movesFreely = pass.hadFreedomOfMovement || creature.immunityLevel("Hampering") == kImmunityImmune;
     if (fog.hampersMovement && !movesFreely)
     {
         addDerived(creature, kSpeedFive, fog.condition);
@@ -212,7 +210,7 @@ void cCreature::applyAntimagicCatapsiSilenceAndDarkness(cSurroundingsPass& pass)
     addCondition(*this, "Concealment", 50, "Terrain", "Darkness", 41015);
     const bool seesInDark = vision().stringPairSecond() != "Normal" ||
                             flaggedIntIsSet(findEffect("Blindsight", "Blinded", "True Seeing", "Darkvision")) ||
-                            immunityLevel("Darkness") == kImmune;
+                            immunityLevel("Darkness") == kImmunityImmune;
     if (!seesInDark) addCondition(*this, "Darkness", 0, "Terrain", "Darkness", 132520);
 }
 
@@ -256,11 +254,11 @@ void cCreature::applyEnergyWalls(cSurroundingsPass& pass)
         removeStandingCondition(*this, wall.condition);
         const int level = immunityLevel(wall.energy);
         int dice = 0;
-        if (level != kImmune && standsInArea(*this, pass, wall.squareEffect, &dice))
+        if (level != kImmunityImmune && standsInArea(*this, pass, wall.squareEffect, &dice))
         {
             addSurroundingsEffect(*this, "Condition", wall.condition, dice, "Terrain", wall.originator,
                           kEnergyWallHelpTopic, wall.icon);
-            if (level != kReverseEffect) addConcentrationCheckOnce(*this, wall.condition, kEnergyWallCheck);
+            if (level != kImmunityReverse) addConcentrationCheckOnce(*this, wall.condition, kEnergyWallCheck);
         }
         dropConcentrationCheckUnlessFlagged(wall.condition);
     }

@@ -5,6 +5,7 @@
 
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
+#include "rules/square_kinds.h"
 #include "rules/surroundings_pass.h"
 
 namespace {
@@ -45,17 +46,16 @@ struct cEnergySquare
     bool anyAmountImmunity;  // an "Immunity" effect of any amount protects (else only amount 0)
 };
 const cEnergySquare kEnergySquares[] = {
-    {10, "Fire", "Fire Square", "Fire square", "Graphics/EffectIcons/Fire.png", false},
-    {12, "Cold", "Cold Square", "Cold square", "Graphics/EffectIcons/Cold.png", false},
-    {11, "Electricity", "Electricity Square", "Electricity square", "Graphics/EffectIcons/Electricity.png", false},
-    {13, "Acid", "Acid Square", "Acid square", "Graphics/EffectIcons/Acid.png", false},
-    {14, "Sonic", "Sonic Square", "Sonic square", "Graphics/EffectIcons/Sonic.png", true},
+    {kSquareFire, "Fire", "Fire Square", "Fire square", "Graphics/EffectIcons/Fire.png", false},
+    {kSquareCold, "Cold", "Cold Square", "Cold square", "Graphics/EffectIcons/Cold.png", false},
+    {kSquareElectricity, "Electricity", "Electricity Square", "Electricity square",
+     "Graphics/EffectIcons/Electricity.png", false},
+    {kSquareAcid, "Acid", "Acid Square", "Acid square", "Graphics/EffectIcons/Acid.png", false},
+    {kSquareSonic, "Sonic", "Sonic Square", "Sonic square", "Graphics/EffectIcons/Sonic.png", true},
 };
 constexpr int kEnergySquareHelpTopic = 132141;
 constexpr int kConcentrationCheckDC = 14;
 constexpr int kConcentrationCheckHelpTopic = 41021;
-constexpr int kImmune = 1;
-constexpr int kReverseEffect = 5;
 
 // Squares whose condition follows with no immunity and no concentration check.
 struct cPlainHazardSquare
@@ -66,12 +66,11 @@ struct cPlainHazardSquare
     int helpTopic;
 };
 const cPlainHazardSquare kPlainHazardSquares[] = {
-    {15, "Spikes Square", "Spikes square", 133520},
-    {17, "Instant Death Square", "Instant death square", 133020},
-    {19, "Slope Square", "Slope square", 133480},
+    {kSquareSpikes, "Spikes Square", "Spikes square", 133520},
+    {kSquareInstantDeath, "Instant Death Square", "Instant death square", 133020},
+    {kSquareSlope, "Slope Square", "Slope square", 133480},
 };
 
-constexpr int kLowCeilingKind = 20;
 constexpr int kMediumSize = 3;
 struct cLowCeilingPenalty
 {
@@ -178,12 +177,12 @@ void cCreature::applyHazardSquares(cSurroundingsPass& pass)
             const int level = immunityLevel(row.energy);
             const cFlaggedInt immunity = row.anyAmountImmunity ? findEffectIndexByKind("Immunity", row.energy)
                                                                : findZeroAmountEffectIndex("Immunity", row.energy);
-            const bool immune = level == kImmune || flaggedIntIsSet(immunity);
+            const bool immune = level == kImmunityImmune || flaggedIntIsSet(immunity);
             if (!immune)
             {
                 addSurroundingsEffect(*this, "Condition", row.condition, dice, "Terrain", row.originator,
                                       kEnergySquareHelpTopic, row.icon);
-                if (level != kReverseEffect &&
+                if (level != kImmunityReverse &&
                     !flaggedIntIsSet(findConditionEffectIndex(kConcentrationCheck, "Ongoing", row.condition,
                                                               std::string())))
                     addSurroundingsEffect(*this, "Condition", kConcentrationCheck, kConcentrationCheckDC, "Ongoing",
@@ -202,7 +201,7 @@ void cCreature::applyHazardSquares(cSurroundingsPass& pass)
         addSurroundingsEffect(*this, "Condition", row.condition, dice, "Terrain", row.originator, row.helpTopic);
     }
 
-    if (!standsInHazard(kLowCeilingKind, false, nullptr, nullptr, nullptr, nullptr)) return;
+    if (!standsInHazard(kSquareLowCeiling, false, nullptr, nullptr, nullptr, nullptr)) return;
     addSurroundingsEffect(*this, "Condition", "Low Ceiling", 0, "Terrain", "Low Ceiling", 133072);
     const int size = sizeCategory().second();
     if (size < kMediumSize) return;

@@ -9,20 +9,19 @@
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
 #include "rules/creature_token_hooks.h"
+#include "rules/square_kinds.h"
 
 namespace {
-
-// Square kinds (byte 0 of a map square).
-constexpr int kSoftEdgeSquare = 21;
 
 // Kinds whose squares carry a terrain effect of the battle, and those that
 // carry a cloud or vision effect.
 bool hasTerrainEffect(int kind)
 {
-    return kind == 4 || kind == 6 || kind == 7 || kind == 8 || (kind >= 10 && kind <= 15) || kind == 17 ||
-           kind == 19 || kind == 20;
+    return kind == kSquareRubble || kind == kSquareForest || kind == kSquareJungle || kind == kSquareWater ||
+           (kind >= kSquareFire && kind <= kSquareSpikes) || kind == kSquareInstantDeath || kind == kSquareSlope ||
+           kind == kSquareLowCeiling;
 }
-bool hasVisionEffect(int kind) { return kind == 5 || kind == 16; }
+bool hasVisionEffect(int kind) { return kind == kSquareFog || kind == kSquarePoison; }
 
 // How an immunity protects against a hazard kind: the immunity consulted and
 // whether the value 5 protects as well as 1.
@@ -111,7 +110,7 @@ bool cCreature::standsOnSpecialSquare(bool requireAll, int* strength) const
     bool plain = false;
     int reported = 0;
     forEachFootprintSquare(*this, nullptr, [&](int, int, int kind, int squareStrength) {
-        if (kind < 4 || kind == kSoftEdgeSquare)
+        if (kind < kSquareRubble || kind == kSquareSoftEdge)
         {
             plain = true;
             return;

@@ -8,17 +8,11 @@
 
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
+#include "rules/square_kinds.h"
 #include "rules/surroundings_pass.h"
 
 namespace {
 
-constexpr int kForestKind = 6;
-constexpr int kJungleKind = 7;
-constexpr int kWaterKind = 8;
-constexpr int kRubbleKind = 4;
-constexpr int kFogKind = 5;
-constexpr int kPoisonKind = 16;
-constexpr int kImmune = 1;
 
 // One effect of a section's table. A null data or originator stands for the
 // block's own name, a negative amount or help topic for the block's own.
@@ -84,8 +78,8 @@ struct cWoodland
     int concealment;
 };
 const cWoodland kWoodlands[] = {
-    {kForestKind, "Forest", 132790, 20},
-    {kJungleKind, "Jungle", 133050, 30},
+    {kSquareForest, "Forest", 132790, 20},
+    {kSquareJungle, "Jungle", 133050, 30},
 };
 
 const cTerrainEffectRow kAffinityRows[] = {
@@ -174,7 +168,7 @@ void cCreature::applyForestAndJungle(cSurroundingsPass&)
 
 void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass& pass)
 {
-    pass.onWaterSquare = onSquareKind(*this, kWaterKind);
+    pass.onWaterSquare = onSquareKind(*this, kSquareWater);
     const bool waterKin = movementMode("Water");
     if (pass.onWaterSquare && !movementMode("Flying"))
     {
@@ -198,18 +192,18 @@ void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass& pass)
 
 void cCreature::applyRubbleFogAndPoisonSquares(cSurroundingsPass&)
 {
-    if (onSquareKind(*this, kRubbleKind))
+    if (onSquareKind(*this, kSquareRubble))
     {
         addTerrainEffect(*this, "Condition", "Rubble", 0, "Generic", "Terrain", "Rubble", 133430);
         if (!movementMode("Flying")) addRows(*this, kHinderedMovementRows, {"Rubble", 0, 0});
     }
     const bool seesThroughFog = vision().current == "Blindsight" || isBlindsight() != 0 || isFogCloak() != 0;
-    if (onSquareKind(*this, kFogKind))
+    if (onSquareKind(*this, kSquareFog))
     {
         addRows(*this, kNaturalFogRows, {"Natural Fog", 0, 0});
         if (!seesThroughFog) addRows(*this, kHinderedMovementRows, {"Natural Fog", 0, 0});
     }
-    if (onSquareKind(*this, kPoisonKind))
+    if (onSquareKind(*this, kSquarePoison))
     {
         addRows(*this, kPoisonCloudRows, {"Poison Cloud", 0, 0});
         if (!seesThroughFog) addRows(*this, kHinderedMovementRows, {"Poison Cloud", 0, 0});
@@ -222,7 +216,7 @@ void cCreature::applyEntanglingAreasWebsAndGrease(cSurroundingsPass& pass)
     const bool flies = movementMode("Flying");
 
     if (isEntangled() != 0) removeConditionEffects("Entangled", "Terrain", std::string(), std::string());
-    const bool canBeHeld = immunityLevel("Hampering") != kImmune && !flies && !pass.hadFreedomOfMovement;
+    const bool canBeHeld = immunityLevel("Hampering") != kImmunityImmune && !flies && !pass.hadFreedomOfMovement;
     for (const char* area : kEntanglingAreas)
         if (canBeHeld && battle != nullptr && battle->footprintHasSquareEffect(*this, area))
             addTerrainEffect(*this, "Condition", "Entangled", 0, "Generic", "Terrain", area, 131074);
@@ -238,7 +232,7 @@ void cCreature::applyEntanglingAreasWebsAndGrease(cSurroundingsPass& pass)
             break;
         }
     if (!inGrease) return;
-    if (immunityLevel("Trip And Prone") == kImmune || flies || flaggedIntIsSet(findEffect("Perfect Balance")))
+    if (immunityLevel("Trip And Prone") == kImmunityImmune || flies || flaggedIntIsSet(findEffect("Perfect Balance")))
         return;
     // The effect keeps the difficulty in one byte.
     addTerrainEffect(*this, "Condition", "Balancing", 0, "Generic", "Terrain", "Grease", 132060,
