@@ -371,10 +371,13 @@ void cMyApp::creatureAppendedWhilePlaying(cCreatureList& list)
         m_playerState->setPartyLeader(list.findByTag(leaderTag), true);
 }
 
-cModuleTables cMyApp::getCurrentModuleTables()
+namespace {
+
+// The tables of a module that may be absent.
+cModuleTables tablesOf(cModule* module)
 {
     cModuleTables tables;
-    if (cModule* module = getCurrentModule()) {
+    if (module) {
         tables.creatures = &module->creatures();
         tables.items = &module->items();
         tables.weapons = &module->weapons();
@@ -383,16 +386,13 @@ cModuleTables cMyApp::getCurrentModuleTables()
     return tables;
 }
 
+}  // namespace
+
+cModuleTables cMyApp::getCurrentModuleTables() { return tablesOf(getCurrentModule()); }
+
 cModuleTables cMyApp::getPlayedModuleTables()
 {
-    cModuleTables tables;
-    if (cModule* module = m_moduleRun ? m_moduleRun->getModuleData() : nullptr) {
-        tables.creatures = &module->creatures();
-        tables.items = &module->items();
-        tables.weapons = &module->weapons();
-        tables.spells = &module->spells();
-    }
-    return tables;
+    return tablesOf(m_moduleRun ? m_moduleRun->getModuleData() : nullptr);
 }
 
 bool cMyApp::isGameLaunched() const { return m_moduleRun && m_moduleRun->isShown(); }
