@@ -121,6 +121,8 @@ public:
     // The game's services (battle state, grids-stale flag) this map reaches.
     void setGameServices(cMapGameServices* services) { gameServices = services; }
     cMapGameServices* getGameServices() const { return gameServices; }
+    // Whether the game behind the map has a battle on (false without a game).
+    bool isBattleOn() const;
     cp::cpContext* getContext() const { return context; }
 
     // ---- size and squares -------------------------------------------------
@@ -386,7 +388,6 @@ private:
     void castLight(int32_t row, double start, double end, int32_t radius, int xx, int xy, int yx, int yy, int octant,
                    bool ignoreSightGrid);
     bool isWallOfStone(int32_t x, int32_t y) const;
-    bool isBattleOn() const;
 
     int32_t width = 0;
     int32_t height = 0;

@@ -34,12 +34,6 @@ bool sightCountsForParty(const cCreature& creature, bool inCombat)
     return std::find(kFightingAllies.begin(), kFightingAllies.end(), allegiance) != kFightingAllies.end();
 }
 
-bool isBattleOn(const cMapData& map)
-{
-    const cMapGameServices* game = map.getGameServices();
-    return game && game->isBattleOn();
-}
-
 // The squares a creature covers: the base squares its pixel position touches
 // and, for a creature of more than one square, the rest of its footprint from
 // each of them (each square once). baseCount tells how many come first.
@@ -97,7 +91,7 @@ void cPlayerState::updatePartyVision(bool full, cPartyVisionView& view)
     cMapData* map = view.getShownMap();
     if (!map) return;
     cCreatureTokenList* tokens = map->getTokenList();
-    const bool inCombat = isBattleOn(*map);
+    const bool inCombat = map->isBattleOn();
     bool anyNew = false;
     if (full) view.setVisionChanged();
     for (std::int32_t i = 0; tokens && i < tokens->getCount(); ++i) {
@@ -275,7 +269,7 @@ void cPlayerState::updateReachableArea(cPartyVisionView& view, bool full)
     const std::int32_t height = map->getHeight();
     cCreatureTokenList* tokens = map->getTokenList();
     const cMapGameServices* game = map->getGameServices();
-    const bool inCombat = game && game->isBattleOn();
+    const bool inCombat = map->isBattleOn();
     const bool fightSeeds = inCombat || view.isVictoryShown();
     const cIntGrid before = reachableGrid;
     const auto wasReachable = [&](std::int32_t x, std::int32_t y) {
