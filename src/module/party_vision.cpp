@@ -36,8 +36,8 @@ bool sightCountsForParty(const cCreature& creature, bool inCombat)
 
 // The squares a creature covers: the base squares its pixel position touches
 // and, for a creature of more than one square, the rest of its footprint from
-// each of them (each square once). baseCount tells how many come first.
-std::vector<cGridSquare> coveredSquares(const cCreature& creature, std::size_t& baseCount)
+// each of them (each square once), the base squares first.
+std::vector<cGridSquare> coveredSquares(const cCreature& creature)
 {
     const cGridPoint pixel = creature.getPixelPosition();
     const std::int32_t a = pixel.x / kSquarePixels;
@@ -48,7 +48,7 @@ std::vector<cGridSquare> coveredSquares(const cCreature& creature, std::size_t& 
     if (down) squares.push_back({a, b + 1});
     if (right) squares.push_back({a + 1, b});
     if (right && down) squares.push_back({a + 1, b + 1});
-    baseCount = squares.size();
+    const std::size_t baseCount = squares.size();
     const std::int32_t n = creature.squareSize().current;
     if (n == 1) return squares;
     for (std::size_t k = 0; k < baseCount; ++k) {
@@ -386,9 +386,7 @@ std::string cPlayerState::squareVisibilityText(std::int32_t column, std::int32_t
 std::string cPlayerState::creatureVisibilityText(const cCreature& creature) const
 {
     const cMapMemoryEntry* memory = getCurrentMapMemory();
-    std::size_t baseCount = 0;
-    std::vector<cGridSquare> squares = coveredSquares(creature, baseCount);
-    if (creature.squareSize().current == 1) squares.resize(baseCount);
+    const std::vector<cGridSquare> squares = coveredSquares(creature);
     const auto seen = [&](const cGridSquare& s) { return memory && isExplored(*memory, s.x, s.y); };
     const auto code = [&](const cGridSquare& s) {
         const bool inGrid = s.x < fogEdgeGrid.getWidth() && s.y < fogEdgeGrid.getHeight();
@@ -418,8 +416,7 @@ bool cPlayerState::isCreatureOnTransparency(const cCreature& creature, cPartyVis
     if (vegetation) *vegetation = false;
     const cMapData* map = view.getShownMap();
     if (!map) return false;
-    std::size_t baseCount = 0;
-    const std::vector<cGridSquare> squares = coveredSquares(creature, baseCount);
+    const std::vector<cGridSquare> squares = coveredSquares(creature);
     // Base squares first; the rest of a larger creature's squares only when
     // no base square is transparent.
     for (std::size_t i = 0; i < squares.size(); ++i) {
