@@ -107,8 +107,7 @@ void cPlayerState::updatePartyVision(bool full, cPartyVisionView& view)
         anyNew = anyNew || changed;
     }
     if (!full && !anyNew) return;
-    updateFogEdges(view);
-    updateReachableArea(view, full);
+    refreshVisionGrids(view, full);
 }
 
 void cPlayerState::refreshVisionGrids(cPartyVisionView& view, bool full)
