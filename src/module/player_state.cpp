@@ -284,7 +284,7 @@ namespace {
 void stopOnSquare(cCreature& creature)
 {
     const cGridPoint square = creature.getGridPosition();
-    creature.setPixelPosition({square.x * 64, square.y * 64});
+    creature.setPixelPosition({squareToPixel(square.x), squareToPixel(square.y)});
     if (cCreatureToken* token = creature.getMapToken()) token->stopAtCurrentSquare(true, nullptr, true);
 }
 
