@@ -13,6 +13,7 @@
 #include "rules/creature_battle_queries.h"
 #include "rules/game_services.h"
 #include "rules/weapon.h"
+#include "rules/weapon_entry_context.h"
 
 namespace {
 
@@ -60,15 +61,6 @@ template <std::size_t N>
 bool isOneOf(const std::string& text, const char* const (&names)[N])
 {
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return text == n; });
-}
-
-// Grapple attacks by base attack bonus: one, and one more from 6, 11 and 16.
-int grappleAttacksFor(int baseAttackBonus)
-{
-    if (baseAttackBonus >= 16) return 4;
-    if (baseAttackBonus >= 11) return 3;
-    if (baseAttackBonus >= 6) return 2;
-    return 1;
 }
 
 // The conditions that add an attack to a primary natural attack made with
@@ -160,7 +152,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature& attacke
     const bool handAttack = attacker->isHandNaturalAttack(naturalIndex);
     if (grapple) {
         addModifier(e.attackCountModifiers, "Base Attack Bonus",
-                    grappleAttacksFor(attacker->baseAttackBonus().current), 21130, "");
+                    attacksFromBaseAttack(attacker->baseAttackBonus().current), 21130, "");
         if (rake != nullptr) addModifier(e.attackCountModifiers, "Rake", rakeAttacks, 38100, "");
     } else if (flurryMode) {
         addModifier(e.attackCountModifiers, "Number Of Attacks From Flurry Of Blows", attacker->flurryAttackCount(),

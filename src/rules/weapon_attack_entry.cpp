@@ -19,15 +19,6 @@ const char kGeneric[] = "Generic";
 // The readied action "ready versus approach".
 constexpr int kReadyVersusApproach = 21;
 
-// Number of attacks a base attack bonus gives: one more every five points from 6.
-int attacksFromBaseAttack(int baseAttack)
-{
-    if (baseAttack <= 5) return 1;
-    if (baseAttack <= 10) return 2;
-    if (baseAttack <= 15) return 3;
-    return 4;
-}
-
 int threatRangeStart(const cWeaponEntryContext& c)
 {
     const int start = c.weapon.getCritMinOrCheckPenalty();
@@ -219,6 +210,14 @@ void setDamageDice(cWeaponEntryContext& c)
 }
 
 }  // namespace
+
+int attacksFromBaseAttack(int baseAttack)
+{
+    if (baseAttack <= 5) return 1;
+    if (baseAttack <= 10) return 2;
+    if (baseAttack <= 15) return 3;
+    return 4;
+}
 
 void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCreature* target, int entryIndex,
                                   cWeapon* weapon, cWeapon* leftHandWeapon, cWeapon* rangedWeapon, bool useStrength,
