@@ -203,12 +203,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature& attacke
         if (p >= flurryCount) {
             extraAttack = true;
         } else {
-            removeModifierByName(e.attackRollModifiers, "Base Attack Bonus");
-            addModifier(e.attackRollModifiers, "Flurry Attack", firstFlurryBonus, 23100, "Generic");
-            if (attacker->isHighBaseAttackBonus()) {
-                const int h = std::min(static_cast<int>(attacker->hitDice().current), 20) - firstFlurryBonus;
-                if (h > 0) addModifier(e.attackRollModifiers, "High Base Attack Bonus", h, 21130, "Generic");
-            }
+            addFlurryAttackTerms(*attacker, e.attackRollModifiers);
             const bool atTopBonus = topCount >= 2 && p <= topCount - 1;
             if (!atTopBonus) {
                 const int position = topCount >= 2 ? 4 - topCount + p : p + 1;

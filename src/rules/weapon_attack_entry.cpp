@@ -53,15 +53,9 @@ cAttackRun addBaseAttacks(cWeaponEntryContext& c, bool flurryOfBlows, bool speci
     cAttackRun run;
     cAttackEntry& e = c.entry;
     if (c.kind == cAttackList::kRightHandEntry && flurryOfBlows) {
-        const int first = c.attacker.flurryFirstBonus();
         addModifier(e.attackCountModifiers, "Number Of Attacks From Flurry Of Blows", c.attacker.flurryAttackCount(),
                     23100);
-        removeModifierByName(e.attackRollModifiers, "Base Attack Bonus");
-        addModifier(e.attackRollModifiers, "Flurry Attack", first, 23100, kGeneric);
-        if (c.attacker.isHighBaseAttackBonus() != 0) {
-            const int high = std::min(static_cast<int>(c.attacker.hitDice().current), 20) - first;
-            if (high > 0) addModifier(e.attackRollModifiers, "High Base Attack Bonus", high, 21130, kGeneric);
-        }
+        addFlurryAttackTerms(c.attacker, e.attackRollModifiers);
         run.fullBonusAttacks = c.attacker.flurryTopBonusCount();
         run.flurry = true;
         return run;
@@ -217,6 +211,17 @@ int attacksFromBaseAttack(int baseAttack)
     if (baseAttack <= 10) return 2;
     if (baseAttack <= 15) return 3;
     return 4;
+}
+
+void addFlurryAttackTerms(const cCreature& attacker, cModifierList& attackRoll)
+{
+    const int first = attacker.flurryFirstBonus();
+    removeModifierByName(attackRoll, "Base Attack Bonus");
+    addModifier(attackRoll, "Flurry Attack", first, 23100, kGeneric);
+    if (attacker.isHighBaseAttackBonus() != 0) {
+        const int high = std::min(static_cast<int>(attacker.hitDice().current), 20) - first;
+        if (high > 0) addModifier(attackRoll, "High Base Attack Bonus", high, 21130, kGeneric);
+    }
 }
 
 void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCreature* target, int entryIndex,
