@@ -100,13 +100,8 @@ bool isTaken(const cRollTarget (&targets)[N], const std::string& name, const cRo
 
 bool isStackingBonusType(const std::string& bonusType, const cGameServices* game)
 {
-    if (game != nullptr) {
-        const tStringList& types = game->getRulesData().stackingBonusTypes();
-        return std::find(types.begin(), types.end(), bonusType) != types.end();
-    }
-    const char* const* first = rulesdata::kStackingBonusTypeNames;
-    const char* const* last = first + rulesdata::kStackingBonusTypeNamesCount;
-    return std::find_if(first, last, [&](const char* t) { return bonusType == t; }) != last;
+    const tStringList& types = stackingBonusTypesOf(game);
+    return std::find(types.begin(), types.end(), bonusType) != types.end();
 }
 
 void addEffectTerm(cModifierList& out, const cMagicEffect& e)

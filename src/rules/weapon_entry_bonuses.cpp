@@ -190,12 +190,12 @@ void addWeaponEffects(cWeaponEntryContext& c, const tStringList& stacking)
     }
 }
 
-// The stacking bonus types of the rules database, or the fixed list without one.
-tStringList stackingTypes(cGameServices* game)
+// The stacking bonus types of the rules database, or the fixed list without
+// one (or while its lists are not filled).
+const tStringList& stackingTypes(const cGameServices* game)
 {
-    if (game != nullptr && !game->getRulesData().stackingBonusTypes().empty())
-        return game->getRulesData().stackingBonusTypes();
-    return {"Generic", "Circumstance", "Dodge", "Divine", "None", ""};
+    const tStringList& types = stackingBonusTypesOf(game);
+    return types.empty() ? stackingBonusTypesOf(nullptr) : types;
 }
 
 void addRangedTerms(cWeaponEntryContext& c)
