@@ -7,6 +7,7 @@
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
 #include "rules/game_services.h"
+#include "rules/item.h"
 #include "rules/rules_data.h"
 #include "rules/weapon.h"
 #include "rules/weapon_entry_context.h"
@@ -178,11 +179,6 @@ void setDamageDice(cWeaponEntryContext& c)
     if ((type == "Club" || type == "Quarterstaff") && c.attacker.findMagicEffect("Shillelagh") != nullptr) size += 2;
     if (c.game == nullptr) return;
     const cRulesData& rules = c.game->getRulesData();
-    const tStringList& names = rules.getSizeNames();
-    const auto nameOf = [&names](int category) {
-        return category >= 0 && category < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(category)]
-                                                                           : std::string();
-    };
     int from = 3;  // "Medium": the size weapon dice are given for
     if (c.weapon.getName() == "Unarmed Strike") {
         from = c.attacker.sizeCategory().base;
@@ -190,8 +186,8 @@ void setDamageDice(cWeaponEntryContext& c)
     } else if (size == from) {
         return;
     }
-    const std::string fromName = nameOf(from);
-    const std::string toName = nameOf(size);
+    const std::string fromName = rules.getSizeName(from);
+    const std::string toName = rules.getSizeName(size);
     if (fromName.empty() || toName.empty()) return;
     cSizedDice dice;
     dice.setDiceCount(e.damageDiceCount);
@@ -269,8 +265,7 @@ void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCre
     }
     addIterativePenalty(c, specialShot, entryIndex, run);
 
-    const std::string name = weapon->getName();
-    e.displayText = name.substr(0, name.find('_'));
+    e.displayText = textBeforeUnderscore(weapon->getName());
     setModifierListName(e.attackRollModifiers, "Attack Roll (" + e.displayText + ")");
     setModifierListHelpTopic(e.attackRollModifiers, 41003);
     setModifierListName(e.damageModifiers, "Damage Bonus (" + e.displayText + ")");
