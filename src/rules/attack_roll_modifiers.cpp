@@ -224,8 +224,7 @@ void cCreature::buildAttackRollModifiers(cGameServices* game, cModifierList& out
     cCreatureBattleQueries* battle = creatureBattleQueries(services);
     const bool battleOn = battle != nullptr && battle->isCombatOn() && target != nullptr;
     if (battleOn && !ranged) {
-        const cBytePair* flankingImmunity = target->immunities().slotByName("Flanking");
-        if (battle->isFlanking(*this, *target) && !(flankingImmunity != nullptr && flankingImmunity->current == 1)) {
+        if (battle->isFlanking(*this, *target) && target->immunityLevel("Flanking") != kImmunityImmune) {
             addModifier(out, "Flanking Target", firstHeldFeatValue(*this, kFlankingFeats, 2), 41016, "Generic");
         }
         if (battle->isSurrounded(*target)) addModifier(out, "Surrounded", 2, 131082, "Generic");

@@ -217,9 +217,7 @@ void addRangedTerms(cWeaponEntryContext& c)
 // The attacker's Intelligence to damage for an insightful Dexterity attack.
 void addInsightfulStrike(cWeaponEntryContext& c)
 {
-    if (!c.useDexterity || c.target == nullptr) return;
-    if (const cBytePair* critical = c.target->immunities().slotByName("Critical Hits"))
-        if (critical->current == 1) return;
+    if (!c.useDexterity || c.target == nullptr || c.target->immunityLevel("Critical Hits") == kImmunityImmune) return;
     const int intelligence = c.attacker.intelligence().current;
     if (intelligence / 2 <= 5 || !hasFeat(c.attacker, "[Class] Insightful Strike")) return;
     addModifier(c.entry.damageModifiers, "Intelligence Modifier (Insightful Strike)", intelligence / 2 - 5, 21100,
