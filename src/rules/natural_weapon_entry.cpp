@@ -95,8 +95,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature& attacke
     cSpecialAbilityList& abilities = attacker->specialAbilities();
 
     // 1. Held weapons, range and touch.
-    const int wielded =
-        static_cast<int>(attacker->equipment().heldWeapons(currentModuleTables(services).weapons, attacker).size());
+    const int wielded = attacker->equipment().wieldedWeaponCount(currentModuleTables(services).weapons, attacker);
     const bool ranged = na->isRanged();
     const bool touch = na->isTouch();
 

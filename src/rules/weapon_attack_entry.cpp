@@ -235,7 +235,7 @@ void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCre
     wielder.creature = &attacker;
     wielder.combatOn = battle != nullptr && battle->isCombatOn();
     wielder.shieldInLeftHand = leftHandWeapon != nullptr && leftHandWeapon->getCategory() == "Shield";
-    const int wieldedCount = static_cast<int>(attacker.equipment().heldWeapons(weapons, &attacker).size());
+    const int wieldedCount = attacker.equipment().wieldedWeaponCount(weapons, &attacker);
     cWeaponEntryContext c{*this,   e,    game,         attacker,   target,
                           *weapon, leftHandWeapon, weapons, wielder, kind,
                           useDexterity, useAlternativePrimary, sunderRoll, wieldedCount, strengthModifier};
