@@ -218,10 +218,9 @@ void addRangedTerms(cWeaponEntryContext& c)
 void addInsightfulStrike(cWeaponEntryContext& c)
 {
     if (!c.useDexterity || c.target == nullptr || c.target->immunityLevel("Critical Hits") == kImmunityImmune) return;
-    const int intelligence = c.attacker.intelligence().current;
-    if (intelligence / 2 <= 5 || !hasFeat(c.attacker, "[Class] Insightful Strike")) return;
-    addModifier(c.entry.damageModifiers, "Intelligence Modifier (Insightful Strike)", intelligence / 2 - 5, 21100,
-                kGeneric);
+    const int intelligence = c.attacker.intelligenceModifier();
+    if (intelligence <= 0 || !hasFeat(c.attacker, "[Class] Insightful Strike")) return;
+    addModifier(c.entry.damageModifiers, "Intelligence Modifier (Insightful Strike)", intelligence, 21100, kGeneric);
 }
 
 // The oversized-weapon penalty of a hand (side "Right" or "Left") of a pair.
