@@ -366,11 +366,12 @@ void cCreature::applyEquipmentEffects(cGameServices* game)
     wearer.combatOn = battle && battle->isCombatOn();
     wearer.shieldInLeftHand = equipment_.leftHandShield(game);
 
-    // Entries may be added while effects apply (none are today); walk a copy.
-    const std::vector<cEquipmentEntry> entries = equipment_.entries;
-    for (const cEquipmentEntry& entry : entries) {
-        const std::string& name = entry.itemName;
-        const std::string& slot = entry.slotName;
+    // Entries may be added while effects apply (none are today): walk those
+    // there are now by position, holding copies of their two names.
+    const std::size_t count = equipment_.entries.size();
+    for (std::size_t i = 0; i < count && i < equipment_.entries.size(); ++i) {
+        const std::string name = equipment_.entries[i].itemName;
+        const std::string slot = equipment_.entries[i].slotName;
         if (const cItem* item = tables.items ? tables.items->findByName(name) : nullptr) {
             if (!item->worksInSlot(slot)) continue;
             for (const cItemEffect& effect : item->getEffects())
