@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/game_services.h"
 #include "rules/weapon.h"
@@ -28,9 +29,7 @@ void shapeUnarmedStrike(cWeapon& unarmed, const cNaturalAttack& natural)
     unarmed.setCritMultiplierOrSpellFailure(natural.criticalMultiplier <= 0 ? 2 : natural.criticalMultiplier);
     unarmed.setCritMinOrCheckPenalty(natural.criticalThreat);
     const cNaturalDamage& damage = natural.damage.front();
-    bool kept = false;
-    for (const char* type : kUnarmedDamageTypes)
-        kept = kept || damage.damageType == type;
+    const bool kept = textIsOneOf(damage.damageType, kUnarmedDamageTypes);
     unarmed.setDamageType(kept ? damage.damageType : std::string("Bludgeoning"));
     unarmed.setDamageDiceOrMaxDex(damage.numberOfDice);
     unarmed.setDieSizeOrArmourBonus(damage.dieType);

@@ -100,13 +100,8 @@ bool isTaken(const cRollTarget (&targets)[N], const std::string& name, const cRo
 
 bool isStackingBonusType(const std::string& bonusType, const cGameServices* game)
 {
-    if (game != nullptr) {
-        const tStringList& types = game->getRulesData().stackingBonusTypes();
-        return std::find(types.begin(), types.end(), bonusType) != types.end();
-    }
-    const char* const* first = rulesdata::kStackingBonusTypeNames;
-    const char* const* last = first + rulesdata::kStackingBonusTypeNamesCount;
-    return std::find_if(first, last, [&](const char* t) { return bonusType == t; }) != last;
+    const tStringList& types = stackingBonusTypesOf(game);
+    return std::find(types.begin(), types.end(), bonusType) != types.end();
 }
 
 void addEffectTerm(cModifierList& out, const cMagicEffect& e)
@@ -229,8 +224,7 @@ void cCreature::buildAttackRollModifiers(cGameServices* game, cModifierList& out
     cCreatureBattleQueries* battle = creatureBattleQueries(services);
     const bool battleOn = battle != nullptr && battle->isCombatOn() && target != nullptr;
     if (battleOn && !ranged) {
-        const cBytePair* flankingImmunity = target->immunities().slotByName("Flanking");
-        if (battle->isFlanking(*this, *target) && !(flankingImmunity != nullptr && flankingImmunity->current == 1)) {
+        if (battle->isFlanking(*this, *target) && target->immunityLevel("Flanking") != kImmunityImmune) {
             addModifier(out, "Flanking Target", firstHeldFeatValue(*this, kFlankingFeats, 2), 41016, "Generic");
         }
         if (battle->isSurrounded(*target)) addModifier(out, "Surrounded", 2, 131082, "Generic");

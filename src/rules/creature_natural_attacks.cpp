@@ -85,9 +85,8 @@ cNaturalDamage damageEntry(const char* kind, int dice, int die)
 // The amount of the creature's first "Condition" effect of that name (0 when none).
 std::int32_t conditionAmount(const cCreature& creature, const char* name)
 {
-    for (const cMagicEffect& effect : creature.effects())
-        if (effect.type == "Condition" && effect.name == name) return effect.amount;
-    return 0;
+    const cFlaggedInt found = creature.findEffect(name);
+    return found.isSet() ? creature.effectAt(found.getValue()).amount : 0;
 }
 
 cNaturalAttack& buildGranted(cCreatureList& list, const cGrantedAttack& granted, std::int32_t amount)

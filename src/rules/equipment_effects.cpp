@@ -13,6 +13,7 @@
 #include "rules/item_table.h"
 #include "rules/rule_records.h"
 #include "rules/rules_data.h"
+#include "rules/rules_data_lists.h"
 #include "rules/weapon.h"
 #include "rules/weapon_table.h"
 
@@ -75,11 +76,7 @@ const char* lookUp(const cTextPair (&table)[N], const std::string& key)
     return lookUp(table, table + N, key);
 }
 
-struct cNamedTopic
-{
-    const char* name;
-    int helpTopic;
-};
+using rulesdata::cNamedTopic;
 
 // Help topics of item effects by the name they affect.
 const cNamedTopic kNameTopics[] = {
@@ -242,14 +239,14 @@ const cRulesData* rulesOf(cGameServices* game) { return game ? &game->getRulesDa
 // The help topic of an item effect: by the name it affects, else by its type.
 int itemEffectHelpTopic(const std::string& type, const std::string& name, const cRulesData* rules)
 {
-    if (const cNamedTopic* row = topicRow(kNameTopics, name)) return row->helpTopic;
+    if (const cNamedTopic* row = topicRow(kNameTopics, name)) return row->topic;
     if (type == "Condition") {
         if (rules)
             if (const cEffectDefinition* condition = stringMapFind(rules->conditionTable(), name))
                 return condition->getHelpTopic();
         return kDefaultHelpTopic;
     }
-    if (const cNamedTopic* row = topicRow(kTypeTopics, type)) return row->helpTopic;
+    if (const cNamedTopic* row = topicRow(kTypeTopics, type)) return row->topic;
     return kDefaultHelpTopic;
 }
 
@@ -366,11 +363,12 @@ void cCreature::applyEquipmentEffects(cGameServices* game)
     wearer.combatOn = battle && battle->isCombatOn();
     wearer.shieldInLeftHand = equipment_.leftHandShield(game);
 
-    // Entries may be added while effects apply (none are today); walk a copy.
-    const std::vector<cEquipmentEntry> entries = equipment_.entries;
-    for (const cEquipmentEntry& entry : entries) {
-        const std::string& name = entry.itemName;
-        const std::string& slot = entry.slotName;
+    // Entries may be added while effects apply (none are today): walk those
+    // there are now by position, holding copies of their two names.
+    const std::size_t count = equipment_.entries.size();
+    for (std::size_t i = 0; i < count && i < equipment_.entries.size(); ++i) {
+        const std::string name = equipment_.entries[i].itemName;
+        const std::string slot = equipment_.entries[i].slotName;
         if (const cItem* item = tables.items ? tables.items->findByName(name) : nullptr) {
             if (!item->worksInSlot(slot)) continue;
             for (const cItemEffect& effect : item->getEffects())

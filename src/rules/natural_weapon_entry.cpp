@@ -13,6 +13,7 @@
 #include "rules/creature_battle_queries.h"
 #include "rules/game_services.h"
 #include "rules/weapon.h"
+#include "rules/weapon_entry_context.h"
 
 namespace {
 
@@ -62,15 +63,6 @@ bool isOneOf(const std::string& text, const char* const (&names)[N])
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return text == n; });
 }
 
-// Grapple attacks by base attack bonus: one, and one more from 6, 11 and 16.
-int grappleAttacksFor(int baseAttackBonus)
-{
-    if (baseAttackBonus >= 16) return 4;
-    if (baseAttackBonus >= 11) return 3;
-    if (baseAttackBonus >= 6) return 2;
-    return 1;
-}
-
 // The conditions that add an attack to a primary natural attack made with
 // empty hands.
 struct cExtraAttackCondition
@@ -103,8 +95,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature& attacke
     cSpecialAbilityList& abilities = attacker->specialAbilities();
 
     // 1. Held weapons, range and touch.
-    const int wielded =
-        static_cast<int>(attacker->equipment().heldWeapons(currentModuleTables(services).weapons, attacker).size());
+    const int wielded = attacker->equipment().wieldedWeaponCount(currentModuleTables(services).weapons, attacker);
     const bool ranged = na->isRanged();
     const bool touch = na->isTouch();
 
@@ -160,7 +151,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature& attacke
     const bool handAttack = attacker->isHandNaturalAttack(naturalIndex);
     if (grapple) {
         addModifier(e.attackCountModifiers, "Base Attack Bonus",
-                    grappleAttacksFor(attacker->baseAttackBonus().current), 21130, "");
+                    attacksFromBaseAttack(attacker->baseAttackBonus().current), 21130, "");
         if (rake != nullptr) addModifier(e.attackCountModifiers, "Rake", rakeAttacks, 38100, "");
     } else if (flurryMode) {
         addModifier(e.attackCountModifiers, "Number Of Attacks From Flurry Of Blows", attacker->flurryAttackCount(),
@@ -211,12 +202,7 @@ void cAttackList::fillNaturalWeaponEntry(cGameServices* game, cCreature& attacke
         if (p >= flurryCount) {
             extraAttack = true;
         } else {
-            removeModifierByName(e.attackRollModifiers, "Base Attack Bonus");
-            addModifier(e.attackRollModifiers, "Flurry Attack", firstFlurryBonus, 23100, "Generic");
-            if (attacker->isHighBaseAttackBonus()) {
-                const int h = std::min(static_cast<int>(attacker->hitDice().current), 20) - firstFlurryBonus;
-                if (h > 0) addModifier(e.attackRollModifiers, "High Base Attack Bonus", h, 21130, "Generic");
-            }
+            addFlurryAttackTerms(*attacker, e.attackRollModifiers);
             const bool atTopBonus = topCount >= 2 && p <= topCount - 1;
             if (!atTopBonus) {
                 const int position = topCount >= 2 ? 4 - topCount + p : p + 1;

@@ -473,7 +473,7 @@ public:
             return pair ? pair->base : 0;
         }
         case kTenMoreWithBareFeat: return row.give.amount + (c.hasFeat(param, false, true) ? 10 : 0);
-        case kCharismaModifier: return c.charisma().current / 2 - 5;
+        case kCharismaModifier: return c.charismaModifier();
         }
         return 0;
     }
@@ -506,7 +506,7 @@ public:
         case kLifeDrainMaximum: {
             cSpecialAbility* drain = abilities.findSpellLikeAbility("Life Drain (Death Knight)");
             if (!drain) return;
-            int perDay = std::max(1, c.charisma().base / 2 - 5);
+            int perDay = std::max(1, cCreature::abilityModifier(c.charisma().base));
             if (c.hasFeat("Extra Life Drain", false, true)) perDay += 2;
             if (c.hasFeat("Improved Life Drain", false, true)) perDay += 1;
             if (c.hasFeat("Swift Life Drain", false, true)) perDay += 1;
@@ -569,7 +569,7 @@ private:
             else if (e.type == "Penalty")
                 penalties += e.amount;
         }
-        const int modifier = std::max(0, (c.wisdom().base + best - penalties) / 2 - 5);
+        const int modifier = std::max(0, cCreature::abilityModifier(c.wisdom().base + best - penalties));
         const cSpecialAbility* ability = m_creature.specialAbilities().find("Monk Dodge Bonus");
         return (ability ? ability->getDataByte(0) : 0) + modifier;
     }

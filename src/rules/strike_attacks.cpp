@@ -11,11 +11,7 @@ namespace {
 
 // The named immunity of the creature reads 1 (immune) in its current or
 // permanent byte.
-bool currentlyImmune(const cCreature& c, const char* name)
-{
-    const cBytePair* slot = c.immunities().slotByName(name);
-    return slot != nullptr && slot->current == 1;
-}
+bool currentlyImmune(const cCreature& c, const char* name) { return c.immunityLevel(name) == kImmunityImmune; }
 
 bool permanentlyImmune(const cCreature& c, const char* name)
 {

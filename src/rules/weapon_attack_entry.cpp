@@ -7,6 +7,7 @@
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
 #include "rules/game_services.h"
+#include "rules/item.h"
 #include "rules/rules_data.h"
 #include "rules/weapon.h"
 #include "rules/weapon_entry_context.h"
@@ -18,15 +19,6 @@ const char kGeneric[] = "Generic";
 
 // The readied action "ready versus approach".
 constexpr int kReadyVersusApproach = 21;
-
-// Number of attacks a base attack bonus gives: one more every five points from 6.
-int attacksFromBaseAttack(int baseAttack)
-{
-    if (baseAttack <= 5) return 1;
-    if (baseAttack <= 10) return 2;
-    if (baseAttack <= 15) return 3;
-    return 4;
-}
 
 int threatRangeStart(const cWeaponEntryContext& c)
 {
@@ -62,15 +54,9 @@ cAttackRun addBaseAttacks(cWeaponEntryContext& c, bool flurryOfBlows, bool speci
     cAttackRun run;
     cAttackEntry& e = c.entry;
     if (c.kind == cAttackList::kRightHandEntry && flurryOfBlows) {
-        const int first = c.attacker.flurryFirstBonus();
         addModifier(e.attackCountModifiers, "Number Of Attacks From Flurry Of Blows", c.attacker.flurryAttackCount(),
                     23100);
-        removeModifierByName(e.attackRollModifiers, "Base Attack Bonus");
-        addModifier(e.attackRollModifiers, "Flurry Attack", first, 23100, kGeneric);
-        if (c.attacker.isHighBaseAttackBonus() != 0) {
-            const int high = std::min(static_cast<int>(c.attacker.hitDice().current), 20) - first;
-            if (high > 0) addModifier(e.attackRollModifiers, "High Base Attack Bonus", high, 21130, kGeneric);
-        }
+        addFlurryAttackTerms(c.attacker, e.attackRollModifiers);
         run.fullBonusAttacks = c.attacker.flurryTopBonusCount();
         run.flurry = true;
         return run;
@@ -193,11 +179,6 @@ void setDamageDice(cWeaponEntryContext& c)
     if ((type == "Club" || type == "Quarterstaff") && c.attacker.findMagicEffect("Shillelagh") != nullptr) size += 2;
     if (c.game == nullptr) return;
     const cRulesData& rules = c.game->getRulesData();
-    const tStringList& names = rules.getSizeNames();
-    const auto nameOf = [&names](int category) {
-        return category >= 0 && category < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(category)]
-                                                                           : std::string();
-    };
     int from = 3;  // "Medium": the size weapon dice are given for
     if (c.weapon.getName() == "Unarmed Strike") {
         from = c.attacker.sizeCategory().base;
@@ -205,8 +186,8 @@ void setDamageDice(cWeaponEntryContext& c)
     } else if (size == from) {
         return;
     }
-    const std::string fromName = nameOf(from);
-    const std::string toName = nameOf(size);
+    const std::string fromName = rules.getSizeName(from);
+    const std::string toName = rules.getSizeName(size);
     if (fromName.empty() || toName.empty()) return;
     cSizedDice dice;
     dice.setDiceCount(e.damageDiceCount);
@@ -219,6 +200,25 @@ void setDamageDice(cWeaponEntryContext& c)
 }
 
 }  // namespace
+
+int attacksFromBaseAttack(int baseAttack)
+{
+    if (baseAttack <= 5) return 1;
+    if (baseAttack <= 10) return 2;
+    if (baseAttack <= 15) return 3;
+    return 4;
+}
+
+void addFlurryAttackTerms(const cCreature& attacker, cModifierList& attackRoll)
+{
+    const int first = attacker.flurryFirstBonus();
+    removeModifierByName(attackRoll, "Base Attack Bonus");
+    addModifier(attackRoll, "Flurry Attack", first, 23100, kGeneric);
+    if (attacker.isHighBaseAttackBonus() != 0) {
+        const int high = std::min(static_cast<int>(attacker.hitDice().current), 20) - first;
+        if (high > 0) addModifier(attackRoll, "High Base Attack Bonus", high, 21130, kGeneric);
+    }
+}
 
 void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCreature* target, int entryIndex,
                                   cWeapon* weapon, cWeapon* leftHandWeapon, cWeapon* rangedWeapon, bool useStrength,
@@ -235,7 +235,7 @@ void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCre
     wielder.creature = &attacker;
     wielder.combatOn = battle != nullptr && battle->isCombatOn();
     wielder.shieldInLeftHand = leftHandWeapon != nullptr && leftHandWeapon->getCategory() == "Shield";
-    const int wieldedCount = static_cast<int>(attacker.equipment().heldWeapons(weapons, &attacker).size());
+    const int wieldedCount = attacker.equipment().wieldedWeaponCount(weapons, &attacker);
     cWeaponEntryContext c{*this,   e,    game,         attacker,   target,
                           *weapon, leftHandWeapon, weapons, wielder, kind,
                           useDexterity, useAlternativePrimary, sunderRoll, wieldedCount, strengthModifier};
@@ -265,8 +265,7 @@ void cAttackList::fillWeaponEntry(cGameServices* game, cCreature& attacker, cCre
     }
     addIterativePenalty(c, specialShot, entryIndex, run);
 
-    const std::string name = weapon->getName();
-    e.displayText = name.substr(0, name.find('_'));
+    e.displayText = textBeforeUnderscore(weapon->getName());
     setModifierListName(e.attackRollModifiers, "Attack Roll (" + e.displayText + ")");
     setModifierListHelpTopic(e.attackRollModifiers, 41003);
     setModifierListName(e.damageModifiers, "Damage Bonus (" + e.displayText + ")");

@@ -190,12 +190,12 @@ void addWeaponEffects(cWeaponEntryContext& c, const tStringList& stacking)
     }
 }
 
-// The stacking bonus types of the rules database, or the fixed list without one.
-tStringList stackingTypes(cGameServices* game)
+// The stacking bonus types of the rules database, or the fixed list without
+// one (or while its lists are not filled).
+const tStringList& stackingTypes(const cGameServices* game)
 {
-    if (game != nullptr && !game->getRulesData().stackingBonusTypes().empty())
-        return game->getRulesData().stackingBonusTypes();
-    return {"Generic", "Circumstance", "Dodge", "Divine", "None", ""};
+    const tStringList& types = stackingBonusTypesOf(game);
+    return types.empty() ? stackingBonusTypesOf(nullptr) : types;
 }
 
 void addRangedTerms(cWeaponEntryContext& c)
@@ -217,13 +217,10 @@ void addRangedTerms(cWeaponEntryContext& c)
 // The attacker's Intelligence to damage for an insightful Dexterity attack.
 void addInsightfulStrike(cWeaponEntryContext& c)
 {
-    if (!c.useDexterity || c.target == nullptr) return;
-    if (const cBytePair* critical = c.target->immunities().slotByName("Critical Hits"))
-        if (critical->current == 1) return;
-    const int intelligence = c.attacker.intelligence().current;
-    if (intelligence / 2 <= 5 || !hasFeat(c.attacker, "[Class] Insightful Strike")) return;
-    addModifier(c.entry.damageModifiers, "Intelligence Modifier (Insightful Strike)", intelligence / 2 - 5, 21100,
-                kGeneric);
+    if (!c.useDexterity || c.target == nullptr || c.target->immunityLevel("Critical Hits") == kImmunityImmune) return;
+    const int intelligence = c.attacker.intelligenceModifier();
+    if (intelligence <= 0 || !hasFeat(c.attacker, "[Class] Insightful Strike")) return;
+    addModifier(c.entry.damageModifiers, "Intelligence Modifier (Insightful Strike)", intelligence, 21100, kGeneric);
 }
 
 // The oversized-weapon penalty of a hand (side "Right" or "Left") of a pair.

@@ -1,6 +1,7 @@
 #pragma once
 // What the steps filling one weapon entry of an attack list share: the list,
-// the entry, the attacker and target, the weapons and how the weapon is held.
+// the entry, the attacker and target, the weapons and how the weapon is held;
+// and the attack count and flurry terms natural weapon entries share.
 #include "rules/creature.h"
 #include "rules/weapon.h"
 
@@ -31,6 +32,12 @@ inline bool hasWeaponAttribute(const cWeapon& weapon, const char* attribute)
 {
     return weapon.hasEffect("Weapon attribute", attribute);
 }
+
+// Number of attacks a base attack bonus gives: one more every five points from 6.
+int attacksFromBaseAttack(int baseAttack);
+// An attack of a flurry of blows: the flurry's first bonus in place of the
+// base attack bonus, and what a high base attack bonus adds above it.
+void addFlurryAttackTerms(const cCreature& attacker, cModifierList& attackRoll);
 
 // The bonuses the weapon, its properties and the way it is held give to the
 // entry's attack-roll and damage breakdowns, and the reload limit of a ranged
