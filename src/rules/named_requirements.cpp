@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/game_options.h"
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/domain_powers.h"
 #include "rules/game_services.h"
@@ -325,16 +326,9 @@ std::string textOfName(const cIdentityGroup& group, const std::string& name)
     return name;
 }
 
-bool contains(const std::vector<std::string>& texts, const std::string& text)
-{
-    for (const std::string& candidate : texts)
-        if (candidate == text) return true;
-    return false;
-}
-
 bool holds(const cCreature& creature, const cTest& test, cGameServices* game)
 {
-    const auto anyOf = [&test](const std::string& value) { return contains(test.texts, value); };
+    const auto anyOf = [&test](const std::string& value) { return findStringInVector(value, test.texts); };
     const auto anyTextHolds = [&test](auto&& predicate) {
         for (const std::string& text : test.texts)
             if (predicate(text)) return true;
@@ -413,13 +407,13 @@ bool allHold(const cCreature& creature, const tAlternative& tests, cGameServices
 bool isMet(const cCreature& creature, const std::string& name, cGameServices* game, bool expandedClassSkills)
 {
     for (const cRequirementRow& row : requirementRows()) {
-        if (!contains(row.names, name)) continue;
+        if (!findStringInVector(name, row.names)) continue;
         for (const tAlternative& alternative : row.alternatives)
             if (allHold(creature, alternative, game)) return true;
-        if (expandedClassSkills && contains(row.expandedClasses, creature.getClassName())) return true;
+        if (expandedClassSkills && findStringInVector(creature.getClassName(), row.expandedClasses)) return true;
     }
     for (const cIdentityGroup& group : identityGroups()) {
-        if (!contains(group.names, name)) continue;
+        if (!findStringInVector(name, group.names)) continue;
         if (holds(creature, cTest{group.kind, {textOfName(group, name)}}, game)) return true;
     }
     return false;
