@@ -8,6 +8,9 @@
 #include <string>
 
 #include "rules/creature.h"
+#include "rules/spell_rule_helpers.h"
+
+using namespace spellrules;
 
 namespace {
 
@@ -75,22 +78,21 @@ const char* const kNonCasters[] = {"Barbarian", "Fighter", "Gladiator", "Monk", 
 
 // Castings added by feats, a domain and a rogue speciality, to the levels
 // the creature has: the first and last level and the amount.
-enum class eAdditionTest { FeatAnyTag, FeatExact, Domain, RogueFeat };
 const struct {
-    eAdditionTest test;
-    const char* name;
+    cCasterTest test;
+    const char* onlyClass;  // null: any class
     int firstLevel;
     int lastLevel;
     int amount;
 } kAdditions[] = {
-    {eAdditionTest::FeatAnyTag, "Improved Astral Balance", 1, 2, 1},
-    {eAdditionTest::FeatAnyTag, "Greater Astral Balance", 3, 4, 1},
-    {eAdditionTest::FeatAnyTag, "Perfect Astral Balance", 5, 6, 1},
-    {eAdditionTest::Domain, "Magic", 1, 3, 2},
-    {eAdditionTest::Domain, "Magic", 4, 6, 1},
-    {eAdditionTest::RogueFeat, "[Class] Rogue Specialisation Ninja", 1, 4, 1},
-    {eAdditionTest::FeatAnyTag, "Astral Projection", 1, 9, 2},
-    {eAdditionTest::FeatExact, "[Class] Elemental Sphere, Cosmos", 1, 6, 1},
+    {{eTest::featAnyPrefix, "Improved Astral Balance"}, nullptr, 1, 2, 1},
+    {{eTest::featAnyPrefix, "Greater Astral Balance"}, nullptr, 3, 4, 1},
+    {{eTest::featAnyPrefix, "Perfect Astral Balance"}, nullptr, 5, 6, 1},
+    {{eTest::domain, "Magic"}, nullptr, 1, 3, 2},
+    {{eTest::domain, "Magic"}, nullptr, 4, 6, 1},
+    {{eTest::feat, "[Class] Rogue Specialisation Ninja"}, "Rogue", 1, 4, 1},
+    {{eTest::featAnyPrefix, "Astral Projection"}, nullptr, 1, 9, 2},
+    {{eTest::feat, "[Class] Elemental Sphere, Cosmos"}, nullptr, 1, 6, 1},
 };
 
 // The body slots whose items may give extra slots, before the hands.
@@ -116,17 +118,6 @@ bool castingRow(const tCastingColumn& column, int baseCasterLevel, std::array<cF
     int count = 0;
     for (std::size_t level = 0; level < counts.size() && in >> count; ++level) counts[level] = cFlaggedInt(true, count);
     return true;
-}
-
-bool additionApplies(const cCreature& creature, eAdditionTest test, const char* name)
-{
-    switch (test) {
-    case eAdditionTest::FeatAnyTag: return creature.hasFeat(name, false, true) != 0;
-    case eAdditionTest::FeatExact: return creature.hasFeat(name) != 0;
-    case eAdditionTest::Domain: return creature.hasDomainPower(name);
-    case eAdditionTest::RogueFeat: return creature.getClassName() == "Rogue" && creature.hasFeat(name) != 0;
-    }
-    return false;
 }
 
 }  // namespace
@@ -159,7 +150,8 @@ void cCreature::computeSpellcasting(bool refill, cGameServices* game)
     }
 
     for (const auto& addition : kAdditions) {
-        if (!additionApplies(*this, addition.test, addition.name)) continue;
+        if (addition.onlyClass && className != addition.onlyClass) continue;
+        if (!casterPasses(addition.test, *this)) continue;
         std::array<int, 9> amounts{};
         for (int level = addition.firstLevel; level <= addition.lastLevel; ++level)
             amounts[static_cast<std::size_t>(level - 1)] = addition.amount;
