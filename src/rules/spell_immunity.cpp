@@ -204,13 +204,6 @@ bool alreadyProtected(const cCreature& creature, const std::string& energy, int 
            immunity == kImmunityReverse;
 }
 
-// What the creature holds and wears, from the current module's weapons.
-const cWeapon* worn(cGameServices* game, const std::string& itemName)
-{
-    cWeaponTable* weapons = currentModuleTables(game).weapons;
-    return weapons && !itemName.empty() ? weapons->findByName(itemName) : nullptr;
-}
-
 }  // namespace
 
 bool cCreature::isImmuneToSpell(cGameServices* game, cCreature& caster, cSpell& spell, cFlaggedInt effectIndex)
@@ -401,16 +394,19 @@ bool cCreature::isValidSpellTarget(cGameServices* game, cCreature& caster, cSpel
     if (isOneOf(data, kLivingBodyConditions) && isUndeadOrConstruct() && name != "Control Body") return false;
     if (casting) return true;
 
-    const cWeapon* torso = worn(game, equipment_.torsoName());
-    const cWeapon* leftHand = worn(game, equipment_.leftHandName(1));
+    // What the creature holds and wears, from the current module's weapons.
+    cWeaponTable* weapons = currentModuleTables(game).weapons;
+    const cWeapon* torso = equipment_.torsoArmour(weapons);
+    const cWeapon* leftHand = equipment_.leftHandWeapon(weapons);
     if ((data == "Disrupted Armour" || name == "Disrupt Armour") && !(torso && torso->isShieldOrArmour()) &&
         !(leftHand && leftHand->isShield()))
         return false;
     if (data == "Suppressed Sword" || name == "Suppress Sword" || name == "Suppressed Sword") {
         const cWielder wielder{this, battle && battle->isCombatOn(), leftHand && leftHand->isShield()};
-        const cWeapon* rightHand = worn(game, equipment_.rightHandName(1));
+        const cWeapon* rightHand = equipment_.rightHandWeapon(weapons);
+        const cWeapon* ranged = equipment_.rangedWeapon(weapons);
         bool enhanced = rightHand && rightHand->getEnhancementBonus(&wielder, false, nullptr, true) >= 1;
-        for (const cWeapon* weapon : {leftHand, worn(game, equipment_.rangedWeaponName()), torso})
+        for (const cWeapon* weapon : {leftHand, ranged, torso})
             enhanced = enhanced || (weapon && weapon->getEnhancementBonus(&wielder) >= 1);
         if (!enhanced) return false;
     }
