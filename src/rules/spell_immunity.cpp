@@ -3,6 +3,7 @@
 // rules alone, in advisory mode rejecting wasted choices too), a range
 // category in feet for a caster, and a caster's spell focus.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,7 @@ enum : unsigned {
 struct cRemedy
 {
     const char* spell;
-    std::vector<int> flags;
+    std::initializer_list<int> flags;
     unsigned states;
 };
 const cRemedy kRemedies[] = {
@@ -157,16 +158,9 @@ const tNames kLivingBodyConditions = {"Condition paralysed to creature [Held]", 
                                       "Condition paralysed from poison", "Condition controlled",
                                       "Condition dominated"};
 
-const std::vector<int> kEnergyArmourFlags = {kCondFireArmour,        kCondColdArmour,        kCondAcidArmour,
-                                             kCondElectricityArmour, kCondGreaterFireArmour, kCondGreaterColdArmour,
-                                             kCondGreaterAcidArmour, kCondGreaterElectricityArmour};
-
-bool anyOf(const cCreature& creature, const std::vector<int>& flags)
-{
-    for (int flag : flags)
-        if (creature.conditionFlagAt(flag) != 0) return true;
-    return false;
-}
+const std::initializer_list<int> kEnergyArmourFlags = {
+    kCondFireArmour,        kCondColdArmour,        kCondAcidArmour,        kCondElectricityArmour,
+    kCondGreaterFireArmour, kCondGreaterColdArmour, kCondGreaterAcidArmour, kCondGreaterElectricityArmour};
 
 std::int64_t lostHitPoints(const cCreature& creature)
 {
@@ -184,7 +178,7 @@ bool nothingToMend(const cCreature& creature, bool healsAilments)
 
 bool remedyFindsNothing(const cCreature& creature, const cRemedy& remedy)
 {
-    if (anyOf(creature, remedy.flags)) return false;
+    if (creature.hasAnyConditionFlag(remedy.flags)) return false;
     if ((remedy.states & kLostHitPoints) && lostHitPoints(creature) > 0) return false;
     if ((remedy.states & kFreedomCondition) && creature.hasFreedomCondition()) return false;
     if ((remedy.states & kAnyAbilityReduction) && creature.hasAnyAbilityReduction()) return false;
@@ -326,7 +320,7 @@ bool cCreature::isValidSpellTarget(cGameServices* game, cCreature& caster, cSpel
     if (name == "Energy Shield" || name == "Mass Energy Shield") {
         if (!casting && hasBodyDefence()) return false;
         if (casting && (specialAbilities_.findByNameAndDetail("Body Defence", std::string()) ||
-                        anyOf(*this, kEnergyArmourFlags)))
+                        hasAnyConditionFlag(kEnergyArmourFlags)))
             return false;
     }
     if (battle && spell.isSameTargetOnce()) {
