@@ -74,7 +74,7 @@ const cCastingClass kCastingClasses[] = {
     {{"Rogue", nullptr, nullptr}, &kPaladin, true, {"Intelligence", nullptr}},
 };
 
-const char* const kNonCasters[] = {"Barbarian", "Fighter", "Gladiator", "Monk", "Death Knight"};
+const tNames kNonCasters = {"Barbarian", "Fighter", "Gladiator", "Monk", "Death Knight"};
 
 // Castings added by feats, a domain and a rogue speciality, to the levels
 // the creature has: the first and last level and the amount.
@@ -125,8 +125,8 @@ bool castingRow(const tCastingColumn& column, int baseCasterLevel, std::array<cF
 void cCreature::computeSpellcasting(bool refill, cGameServices* game)
 {
     const std::string& className = getClassName();
-    bool nonCaster = className == "Rogue" && hasFeat("[Class] Rogue Specialisation Swashbuckler") != 0;
-    for (const char* name : kNonCasters) nonCaster = nonCaster || className == name;
+    const bool nonCaster = (className == "Rogue" && hasFeat("[Class] Rogue Specialisation Swashbuckler") != 0) ||
+                           isOneOf(className, kNonCasters);
     if (nonCaster) {
         spellSlots_.clear();
         return;
