@@ -63,16 +63,6 @@ const struct {
     {"Enchantment", "Rorez", "Zidaz"},
 };
 
-// Range categories: feet = 5 x (base squares + extension); a base below 0
-// gives the fixed feet.
-const struct {
-    const char* category;
-    int squares;
-    int fixedFeet;
-} kRangeFeet[] = {
-    {"", -1, 0}, {"Personal", -1, 0}, {"Touch", -1, 8}, {"Close", 3, 0}, {"Medium", 7, 0}, {"Long", 12, 0},
-};
-
 // ---- target validity
 
 
@@ -409,9 +399,10 @@ bool cCreature::isValidSpellTarget(cGameServices* game, cCreature& caster, cSpel
 
 std::int32_t cCreature::spellRangeInFeet(const std::string& category) const
 {
-    for (const auto& row : kRangeFeet)
-        if (category == row.category) return row.squares < 0 ? row.fixedFeet : 5 * (row.squares + spellRangeExtension(*this));
-    return 0;
+    // Feet = 5 x (base squares + extension); a touch reaches 8 feet.
+    if (category == "Touch") return 8;
+    const int squares = spellRangeBaseSquares(category);
+    return squares < 0 ? 0 : 5 * (squares + spellRangeExtension(*this));
 }
 
 int cCreature::spellFocusBonus(const std::string& school) const
