@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <algorithm>
-#include <sstream>
+#include <cstdlib>
 #include <string>
 
 #include "rules/creature.h"
@@ -114,9 +114,12 @@ bool castingRow(const tCastingColumn& column, int baseCasterLevel, std::array<cF
     if (baseCasterLevel <= 0) return false;
     const char* text = column[static_cast<std::size_t>(std::min(baseCasterLevel, 20) - 1)];
     if (std::string(text) == "-") return false;
-    std::istringstream in(text);
-    int count = 0;
-    for (std::size_t level = 0; level < counts.size() && in >> count; ++level) counts[level] = cFlaggedInt(true, count);
+    char* end = nullptr;
+    for (std::size_t level = 0; level < counts.size(); ++level, text = end) {
+        const long count = std::strtol(text, &end, 10);
+        if (end == text) break;
+        counts[level] = cFlaggedInt(true, static_cast<int>(count));
+    }
     return true;
 }
 
