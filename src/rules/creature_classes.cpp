@@ -196,8 +196,7 @@ bool cCreature::isPureFighterClass(const cGameServices* game) const
 
 int cCreature::maxSpellLevel(bool nextLevel) const
 {
-    const float x = static_cast<float>(getBaseCasterLevel()) + hitDice().current - hitDice().base;
-    int n = x >= 1.0f ? static_cast<int>(x) : 1;
+    int n = casterLevel();
     if (nextLevel) ++n;
     const int column = std::min(n, 20) - 1;
     for (const cSpellLevelRow& row : kSpellLevels)

@@ -70,8 +70,7 @@ int cCreature::turnUndeadDifficultyClass(cModifierList& list) const
     setModifierListName(list, "Turn Undead Difficulty Class");
     setModifierListBase(list, kDifficultyClassList);
     addModifier(list, "Base Value", 10, 42400);
-    const float level = static_cast<float>(baseCasterLevel_) + hitDice_.current - hitDice_.base;
-    addModifier(list, "Half of Class Level", level >= 1.0f ? static_cast<int>(level) / 2 : 0, 21020);
+    addModifier(list, "Half of Class Level", casterLevel() / 2, 21020);
     addModifier(list, "Charisma Modifier", charisma_.current / 2 - 5, 21120);
     if (hasFeat("[Class] Domain Power Turning")) addModifier(list, "Domain Power (Turning)", 2, 23780);
     return getModifierTotal(list, true);

@@ -3,6 +3,7 @@
 // health description.
 #include <SFML/Graphics/Color.hpp>
 
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 
@@ -132,16 +133,11 @@ cCreature* cCreature::grapplePartner()
 
 cFlaggedInt cCreature::findStrongestConditionEffect(const std::vector<std::string>& names) const
 {
-    auto named = [&names](const std::string& name) {
-        for (const std::string& wanted : names)
-            if (!wanted.empty() && wanted == name) return true;
-        return false;
-    };
     cFlaggedInt strongest;
     for (std::size_t i = 0; i < effects_.size(); ++i)
     {
         const cMagicEffect& effect = effects_[i];
-        if (effect.type != "Condition" || !named(effect.name)) continue;
+        if (effect.type != "Condition" || effect.name.empty() || !findStringInVector(effect.name, names)) continue;
         if (!strongest.isSet() || effect.amount > effects_[static_cast<std::size_t>(strongest.value)].amount)
             strongest = cFlaggedInt(true, static_cast<std::int32_t>(i));
     }

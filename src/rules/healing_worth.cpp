@@ -3,6 +3,7 @@
 // entries offers (uses left, a self-heal, a ranged attack spell).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/text_helpers.h"
 #include "rules/activable_entry.h"
@@ -14,18 +15,15 @@
 namespace {
 
 // The cure and inflict spells an entry may heal its user with.
-const char* const kSelfHealingSpells[] = {"Cure Light Wounds",       "Cure Moderate Wounds",
-                                          "Cure Serious Wounds",     "Cure Critical Wounds",
-                                          "Heal",                    "Inflict Light Wounds",
-                                          "Inflict Moderate Wounds", "Inflict Serious Wounds",
-                                          "Inflict Critical Wounds", "Harm"};
+const std::vector<const char*> kSelfHealingSpells = {"Cure Light Wounds",       "Cure Moderate Wounds",
+                                                     "Cure Serious Wounds",     "Cure Critical Wounds",
+                                                     "Heal",                    "Inflict Light Wounds",
+                                                     "Inflict Moderate Wounds", "Inflict Serious Wounds",
+                                                     "Inflict Critical Wounds", "Harm"};
 
 bool isSelfHealingName(const std::string& entryName)
 {
-    const std::string name = stripParenthesisSuffix(entryName, true);
-    for (const char* spell : kSelfHealingSpells)
-        if (name == spell) return true;
-    return false;
+    return textIsOneOf(stripParenthesisSuffix(entryName, true), kSelfHealingSpells);
 }
 
 // The spell heals with negative energy (an inflict spell), which only the undead welcome.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/game_options.h"
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/domain_powers.h"
 #include "rules/game_services.h"
@@ -22,8 +23,8 @@ enum class eTest
     SubraceIs,
     DomainPower,
     HasFeat,
-    BaseScoreAtLeast,     // texts: the ability; number: the least score
-    CurrentScoreAtLeast,  // texts: the ability; number: the least score
+    BaseScoreAtLeast,     // score: the ability; number: the least score
+    CurrentScoreAtLeast,  // score: the ability; number: the least score
     CurrentVisionIs,
     SphereIs,
     AttunementIs,
@@ -46,6 +47,9 @@ enum class eTest
     CarriesBardicItem,
 };
 
+// A base or current ability score of the creature.
+using tAbilityScore = const cBytePair& (cCreature::*)() const;
+
 // One test; for the "Is" tests and the feat, domain and subtype tests any of
 // the texts suffices.
 struct cTest
@@ -53,6 +57,7 @@ struct cTest
     eTest kind;
     std::vector<std::string> texts;
     int number = 0;
+    tAbilityScore score = nullptr;
 };
 
 using tAlternative = std::vector<cTest>;  // every test must hold
@@ -70,8 +75,8 @@ cTest raceIs(std::vector<std::string> names) { return {eTest::RaceIs, std::move(
 cTest subraceIs(std::vector<std::string> names) { return {eTest::SubraceIs, std::move(names)}; }
 cTest domain(const char* name) { return {eTest::DomainPower, {name}}; }
 cTest feat(const char* name) { return {eTest::HasFeat, {name}}; }
-cTest baseScore(const char* ability, int least) { return {eTest::BaseScoreAtLeast, {ability}, least}; }
-cTest currentScore(const char* ability, int least) { return {eTest::CurrentScoreAtLeast, {ability}, least}; }
+cTest baseScore(tAbilityScore ability, int least) { return {eTest::BaseScoreAtLeast, {}, least, ability}; }
+cTest currentScore(tAbilityScore ability, int least) { return {eTest::CurrentScoreAtLeast, {}, least, ability}; }
 cTest visionIs(std::vector<std::string> names) { return {eTest::CurrentVisionIs, std::move(names)}; }
 cTest sphereIs(const char* name) { return {eTest::SphereIs, {name}}; }
 cTest familiarIs(std::vector<std::string> names) { return {eTest::FamiliarIs, std::move(names)}; }
@@ -125,15 +130,17 @@ const std::vector<cRequirementRow>& requirementRows()
          {{classIs({"Rogue", "Monk"})},
           {subraceIs({"Lightfoot Halfling"})},
           {domain("Celerity")},
-          {baseScore("Dexterity", 20)}},
+          {baseScore(&cCreature::dexterity, 20)}},
          {}},
         {{"Archery"},
          {{feat("[All] Weapon Group Proficiency Bows"), classIs({"Ranger"})},
-          {feat("[All] Weapon Group Proficiency Bows"), baseScore("Dexterity", 20)},
+          {feat("[All] Weapon Group Proficiency Bows"), baseScore(&cCreature::dexterity, 20)},
           {domain("Hunting")}},
          {}},
         {{"Diplomacy"},
-         {{classIs({"Paladin", "Champion", "Samurai"})}, {raceIs({"Human"})}, {baseScore("Charisma", 20)}},
+         {{classIs({"Paladin", "Champion", "Samurai"})},
+          {raceIs({"Human"})},
+          {baseScore(&cCreature::charisma, 20)}},
          {}},
         {{"Detect Evil"}, {{classIs({"Paladin", "Cleric", "Bishop", "Monk"})}}, {}},
         {{"Divine Champion of Good"},
@@ -155,19 +162,22 @@ const std::vector<cRequirementRow>& requirementRows()
          {{classIs({"Rogue"})},
           {raceIs({"Elf", "Dwarf"})},
           {subraceIs({"Half-Elf Human", "Half-Elf"})},
-          {baseScore("Intelligence", 20)},
+          {baseScore(&cCreature::intelligence, 20)},
           {familiarIs({"Cat", "Owl"})}},
          {}},
         {{"Strength"},
-         {{raceIs({"Half-Giant"})}, {{eTest::BaseSizeAtLeast, {}, 4}}, {baseScore("Strength", 20)}, {domain("Strength")}},
+         {{raceIs({"Half-Giant"})},
+          {{eTest::BaseSizeAtLeast, {}, 4}},
+          {baseScore(&cCreature::strength, 20)},
+          {domain("Strength")}},
          {}},
         {{"Weapons"}, {{classIs({"Bard", "Fighter", "Barbarian", "Warrior", "Gladiator"})}, {domain("Metal")}}, {}},
-        {{"Heroic Strength"}, {{currentScore("Strength", 24)}}, {}},
-        {{"Heroic Dexterity"}, {{currentScore("Dexterity", 24)}}, {}},
-        {{"Heroic Constitution"}, {{currentScore("Constitution", 24)}}, {}},
-        {{"Heroic Intelligence"}, {{currentScore("Intelligence", 24)}}, {}},
-        {{"Heroic Wisdom"}, {{currentScore("Wisdom", 24)}}, {}},
-        {{"Heroic Charisma"}, {{currentScore("Charisma", 24)}}, {}},
+        {{"Heroic Strength"}, {{currentScore(&cCreature::strength, 24)}}, {}},
+        {{"Heroic Dexterity"}, {{currentScore(&cCreature::dexterity, 24)}}, {}},
+        {{"Heroic Constitution"}, {{currentScore(&cCreature::constitution, 24)}}, {}},
+        {{"Heroic Intelligence"}, {{currentScore(&cCreature::intelligence, 24)}}, {}},
+        {{"Heroic Wisdom"}, {{currentScore(&cCreature::wisdom, 24)}}, {}},
+        {{"Heroic Charisma"}, {{currentScore(&cCreature::charisma, 24)}}, {}},
         {{"Darkvision Ability"}, {{visionIs({"Darkvision"})}}, {}},
         {{"True Seeing Ability"}, {{visionIs({"True Seeing"})}}, {}},
         {{"Blindsight Ability"}, {{visionIs({"Blindsight"})}}, {}},
@@ -316,27 +326,9 @@ std::string textOfName(const cIdentityGroup& group, const std::string& name)
     return name;
 }
 
-bool contains(const std::vector<std::string>& texts, const std::string& text)
-{
-    for (const std::string& candidate : texts)
-        if (candidate == text) return true;
-    return false;
-}
-
-const cBytePair* abilityScore(const cCreature& creature, const std::string& ability)
-{
-    if (ability == "Strength") return &creature.strength();
-    if (ability == "Dexterity") return &creature.dexterity();
-    if (ability == "Constitution") return &creature.constitution();
-    if (ability == "Intelligence") return &creature.intelligence();
-    if (ability == "Wisdom") return &creature.wisdom();
-    if (ability == "Charisma") return &creature.charisma();
-    return nullptr;
-}
-
 bool holds(const cCreature& creature, const cTest& test, cGameServices* game)
 {
-    const auto anyOf = [&test](const std::string& value) { return contains(test.texts, value); };
+    const auto anyOf = [&test](const std::string& value) { return findStringInVector(value, test.texts); };
     const auto anyTextHolds = [&test](auto&& predicate) {
         for (const std::string& text : test.texts)
             if (predicate(text)) return true;
@@ -355,9 +347,9 @@ bool holds(const cCreature& creature, const cTest& test, cGameServices* game)
         return anyTextHolds([&](const std::string& text) { return creature.hasFeat(text) != 0; });
     case eTest::BaseScoreAtLeast:
     case eTest::CurrentScoreAtLeast: {
-        const cBytePair* score = test.texts.empty() ? nullptr : abilityScore(creature, test.texts.front());
-        if (!score) return false;
-        return (test.kind == eTest::BaseScoreAtLeast ? score->base : score->current) >= test.number;
+        if (!test.score) return false;
+        const cBytePair& score = (creature.*test.score)();
+        return (test.kind == eTest::BaseScoreAtLeast ? score.base : score.current) >= test.number;
     }
     case eTest::CurrentVisionIs:
         return anyOf(creature.vision().current);
@@ -415,13 +407,13 @@ bool allHold(const cCreature& creature, const tAlternative& tests, cGameServices
 bool isMet(const cCreature& creature, const std::string& name, cGameServices* game, bool expandedClassSkills)
 {
     for (const cRequirementRow& row : requirementRows()) {
-        if (!contains(row.names, name)) continue;
+        if (!findStringInVector(name, row.names)) continue;
         for (const tAlternative& alternative : row.alternatives)
             if (allHold(creature, alternative, game)) return true;
-        if (expandedClassSkills && contains(row.expandedClasses, creature.getClassName())) return true;
+        if (expandedClassSkills && findStringInVector(creature.getClassName(), row.expandedClasses)) return true;
     }
     for (const cIdentityGroup& group : identityGroups()) {
-        if (!contains(group.names, name)) continue;
+        if (!findStringInVector(name, group.names)) continue;
         if (holds(creature, cTest{group.kind, {textOfName(group, name)}}, game)) return true;
     }
     return false;

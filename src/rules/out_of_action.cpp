@@ -35,17 +35,16 @@ cFlaggedInt cCreature::findActionBlockingEffect(bool nauseaAllowed) const
     static const std::vector<std::string> kKeptBusy = {"Away",         "Command",    "Dazed",  "Decerebrated",
                                                        "Dying",        "Fascinated", "Hideous Laughter",
                                                        "Inactive",     "Mazed",      "Surprised"};
+    static const std::vector<std::string> kKeptBusyOrNauseated = [] {
+        std::vector<std::string> names = kKeptBusy;
+        names.push_back("Nauseated");
+        return names;
+    }();
     static const std::vector<std::string> kHeldInside = {"Swallowed Whole", "Containment", "Quicksand"};
 
     cFlaggedInt found = findFlaggedCondition(kHelpless);
     if (found.isSet()) return found;
-    if (nauseaAllowed) {
-        found = findFlaggedCondition(kKeptBusy);
-    } else {
-        std::vector<std::string> withNausea = kKeptBusy;
-        withNausea.push_back("Nauseated");
-        found = findFlaggedCondition(withNausea);
-    }
+    found = findFlaggedCondition(nauseaAllowed ? kKeptBusy : kKeptBusyOrNauseated);
     if (found.isSet()) return found;
     return findFlaggedCondition(kHeldInside);
 }

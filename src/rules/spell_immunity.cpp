@@ -3,6 +3,7 @@
 // rules alone, in advisory mode rejecting wasted choices too), a range
 // category in feet for a caster, and a caster's spell focus.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -62,16 +63,6 @@ const struct {
     {"Enchantment", "Rorez", "Zidaz"},
 };
 
-// Range categories: feet = 5 x (base squares + extension); a base below 0
-// gives the fixed feet.
-const struct {
-    const char* category;
-    int squares;
-    int fixedFeet;
-} kRangeFeet[] = {
-    {"", -1, 0}, {"Personal", -1, 0}, {"Touch", -1, 8}, {"Close", 3, 0}, {"Medium", 7, 0}, {"Long", 12, 0},
-};
-
 // ---- target validity
 
 
@@ -112,7 +103,7 @@ enum : unsigned {
 struct cRemedy
 {
     const char* spell;
-    std::vector<int> flags;
+    std::initializer_list<int> flags;
     unsigned states;
 };
 const cRemedy kRemedies[] = {
@@ -157,16 +148,9 @@ const tNames kLivingBodyConditions = {"Condition paralysed to creature [Held]", 
                                       "Condition paralysed from poison", "Condition controlled",
                                       "Condition dominated"};
 
-const std::vector<int> kEnergyArmourFlags = {kCondFireArmour,        kCondColdArmour,        kCondAcidArmour,
-                                             kCondElectricityArmour, kCondGreaterFireArmour, kCondGreaterColdArmour,
-                                             kCondGreaterAcidArmour, kCondGreaterElectricityArmour};
-
-bool anyOf(const cCreature& creature, const std::vector<int>& flags)
-{
-    for (int flag : flags)
-        if (creature.conditionFlagAt(flag) != 0) return true;
-    return false;
-}
+const std::initializer_list<int> kEnergyArmourFlags = {
+    kCondFireArmour,        kCondColdArmour,        kCondAcidArmour,        kCondElectricityArmour,
+    kCondGreaterFireArmour, kCondGreaterColdArmour, kCondGreaterAcidArmour, kCondGreaterElectricityArmour};
 
 std::int64_t lostHitPoints(const cCreature& creature)
 {
@@ -184,7 +168,7 @@ bool nothingToMend(const cCreature& creature, bool healsAilments)
 
 bool remedyFindsNothing(const cCreature& creature, const cRemedy& remedy)
 {
-    if (anyOf(creature, remedy.flags)) return false;
+    if (creature.hasAnyConditionFlag(remedy.flags)) return false;
     if ((remedy.states & kLostHitPoints) && lostHitPoints(creature) > 0) return false;
     if ((remedy.states & kFreedomCondition) && creature.hasFreedomCondition()) return false;
     if ((remedy.states & kAnyAbilityReduction) && creature.hasAnyAbilityReduction()) return false;
@@ -202,13 +186,6 @@ bool alreadyProtected(const cCreature& creature, const std::string& energy, int 
     const int immunity = creature.immunityLevel(energy);
     return (resistance && resistance->current > limit) || immunity == kImmunityImmune ||
            immunity == kImmunityReverse;
-}
-
-// What the creature holds and wears, from the current module's weapons.
-const cWeapon* worn(cGameServices* game, const std::string& itemName)
-{
-    cWeaponTable* weapons = currentModuleTables(game).weapons;
-    return weapons && !itemName.empty() ? weapons->findByName(itemName) : nullptr;
 }
 
 }  // namespace
@@ -333,7 +310,7 @@ bool cCreature::isValidSpellTarget(cGameServices* game, cCreature& caster, cSpel
     if (name == "Energy Shield" || name == "Mass Energy Shield") {
         if (!casting && hasBodyDefence()) return false;
         if (casting && (specialAbilities_.findByNameAndDetail("Body Defence", std::string()) ||
-                        anyOf(*this, kEnergyArmourFlags)))
+                        hasAnyConditionFlag(kEnergyArmourFlags)))
             return false;
     }
     if (battle && spell.isSameTargetOnce()) {
@@ -401,16 +378,19 @@ bool cCreature::isValidSpellTarget(cGameServices* game, cCreature& caster, cSpel
     if (isOneOf(data, kLivingBodyConditions) && isUndeadOrConstruct() && name != "Control Body") return false;
     if (casting) return true;
 
-    const cWeapon* torso = worn(game, equipment_.torsoName());
-    const cWeapon* leftHand = worn(game, equipment_.leftHandName(1));
+    // What the creature holds and wears, from the current module's weapons.
+    cWeaponTable* weapons = currentModuleTables(game).weapons;
+    const cWeapon* torso = equipment_.torsoArmour(weapons);
+    const cWeapon* leftHand = equipment_.leftHandWeapon(weapons);
     if ((data == "Disrupted Armour" || name == "Disrupt Armour") && !(torso && torso->isShieldOrArmour()) &&
         !(leftHand && leftHand->isShield()))
         return false;
     if (data == "Suppressed Sword" || name == "Suppress Sword" || name == "Suppressed Sword") {
         const cWielder wielder{this, battle && battle->isCombatOn(), leftHand && leftHand->isShield()};
-        const cWeapon* rightHand = worn(game, equipment_.rightHandName(1));
+        const cWeapon* rightHand = equipment_.rightHandWeapon(weapons);
+        const cWeapon* ranged = equipment_.rangedWeapon(weapons);
         bool enhanced = rightHand && rightHand->getEnhancementBonus(&wielder, false, nullptr, true) >= 1;
-        for (const cWeapon* weapon : {leftHand, worn(game, equipment_.rangedWeaponName()), torso})
+        for (const cWeapon* weapon : {leftHand, ranged, torso})
             enhanced = enhanced || (weapon && weapon->getEnhancementBonus(&wielder) >= 1);
         if (!enhanced) return false;
     }
@@ -419,9 +399,10 @@ bool cCreature::isValidSpellTarget(cGameServices* game, cCreature& caster, cSpel
 
 std::int32_t cCreature::spellRangeInFeet(const std::string& category) const
 {
-    for (const auto& row : kRangeFeet)
-        if (category == row.category) return row.squares < 0 ? row.fixedFeet : 5 * (row.squares + spellRangeExtension(*this));
-    return 0;
+    // Feet = 5 x (base squares + extension); a touch reaches 8 feet.
+    if (category == "Touch") return 8;
+    const int squares = spellRangeBaseSquares(category);
+    return squares < 0 ? 0 : 5 * (squares + spellRangeExtension(*this));
 }
 
 int cCreature::spellFocusBonus(const std::string& school) const

@@ -108,6 +108,17 @@ int spellRangeExtension(const cCreature& caster)
     return 0;
 }
 
+int spellRangeBaseSquares(const std::string& category)
+{
+    static const struct {
+        const char* category;
+        int squares;
+    } kBaseSquares[] = {{"Close", 3}, {"Medium", 7}, {"Long", 12}};
+    for (const auto& row : kBaseSquares)
+        if (category == row.category) return row.squares;
+    return -1;
+}
+
 namespace {
 
 const tNames kReadiedAreaSpells = {"Stinking Cloud", "Energy Wall", "Incendiary Cloud", "Silence",
@@ -139,10 +150,8 @@ std::int32_t getSpellRangeDistance(const cSpell* spell, cCreature* caster, std::
     auto squared = [](int n) { return n * n; };
     if (category.empty() || category == "Personal") return 0;
     if (category == "Touch") return 2;
-    if (category == "Close") return squared(extraSquares + bonus + 3);
-    if (category == "Medium") return squared(extraSquares + bonus + 7);
-    if (category == "Long") return squared(extraSquares + bonus + 12);
-    return -1;
+    const int squares = spellRangeBaseSquares(category);
+    return squares < 0 ? -1 : squared(extraSquares + bonus + squares);
 }
 
 bool spellSuitsReadiedAttack(const cSpellList& list, const std::string& name, const cSpecialAbility* ability,

@@ -17,3 +17,7 @@ std::string getSpellRangeCategory(const cSpell& spell, cCreature* caster, cItemT
 // "[All] Epic Spell Range", else 3, 2 or 1 with "[All] Extend Spell Range
 // III", "II" or "I", else 0.
 int spellRangeExtension(const cCreature& caster);
+
+// The reach in squares of the "Close" (3), "Medium" (7) and "Long" (12)
+// range categories before extensions; -1 for any other category.
+int spellRangeBaseSquares(const std::string& category);

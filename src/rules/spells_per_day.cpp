@@ -4,10 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <algorithm>
-#include <sstream>
+#include <cstdlib>
 #include <string>
 
 #include "rules/creature.h"
+#include "rules/spell_rule_helpers.h"
+
+using namespace spellrules;
 
 namespace {
 
@@ -71,26 +74,25 @@ const cCastingClass kCastingClasses[] = {
     {{"Rogue", nullptr, nullptr}, &kPaladin, true, {"Intelligence", nullptr}},
 };
 
-const char* const kNonCasters[] = {"Barbarian", "Fighter", "Gladiator", "Monk", "Death Knight"};
+const tNames kNonCasters = {"Barbarian", "Fighter", "Gladiator", "Monk", "Death Knight"};
 
 // Castings added by feats, a domain and a rogue speciality, to the levels
 // the creature has: the first and last level and the amount.
-enum class eAdditionTest { FeatAnyTag, FeatExact, Domain, RogueFeat };
 const struct {
-    eAdditionTest test;
-    const char* name;
+    cCasterTest test;
+    const char* onlyClass;  // null: any class
     int firstLevel;
     int lastLevel;
     int amount;
 } kAdditions[] = {
-    {eAdditionTest::FeatAnyTag, "Improved Astral Balance", 1, 2, 1},
-    {eAdditionTest::FeatAnyTag, "Greater Astral Balance", 3, 4, 1},
-    {eAdditionTest::FeatAnyTag, "Perfect Astral Balance", 5, 6, 1},
-    {eAdditionTest::Domain, "Magic", 1, 3, 2},
-    {eAdditionTest::Domain, "Magic", 4, 6, 1},
-    {eAdditionTest::RogueFeat, "[Class] Rogue Specialisation Ninja", 1, 4, 1},
-    {eAdditionTest::FeatAnyTag, "Astral Projection", 1, 9, 2},
-    {eAdditionTest::FeatExact, "[Class] Elemental Sphere, Cosmos", 1, 6, 1},
+    {{eTest::featAnyPrefix, "Improved Astral Balance"}, nullptr, 1, 2, 1},
+    {{eTest::featAnyPrefix, "Greater Astral Balance"}, nullptr, 3, 4, 1},
+    {{eTest::featAnyPrefix, "Perfect Astral Balance"}, nullptr, 5, 6, 1},
+    {{eTest::domain, "Magic"}, nullptr, 1, 3, 2},
+    {{eTest::domain, "Magic"}, nullptr, 4, 6, 1},
+    {{eTest::feat, "[Class] Rogue Specialisation Ninja"}, "Rogue", 1, 4, 1},
+    {{eTest::featAnyPrefix, "Astral Projection"}, nullptr, 1, 9, 2},
+    {{eTest::feat, "[Class] Elemental Sphere, Cosmos"}, nullptr, 1, 6, 1},
 };
 
 // The body slots whose items may give extra slots, before the hands.
@@ -112,21 +114,13 @@ bool castingRow(const tCastingColumn& column, int baseCasterLevel, std::array<cF
     if (baseCasterLevel <= 0) return false;
     const char* text = column[static_cast<std::size_t>(std::min(baseCasterLevel, 20) - 1)];
     if (std::string(text) == "-") return false;
-    std::istringstream in(text);
-    int count = 0;
-    for (std::size_t level = 0; level < counts.size() && in >> count; ++level) counts[level] = cFlaggedInt(true, count);
-    return true;
-}
-
-bool additionApplies(const cCreature& creature, eAdditionTest test, const char* name)
-{
-    switch (test) {
-    case eAdditionTest::FeatAnyTag: return creature.hasFeat(name, false, true) != 0;
-    case eAdditionTest::FeatExact: return creature.hasFeat(name) != 0;
-    case eAdditionTest::Domain: return creature.hasDomainPower(name);
-    case eAdditionTest::RogueFeat: return creature.getClassName() == "Rogue" && creature.hasFeat(name) != 0;
+    char* end = nullptr;
+    for (std::size_t level = 0; level < counts.size(); ++level, text = end) {
+        const long count = std::strtol(text, &end, 10);
+        if (end == text) break;
+        counts[level] = cFlaggedInt(true, static_cast<int>(count));
     }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -134,8 +128,8 @@ bool additionApplies(const cCreature& creature, eAdditionTest test, const char* 
 void cCreature::computeSpellcasting(bool refill, cGameServices* game)
 {
     const std::string& className = getClassName();
-    bool nonCaster = className == "Rogue" && hasFeat("[Class] Rogue Specialisation Swashbuckler") != 0;
-    for (const char* name : kNonCasters) nonCaster = nonCaster || className == name;
+    const bool nonCaster = (className == "Rogue" && hasFeat("[Class] Rogue Specialisation Swashbuckler") != 0) ||
+                           isOneOf(className, kNonCasters);
     if (nonCaster) {
         spellSlots_.clear();
         return;
@@ -159,7 +153,8 @@ void cCreature::computeSpellcasting(bool refill, cGameServices* game)
     }
 
     for (const auto& addition : kAdditions) {
-        if (!additionApplies(*this, addition.test, addition.name)) continue;
+        if (addition.onlyClass && className != addition.onlyClass) continue;
+        if (!casterPasses(addition.test, *this)) continue;
         std::array<int, 9> amounts{};
         for (int level = addition.firstLevel; level <= addition.lastLevel; ++level)
             amounts[static_cast<std::size_t>(level - 1)] = addition.amount;
