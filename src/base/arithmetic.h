@@ -27,17 +27,14 @@ T integerPart(float value)
     if (part <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
     return static_cast<T>(part);
 }
-// A wide value kept inside 32 bits or a signed byte.
-inline std::int32_t int32Count(std::int64_t value)
+// A wide value kept inside the range of T (32 bits or a signed byte below).
+template <typename T>
+T clampedTo(std::int64_t value)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<T>(std::clamp<std::int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
-inline std::int8_t byteCount(std::int64_t value)
-{
-    return static_cast<std::int8_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int8_t>::min(),
-                                                             std::numeric_limits<std::int8_t>::max()));
-}
+inline std::int32_t int32Count(std::int64_t value) { return clampedTo<std::int32_t>(value); }
+inline std::int8_t byteCount(std::int64_t value) { return clampedTo<std::int8_t>(value); }
 // floor(x + 0.5)
 float roundToNearest(float x);
 
