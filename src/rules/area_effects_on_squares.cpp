@@ -12,9 +12,6 @@
 
 namespace {
 
-const char* const kConcentrationCheck = "Casting Requires Concentration Check";
-constexpr int kConcentrationCheckHelpTopic = 41021;
-
 void addCondition(cCreature& creature, const std::string& name, int amount, const std::string& origin,
                   const std::string& originator, int helpTopic)
 {
@@ -35,16 +32,6 @@ bool standsInArea(const cCreature& creature, const cSurroundingsPass& pass, cons
 void removeStandingCondition(cCreature& creature, const std::string& condition)
 {
     creature.removeConditionEffects(condition, "Terrain", std::string(), std::string());
-}
-
-// Adds the concentration requirement an area imposes unless one from the same
-// originator is already there.
-void addConcentrationCheckOnce(cCreature& creature, const std::string& originator, int amount)
-{
-    if (flaggedIntIsSet(creature.findConditionEffectIndex(kConcentrationCheck, "Ongoing", originator, std::string())))
-        return;
-    addSurroundingsEffect(creature, "Condition", kConcentrationCheck, amount, "Ongoing", originator,
-                  kConcentrationCheckHelpTopic, std::string(), kDurationCondition);
 }
 
 // Areas giving a single standing condition while the creature is in them.

@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* const kConcentrationCheck = "Casting Requires Concentration Check";
-
 // Map-wide conditions: each goes when the map's special terrain differs or no
 // battle is on ("Balancing" has no terrain and goes whenever no battle is on).
 struct cMapWideCondition
@@ -55,7 +53,6 @@ const cEnergySquare kEnergySquares[] = {
 };
 constexpr int kEnergySquareHelpTopic = 132141;
 constexpr int kConcentrationCheckDC = 14;
-constexpr int kConcentrationCheckHelpTopic = 41021;
 
 // Squares whose condition follows with no immunity and no concentration check.
 struct cPlainHazardSquare
@@ -93,6 +90,14 @@ void addSurroundingsEffect(cCreature& creature, const std::string& type, const s
 {
     creature.addEffect(type, name, amount, "Generic", durationType, 0, 0, origin, originator, std::string(), 0, 0, 0,
                        icon, helpTopic, 0);
+}
+
+void addConcentrationCheckOnce(cCreature& creature, const std::string& originator, int amount)
+{
+    if (flaggedIntIsSet(creature.findConditionEffectIndex(kConcentrationCheck, "Ongoing", originator, std::string())))
+        return;
+    addSurroundingsEffect(creature, "Condition", kConcentrationCheck, amount, "Ongoing", originator,
+                          kConcentrationCheckHelpTopic, std::string(), kDurationCondition);
 }
 
 void cCreature::applySurroundings(cGameServices* game)
@@ -182,12 +187,7 @@ void cCreature::applyHazardSquares(cSurroundingsPass& pass)
             {
                 addSurroundingsEffect(*this, "Condition", row.condition, dice, "Terrain", row.originator,
                                       kEnergySquareHelpTopic, row.icon);
-                if (level != kImmunityReverse &&
-                    !flaggedIntIsSet(findConditionEffectIndex(kConcentrationCheck, "Ongoing", row.condition,
-                                                              std::string())))
-                    addSurroundingsEffect(*this, "Condition", kConcentrationCheck, kConcentrationCheckDC, "Ongoing",
-                                          row.condition, kConcentrationCheckHelpTopic, std::string(),
-                                          kDurationCondition);
+                if (level != kImmunityReverse) addConcentrationCheckOnce(*this, row.condition, kConcentrationCheckDC);
             }
         }
         dropConcentrationCheckUnlessFlagged(row.condition);

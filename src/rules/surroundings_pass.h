@@ -22,8 +22,15 @@ struct cSurroundingsPass
     bool onWaterSquare = false;
 };
 
+// The condition that makes casting need a concentration check, and its help topic.
+inline constexpr const char* kConcentrationCheck = "Casting Requires Concentration Check";
+inline constexpr int kConcentrationCheckHelpTopic = 41021;
+
 // An effect added with the step's defaults: "Generic", no rounds, no spell,
 // no saving throw, side effects on, no game.
 void addSurroundingsEffect(cCreature& creature, const std::string& type, const std::string& name, int amount,
                            const std::string& origin, const std::string& originator, int helpTopic,
                            const std::string& icon = std::string(), int durationType = kDurationPermanent);
+// Adds the concentration requirement a square or an area imposes (origin
+// "Ongoing") unless one from the same originator is already there.
+void addConcentrationCheckOnce(cCreature& creature, const std::string& originator, int amount);
