@@ -1,6 +1,6 @@
 // Spell areas lying on the creature's squares in battle: antimagic, catapsi,
 // silence, darkness, the fogs and clouds, swarms, blade walls, webs and
-// energy walls, and the out-of-battle clean-up of energy-square checks.
+// energy walls.
 // Each area's own condition is a standing entry (origin "Terrain") that the
 // section removes and gives again; what a fog or cloud imposes besides is a
 // derived entry (origin "Condition") that the recompute's clean-up removes.
@@ -174,9 +174,6 @@ const cEnergyWall kEnergyWalls[] = {
 constexpr int kEnergyWallHelpTopic = 132141;
 constexpr int kEnergyWallCheck = 14;
 
-const char* const kEnergySquareConditions[] = {"Fire Square", "Cold Square", "Electricity Square", "Acid Square",
-                                               "Sonic Square"};
-
 } // namespace
 
 void cCreature::applyAntimagicCatapsiSilenceAndDarkness(cSurroundingsPass& pass)
@@ -249,9 +246,4 @@ void cCreature::applyEnergyWalls(cSurroundingsPass& pass)
         }
         dropConcentrationCheckUnlessFlagged(wall.condition);
     }
-}
-
-void cCreature::clearEnergySquareChecksOutOfBattle(cSurroundingsPass&)
-{
-    for (const char* condition : kEnergySquareConditions) dropConcentrationCheckUnlessFlagged(condition);
 }

@@ -209,3 +209,8 @@ void cCreature::applyHazardSquares(cSurroundingsPass& pass)
     for (const cLowCeilingPenalty& row : kLowCeilingPenalties)
         addSurroundingsEffect(*this, "Penalty", row.against, penalty, "Condition", "Low Ceiling", row.helpTopic);
 }
+
+void cCreature::clearEnergySquareChecksOutOfBattle(cSurroundingsPass&)
+{
+    for (const cEnergySquare& row : kEnergySquares) dropConcentrationCheckUnlessFlagged(row.condition);
+}
