@@ -45,7 +45,7 @@ struct cEffectRow
     AmountFormula amountOf = nullptr;  // replaces amount when set
     Test when = nullptr;               // the row is added only when it holds
     DataFormula dataOf = nullptr;      // replaces data when set
-    int durationType = 4;              // "Until condition expires"
+    int durationType = kDurationCondition;
     const char* icon = "";
     const char* originSpell = "";
 };
@@ -355,7 +355,7 @@ const std::vector<cConditionBlock>& bodyChangingBlocks()
 const std::vector<cConditionBlock>& rageSongSpiritAnimalAndFlightBlocks()
 {
     cEffectRow concealment = fixed("Condition", "Concealment", 20, "Magic", 23910);
-    concealment.durationType = 5;  // "Permanent"
+    concealment.durationType = kDurationPermanent;
     concealment.icon = "Graphics/EffectIcons/Concealment.png";
     concealment.originSpell = "Spirit Animal Spider";
     static const char* const songBonuses[] = {"Attack Rolls", "Grapple Rolls", "Disarm Rolls", "Bull Rush Rolls",
