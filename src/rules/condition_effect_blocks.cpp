@@ -360,11 +360,17 @@ const std::vector<cConditionBlock>& rageSongSpiritAnimalAndFlightBlocks()
     concealment.originSpell = "Spirit Animal Spider";
     static const char* const songBonuses[] = {"Attack Rolls", "Grapple Rolls", "Disarm Rolls", "Bull Rush Rolls",
                                                "Sunder Rolls", "Trip Rolls", "Feint Rolls"};
-    std::vector<cEffectRow> valiance;
-    for (const char* what : songBonuses) valiance.push_back(computed("Bonus", what, itsAmount, "Generic", 38280));
-    std::vector<cEffectRow> bear;
-    for (const char* energy : {"Fire", "Cold", "Electricity", "Acid", "Sonic"})
-        bear.push_back(fixed("Energy Resistance", energy, 50, "Generic", 133525));
+    static const std::vector<cEffectRow> valiance = [] {
+        std::vector<cEffectRow> rows;
+        for (const char* what : songBonuses) rows.push_back(computed("Bonus", what, itsAmount, "Generic", 38280));
+        return rows;
+    }();
+    static const std::vector<cEffectRow> bear = [] {
+        std::vector<cEffectRow> rows;
+        for (const char* energy : {"Fire", "Cold", "Electricity", "Acid", "Sonic"})
+            rows.push_back(fixed("Energy Resistance", energy, 50, "Generic", 133525));
+        return rows;
+    }();
     static const std::vector<cConditionBlock> blocks = {
         {"Raging", true, nullptr,
          {computed("Ability Increase", "Strength", rageBonus, "Competence", 21070),
