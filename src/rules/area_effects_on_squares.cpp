@@ -108,12 +108,6 @@ void addDerivedRows(cCreature& creature, const cDerivedRow (&rows)[N], const std
     for (const cDerivedRow& row : rows) addDerived(creature, row, originator);
 }
 
-bool seesThroughFog(const cCreature& creature)
-{
-    return creature.vision().stringPairSecond() == "Blindsight" || creature.hasConditionByName("Blindsight") != 0 ||
-           creature.hasConditionByName("Fog Cloak") != 0;
-}
-
 void applyFog(cCreature& creature, const cSurroundingsPass& pass, const cFogArea& fog)
 {
     if (creature.hasConditionByName(fog.condition) != 0) removeStandingCondition(creature, fog.condition);

@@ -34,3 +34,6 @@ void addSurroundingsEffect(cCreature& creature, const std::string& type, const s
 // Adds the concentration requirement a square or an area imposes (origin
 // "Ongoing") unless one from the same originator is already there.
 void addConcentrationCheckOnce(cCreature& creature, const std::string& originator, int amount);
+// Whether the creature sees through fog: blindsight (its vision or the
+// condition) or "Fog Cloak".
+bool seesThroughFog(const cCreature& creature);
