@@ -116,7 +116,6 @@ void cCreature::applySurroundings(cGameServices* game)
         clearEnergySquareChecksOutOfBattle(pass);
         return;
     }
-    pass.energyDamageDice = 0;
     applyHazardSquares(pass);
     applyForestAndJungle(pass);
     applyWaterAndSpecialTerrain(pass);
@@ -170,13 +169,12 @@ void cCreature::dropConcentrationCheckUnlessFlagged(const std::string& squareCon
         removeConditionEffects(kConcentrationCheck, "Ongoing", squareCondition, std::string());
 }
 
-void cCreature::applyHazardSquares(cSurroundingsPass& pass)
+void cCreature::applyHazardSquares(cSurroundingsPass&)
 {
     for (const cEnergySquare& row : kEnergySquares)
     {
         int dice = 0;
         const bool onSquare = standsInHazard(row.kind, false, &dice, nullptr, nullptr, nullptr);
-        pass.energyDamageDice = dice;
         if (onSquare)
         {
             const int level = immunityLevel(row.energy);
@@ -197,7 +195,6 @@ void cCreature::applyHazardSquares(cSurroundingsPass& pass)
     {
         int dice = 0;
         if (!standsInHazard(row.kind, false, &dice, nullptr, nullptr, nullptr)) continue;
-        pass.energyDamageDice = dice;
         addSurroundingsEffect(*this, "Condition", row.condition, dice, "Terrain", row.originator, row.helpTopic);
     }
 

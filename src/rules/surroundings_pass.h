@@ -16,10 +16,6 @@ struct cSurroundingsPass
     bool battleInProgress = false;
     // Whether "Freedom Of Movement" was set before the clean-up removed anything.
     bool hadFreedomOfMovement = false;
-    // The energy damage dice of the squares of the kind last asked about.
-    int energyDamageDice = 0;
-    // Whether the creature stands on a water square (set by the water section).
-    bool onWaterSquare = false;
 };
 
 // The condition that makes casting need a concentration check, and its help topic.

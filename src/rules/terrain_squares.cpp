@@ -173,9 +173,9 @@ void cCreature::applyForestAndJungle(cSurroundingsPass&)
 
 void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass& pass)
 {
-    pass.onWaterSquare = onSquareKind(*this, kSquareWater);
+    const bool onWaterSquare = onSquareKind(*this, kSquareWater);
     const bool waterKin = movementMode("Water");
-    if (pass.onWaterSquare && !movementMode("Flying"))
+    if (onWaterSquare && !movementMode("Flying"))
     {
         addRows(*this, kSwimmingRows, {"Swimming", 0, 0});
         if (!waterKin) addRows(*this, kHinderedInWaterRows, {"Swimming", 0, 0}, kSwimmingPenaltyRows);
@@ -191,7 +191,7 @@ void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass& pass)
     const bool underwater = pass.specialTerrain == "Underwater";
     if (underwater && !waterKin) addRows(*this, kHinderedInWaterRows, {"Underwater", 0, 0});
 
-    if ((underwater || pass.onWaterSquare) && hasFeat("Water Affinity") != 0)
+    if ((underwater || onWaterSquare) && hasFeat("Water Affinity") != 0)
         addRows(*this, kAffinityRows, {"Water Affinity", 0, 32174});
 }
 
