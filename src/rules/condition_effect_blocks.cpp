@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/creature.h"
@@ -52,10 +53,16 @@ struct cEffectRow
 
 struct cConditionBlock
 {
+    cConditionBlock(const char* flag, bool needsEntry, Test when, std::vector<cEffectRow> rows)
+        : flag(flag), needsEntry(needsEntry), when(when), rows(std::move(rows)), position(conditionFlagPosition(flag))
+    {
+    }
+
     const char* flag;
     bool needsEntry;       // adds nothing without the condition's effect
     Test when;             // the block runs only when it holds (null: always)
     std::vector<cEffectRow> rows;
+    int position;          // the flag's position, found once with the table; -1 when the name has none
 };
 
 // ---- amounts
@@ -111,17 +118,17 @@ bool lowProgression(const cBlockContext& c)
 
 // A block's condition: its flag where the name has one, else a "Condition"
 // effect of that name in the list.
-bool conditionHolds(const cCreature& creature, const char* name)
+bool conditionHolds(const cCreature& creature, const cConditionBlock& block)
 {
-    const int position = conditionFlagPosition(name);
+    const int position = block.position;
     if (position >= 0 && position < kConditionFlagCount) return creature.conditionFlagAt(position) != 0;
-    return creature.findEffect(name).flag != 0;
+    return creature.findEffect(block.flag).flag != 0;
 }
 
 void runBlocks(cCreature& creature, const std::vector<cConditionBlock>& blocks, cGameServices* game)
 {
     for (const cConditionBlock& block : blocks) {
-        if (!conditionHolds(creature, block.flag)) continue;
+        if (!conditionHolds(creature, block)) continue;
         cBlockContext context{creature, cConditionEntry(), game};
         const cFlaggedInt found = creature.findEffect(block.flag);
         const auto& effects = creature.effects();
