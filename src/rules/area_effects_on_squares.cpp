@@ -1,6 +1,6 @@
 // Spell areas lying on the creature's squares in battle: antimagic, catapsi,
 // silence, darkness, the fogs and clouds, swarms, blade walls, webs and
-// energy walls, and the out-of-battle clean-up of energy-square checks.
+// energy walls.
 // Each area's own condition is a standing entry (origin "Terrain") that the
 // section removes and gives again; what a fog or cloud imposes besides is a
 // derived entry (origin "Condition") that the recompute's clean-up removes.
@@ -11,9 +11,6 @@
 #include "rules/surroundings_pass.h"
 
 namespace {
-
-const char* const kConcentrationCheck = "Casting Requires Concentration Check";
-constexpr int kConcentrationCheckHelpTopic = 41021;
 
 void addCondition(cCreature& creature, const std::string& name, int amount, const std::string& origin,
                   const std::string& originator, int helpTopic)
@@ -35,16 +32,6 @@ bool standsInArea(const cCreature& creature, const cSurroundingsPass& pass, cons
 void removeStandingCondition(cCreature& creature, const std::string& condition)
 {
     creature.removeConditionEffects(condition, "Terrain", std::string(), std::string());
-}
-
-// Adds the concentration requirement an area imposes unless one from the same
-// originator is already there.
-void addConcentrationCheckOnce(cCreature& creature, const std::string& originator, int amount)
-{
-    if (flaggedIntIsSet(creature.findConditionEffectIndex(kConcentrationCheck, "Ongoing", originator, std::string())))
-        return;
-    addSurroundingsEffect(creature, "Condition", kConcentrationCheck, amount, "Ongoing", originator,
-                  kConcentrationCheckHelpTopic, std::string(), kDurationCondition);
 }
 
 // Areas giving a single standing condition while the creature is in them.
@@ -121,12 +108,6 @@ void addDerivedRows(cCreature& creature, const cDerivedRow (&rows)[N], const std
     for (const cDerivedRow& row : rows) addDerived(creature, row, originator);
 }
 
-bool seesThroughFog(const cCreature& creature)
-{
-    return creature.vision().stringPairSecond() == "Blindsight" || creature.hasConditionByName("Blindsight") != 0 ||
-           creature.hasConditionByName("Fog Cloak") != 0;
-}
-
 void applyFog(cCreature& creature, const cSurroundingsPass& pass, const cFogArea& fog)
 {
     if (creature.hasConditionByName(fog.condition) != 0) removeStandingCondition(creature, fog.condition);
@@ -186,9 +167,6 @@ const cEnergyWall kEnergyWalls[] = {
 };
 constexpr int kEnergyWallHelpTopic = 132141;
 constexpr int kEnergyWallCheck = 14;
-
-const char* const kEnergySquareConditions[] = {"Fire Square", "Cold Square", "Electricity Square", "Acid Square",
-                                               "Sonic Square"};
 
 } // namespace
 
@@ -262,9 +240,4 @@ void cCreature::applyEnergyWalls(cSurroundingsPass& pass)
         }
         dropConcentrationCheckUnlessFlagged(wall.condition);
     }
-}
-
-void cCreature::clearEnergySquareChecksOutOfBattle(cSurroundingsPass&)
-{
-    for (const char* condition : kEnergySquareConditions) dropConcentrationCheckUnlessFlagged(condition);
 }

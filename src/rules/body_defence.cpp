@@ -73,14 +73,6 @@ const cSpecialAbility* bodyDefenceAbility(const cCreature& creature)
 
 }  // namespace
 
-bool cCreature::hasAnyConditionFlag(std::initializer_list<int> positions) const
-{
-    for (int position : positions)
-        if (position >= 0 && position < kConditionFlagCount && conditionFlags_[static_cast<std::size_t>(position)] != 0)
-            return true;
-    return false;
-}
-
 bool cCreature::hasBodyDefence() const
 {
     return bodyDefenceAbility(*this) || anyAuraFlag(*this, kShieldAuras) || anyAuraFlag(*this, kArmourAuras);

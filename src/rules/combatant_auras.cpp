@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/arithmetic.h"
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
 #include "rules/rules_data.h"
@@ -94,7 +95,7 @@ std::int32_t cCreatureBattleQueries::creatureDistance(const cCreature& a, const 
     const int sideB = b.squareSize().current;
     const std::int32_t dx = gap(a.getGridX(), sideA, b.getGridX(), sideB);
     const std::int32_t dy = gap(a.getGridY(), sideA, b.getGridY(), sideB);
-    return 5 * std::max(dx, dy) + 2 * std::min(dx, dy);
+    return squareDistance(0, 0, dx, dy);
 }
 
 void cCreature::applyCombatantAuras(cSurroundingsPass& pass)

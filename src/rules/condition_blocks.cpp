@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int kBlockAmount = INT_MIN;
-constexpr int kUntilConditionExpires = 4;
-constexpr int kPermanent = 5;
 constexpr int kNoFlag = -1;
 
 const char* const kConditionOrigin = "Condition";
@@ -36,7 +34,7 @@ struct cBlockEffect
     const char* bonusType;
     int helpTopic;
     const char* icon = "";
-    int durationType = kUntilConditionExpires;
+    int durationType = kDurationCondition;
     const char* originSpell = "";
     // Added only while the creature keeps its Dexterity bonus to Armour Class.
     bool needsDexterityBonus = false;
@@ -348,11 +346,11 @@ const std::vector<cConditionBlock>& defenceBlocks()
          {{"Immunity", "Flat Footed", 0, "Insight", 131112},
           {"Immunity", "Critical Hits", 0, "Insight", 43020},
           {"Bonus", "Initiative Checks", 4, "Insight", 41007},
-          {"Bonus", "Armour Class", 4, "Insight", 41005, "", kUntilConditionExpires, "", true},
-          {"Bonus", "Reflex Saving Throws", 4, "Insight", 21140, "", kUntilConditionExpires, "", true}}},
+          {"Bonus", "Armour Class", 4, "Insight", 41005, "", kDurationCondition, "", true},
+          {"Bonus", "Reflex Saving Throws", 4, "Insight", 21140, "", kDurationCondition, "", true}}},
         {kCondPrecognition, "Precognition", eBlockRule::kEffectFound,
-         {{"Bonus", "Armour Class", kBlockAmount, "Insight", 41005, "", kUntilConditionExpires, "", true},
-          {"Bonus", "Saving Throws", kBlockAmount, "Insight", 21140, "", kUntilConditionExpires, "", true}}},
+         {{"Bonus", "Armour Class", kBlockAmount, "Insight", 41005, "", kDurationCondition, "", true},
+          {"Bonus", "Saving Throws", kBlockAmount, "Insight", 21140, "", kDurationCondition, "", true}}},
         {kCondOmnidirectionalEye, "Omnidirectional Eye", eBlockRule::kEffectFound, {immunity("Flanking")}},
         {kNoFlag, "", eBlockRule::kEachEntry,
          {{"Bonus", "Armour Class", kBlockAmount, "", 41005}, {"Bonus", "Saving Throws", kBlockAmount, "", 21140}},
@@ -407,11 +405,12 @@ const std::vector<cConditionBlock>& sightBlocks()
         {kCondProtectionFromAbilityLoss, "Protection From Ability Loss", eBlockRule::kFlagOnly,
          {immunity("Ability Damage"), immunity("Ability Drain")}},
         {kCondBlur, "Blur", eBlockRule::kFlagOnly,
-         {{"Condition", "Concealment", 20, "Magic", 41015, kConcealmentIcon, kPermanent, "Blur"}}},
+         {{"Condition", "Concealment", 20, "Magic", 41015, kConcealmentIcon, kDurationPermanent, "Blur"}}},
         {kCondDisplacement, "Displacement", eBlockRule::kFlagOnly,
-         {{"Condition", "Concealment", 50, "Magic", 41015, kConcealmentIcon, kPermanent, "Displacement"}}},
+         {{"Condition", "Concealment", 50, "Magic", 41015, kConcealmentIcon, kDurationPermanent, "Displacement"}}},
         {kCondWindWall, "Wind Wall", eBlockRule::kFlagOnly,
-         {{"Condition", "Concealment Versus Ranged Attacks", 50, "Generic", 41015, kConcealmentIcon, kPermanent}}},
+         {{"Condition", "Concealment Versus Ranged Attacks", 50, "Generic", 41015, kConcealmentIcon,
+           kDurationPermanent}}},
         {kCondFreedomOfMovement, "Freedom Of Movement", eBlockRule::kFlagOnly,
          {immunity("Paralysis"), immunity("Hampering"), immunity("Slowing")}},
         {kCondArcaneEye, "Arcane Eye", eBlockRule::kFlagOnly, {immunity("Blindness")}},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/creature.h"
@@ -45,17 +46,23 @@ struct cEffectRow
     AmountFormula amountOf = nullptr;  // replaces amount when set
     Test when = nullptr;               // the row is added only when it holds
     DataFormula dataOf = nullptr;      // replaces data when set
-    int durationType = 4;              // "Until condition expires"
+    int durationType = kDurationCondition;
     const char* icon = "";
     const char* originSpell = "";
 };
 
 struct cConditionBlock
 {
+    cConditionBlock(const char* flag, bool needsEntry, Test when, std::vector<cEffectRow> rows)
+        : flag(flag), needsEntry(needsEntry), when(when), rows(std::move(rows)), position(conditionFlagPosition(flag))
+    {
+    }
+
     const char* flag;
     bool needsEntry;       // adds nothing without the condition's effect
     Test when;             // the block runs only when it holds (null: always)
     std::vector<cEffectRow> rows;
+    int position;          // the flag's position, found once with the table; -1 when the name has none
 };
 
 // ---- amounts
@@ -111,17 +118,17 @@ bool lowProgression(const cBlockContext& c)
 
 // A block's condition: its flag where the name has one, else a "Condition"
 // effect of that name in the list.
-bool conditionHolds(const cCreature& creature, const char* name)
+bool conditionHolds(const cCreature& creature, const cConditionBlock& block)
 {
-    const int position = conditionFlagPosition(name);
+    const int position = block.position;
     if (position >= 0 && position < kConditionFlagCount) return creature.conditionFlagAt(position) != 0;
-    return creature.findEffect(name).flag != 0;
+    return creature.findEffect(block.flag).flag != 0;
 }
 
 void runBlocks(cCreature& creature, const std::vector<cConditionBlock>& blocks, cGameServices* game)
 {
     for (const cConditionBlock& block : blocks) {
-        if (!conditionHolds(creature, block.flag)) continue;
+        if (!conditionHolds(creature, block)) continue;
         cBlockContext context{creature, cConditionEntry(), game};
         const cFlaggedInt found = creature.findEffect(block.flag);
         const auto& effects = creature.effects();
@@ -355,16 +362,22 @@ const std::vector<cConditionBlock>& bodyChangingBlocks()
 const std::vector<cConditionBlock>& rageSongSpiritAnimalAndFlightBlocks()
 {
     cEffectRow concealment = fixed("Condition", "Concealment", 20, "Magic", 23910);
-    concealment.durationType = 5;  // "Permanent"
+    concealment.durationType = kDurationPermanent;
     concealment.icon = "Graphics/EffectIcons/Concealment.png";
     concealment.originSpell = "Spirit Animal Spider";
     static const char* const songBonuses[] = {"Attack Rolls", "Grapple Rolls", "Disarm Rolls", "Bull Rush Rolls",
                                                "Sunder Rolls", "Trip Rolls", "Feint Rolls"};
-    std::vector<cEffectRow> valiance;
-    for (const char* what : songBonuses) valiance.push_back(computed("Bonus", what, itsAmount, "Generic", 38280));
-    std::vector<cEffectRow> bear;
-    for (const char* energy : {"Fire", "Cold", "Electricity", "Acid", "Sonic"})
-        bear.push_back(fixed("Energy Resistance", energy, 50, "Generic", 133525));
+    static const std::vector<cEffectRow> valiance = [] {
+        std::vector<cEffectRow> rows;
+        for (const char* what : songBonuses) rows.push_back(computed("Bonus", what, itsAmount, "Generic", 38280));
+        return rows;
+    }();
+    static const std::vector<cEffectRow> bear = [] {
+        std::vector<cEffectRow> rows;
+        for (const char* energy : {"Fire", "Cold", "Electricity", "Acid", "Sonic"})
+            rows.push_back(fixed("Energy Resistance", energy, 50, "Generic", 133525));
+        return rows;
+    }();
     static const std::vector<cConditionBlock> blocks = {
         {"Raging", true, nullptr,
          {computed("Ability Increase", "Strength", rageBonus, "Competence", 21070),

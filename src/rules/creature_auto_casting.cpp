@@ -182,7 +182,7 @@ bool rowEffect(const cAutoCastRow& row, const cAutoCastPass& pass, int amount, i
     }
     e.name = row.condition;
     e.amount = amount;
-    e.durationType = 2;  // until the party rests
+    e.durationType = kDurationRest;
     e.origin = "Spell";
     e.originator = pass.creature.getTag();
     e.originSpell = originSpell;

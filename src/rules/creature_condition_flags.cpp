@@ -86,15 +86,21 @@ void cCreature::clearConditionFlags()
 
 namespace {
 
-template <std::size_t N>
-bool anySet(const cCreature& creature, const int (&positions)[N])
+// Positions outside the flags count as clear.
+template <typename Positions>
+bool anySet(const cCreature& creature, const Positions& positions)
 {
     for (int position : positions)
-        if (creature.conditionFlagAt(position) != 0) return true;
+        if (position >= 0 && position < kConditionFlagCount && creature.conditionFlagAt(position) != 0) return true;
     return false;
 }
 
 } // namespace
+
+bool cCreature::hasAnyConditionFlag(std::initializer_list<int> positions) const
+{
+    return anySet(*this, positions);
+}
 
 bool cCreature::cannotAct(bool includeHolds) const
 {

@@ -389,7 +389,8 @@ void cCreature::applyStackingEffects(cGameServices* game)
     {
         const cMagicEffect& e = effects_[i];
         if (e.bonusType == "Size" || e.marks[cMagicEffect::kMarkGrouped] != 0) continue;
-        const cTerm term = effectTerm(e, creatures);
+        // Only what adds a term looks up its originator's name.
+        auto term = [&] { return effectTerm(e, creatures); };
         const bool stacks = findStringInVector(e.bonusType, stacking);
         // The type, not the sign of the amount, says whether it adds or subtracts.
         const std::int64_t n = std::llabs(std::int64_t{e.amount});
@@ -398,19 +399,19 @@ void cCreature::applyStackingEffects(cGameServices* game)
         if (e.type == "Ability Increase" || e.type == "Ability Reduction")
         {
             if (stacks && (row = findRow(kAbilityRows, e.name)) != nullptr)
-                applyRow(d, *row, e.type == "Ability Increase" ? 1 : -1, n, term);
+                applyRow(d, *row, e.type == "Ability Increase" ? 1 : -1, n, term());
         }
         else if (e.type == "Bonus")
         {
             if (stacks && (row = statRow(e.name, true)) != nullptr && row->kind != eStat::kPerLevel)
-                applyRow(d, *row, 1, n, term);
+                applyRow(d, *row, 1, n, term());
         }
         else if (e.type == "Penalty")
         {
             if (e.name == "Speed")
-                applySpeedPenalty(*this, d, e, n, term);
+                applySpeedPenalty(*this, d, e, n, term());
             else if ((row = statRow(e.name, true)) != nullptr && row->kind != eStat::kPerLevel)
-                applyRow(d, *row, -1, n, term);
+                applyRow(d, *row, -1, n, term());
         }
         else if (e.type == "Immunity")
         {

@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* const kConcentrationCheck = "Casting Requires Concentration Check";
-
 // Map-wide conditions: each goes when the map's special terrain differs or no
 // battle is on ("Balancing" has no terrain and goes whenever no battle is on).
 struct cMapWideCondition
@@ -55,7 +53,6 @@ const cEnergySquare kEnergySquares[] = {
 };
 constexpr int kEnergySquareHelpTopic = 132141;
 constexpr int kConcentrationCheckDC = 14;
-constexpr int kConcentrationCheckHelpTopic = 41021;
 
 // Squares whose condition follows with no immunity and no concentration check.
 struct cPlainHazardSquare
@@ -95,6 +92,14 @@ void addSurroundingsEffect(cCreature& creature, const std::string& type, const s
                        icon, helpTopic, 0);
 }
 
+void addConcentrationCheckOnce(cCreature& creature, const std::string& originator, int amount)
+{
+    if (flaggedIntIsSet(creature.findConditionEffectIndex(kConcentrationCheck, "Ongoing", originator, std::string())))
+        return;
+    addSurroundingsEffect(creature, "Condition", kConcentrationCheck, amount, "Ongoing", originator,
+                          kConcentrationCheckHelpTopic, std::string(), kDurationCondition);
+}
+
 void cCreature::applySurroundings(cGameServices* game)
 {
     if (game == nullptr) return;
@@ -111,7 +116,6 @@ void cCreature::applySurroundings(cGameServices* game)
         clearEnergySquareChecksOutOfBattle(pass);
         return;
     }
-    pass.energyDamageDice = 0;
     applyHazardSquares(pass);
     applyForestAndJungle(pass);
     applyWaterAndSpecialTerrain(pass);
@@ -165,13 +169,12 @@ void cCreature::dropConcentrationCheckUnlessFlagged(const std::string& squareCon
         removeConditionEffects(kConcentrationCheck, "Ongoing", squareCondition, std::string());
 }
 
-void cCreature::applyHazardSquares(cSurroundingsPass& pass)
+void cCreature::applyHazardSquares(cSurroundingsPass&)
 {
     for (const cEnergySquare& row : kEnergySquares)
     {
         int dice = 0;
         const bool onSquare = standsInHazard(row.kind, false, &dice, nullptr, nullptr, nullptr);
-        pass.energyDamageDice = dice;
         if (onSquare)
         {
             const int level = immunityLevel(row.energy);
@@ -182,12 +185,7 @@ void cCreature::applyHazardSquares(cSurroundingsPass& pass)
             {
                 addSurroundingsEffect(*this, "Condition", row.condition, dice, "Terrain", row.originator,
                                       kEnergySquareHelpTopic, row.icon);
-                if (level != kImmunityReverse &&
-                    !flaggedIntIsSet(findConditionEffectIndex(kConcentrationCheck, "Ongoing", row.condition,
-                                                              std::string())))
-                    addSurroundingsEffect(*this, "Condition", kConcentrationCheck, kConcentrationCheckDC, "Ongoing",
-                                          row.condition, kConcentrationCheckHelpTopic, std::string(),
-                                          kDurationCondition);
+                if (level != kImmunityReverse) addConcentrationCheckOnce(*this, row.condition, kConcentrationCheckDC);
             }
         }
         dropConcentrationCheckUnlessFlagged(row.condition);
@@ -197,7 +195,6 @@ void cCreature::applyHazardSquares(cSurroundingsPass& pass)
     {
         int dice = 0;
         if (!standsInHazard(row.kind, false, &dice, nullptr, nullptr, nullptr)) continue;
-        pass.energyDamageDice = dice;
         addSurroundingsEffect(*this, "Condition", row.condition, dice, "Terrain", row.originator, row.helpTopic);
     }
 
@@ -208,4 +205,9 @@ void cCreature::applyHazardSquares(cSurroundingsPass& pass)
     const int penalty = 2 * size - 4;
     for (const cLowCeilingPenalty& row : kLowCeilingPenalties)
         addSurroundingsEffect(*this, "Penalty", row.against, penalty, "Condition", "Low Ceiling", row.helpTopic);
+}
+
+void cCreature::clearEnergySquareChecksOutOfBattle(cSurroundingsPass&)
+{
+    for (const cEnergySquare& row : kEnergySquares) dropConcentrationCheckUnlessFlagged(row.condition);
 }

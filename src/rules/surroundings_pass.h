@@ -16,14 +16,20 @@ struct cSurroundingsPass
     bool battleInProgress = false;
     // Whether "Freedom Of Movement" was set before the clean-up removed anything.
     bool hadFreedomOfMovement = false;
-    // The energy damage dice of the squares of the kind last asked about.
-    int energyDamageDice = 0;
-    // Whether the creature stands on a water square (set by the water section).
-    bool onWaterSquare = false;
 };
+
+// The condition that makes casting need a concentration check, and its help topic.
+inline constexpr const char* kConcentrationCheck = "Casting Requires Concentration Check";
+inline constexpr int kConcentrationCheckHelpTopic = 41021;
 
 // An effect added with the step's defaults: "Generic", no rounds, no spell,
 // no saving throw, side effects on, no game.
 void addSurroundingsEffect(cCreature& creature, const std::string& type, const std::string& name, int amount,
                            const std::string& origin, const std::string& originator, int helpTopic,
                            const std::string& icon = std::string(), int durationType = kDurationPermanent);
+// Adds the concentration requirement a square or an area imposes (origin
+// "Ongoing") unless one from the same originator is already there.
+void addConcentrationCheckOnce(cCreature& creature, const std::string& originator, int amount);
+// Whether the creature sees through fog: blindsight (its vision or the
+// condition) or "Fog Cloak".
+bool seesThroughFog(const cCreature& creature);

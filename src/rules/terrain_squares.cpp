@@ -152,6 +152,11 @@ bool onSquareKind(const cCreature& creature, int kind)
 
 } // namespace
 
+bool seesThroughFog(const cCreature& creature)
+{
+    return creature.vision().current == "Blindsight" || creature.isBlindsight() != 0 || creature.isFogCloak() != 0;
+}
+
 void cCreature::applyForestAndJungle(cSurroundingsPass&)
 {
     const bool forestKin = movementMode("Forest");
@@ -168,9 +173,9 @@ void cCreature::applyForestAndJungle(cSurroundingsPass&)
 
 void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass& pass)
 {
-    pass.onWaterSquare = onSquareKind(*this, kSquareWater);
+    const bool onWaterSquare = onSquareKind(*this, kSquareWater);
     const bool waterKin = movementMode("Water");
-    if (pass.onWaterSquare && !movementMode("Flying"))
+    if (onWaterSquare && !movementMode("Flying"))
     {
         addRows(*this, kSwimmingRows, {"Swimming", 0, 0});
         if (!waterKin) addRows(*this, kHinderedInWaterRows, {"Swimming", 0, 0}, kSwimmingPenaltyRows);
@@ -186,7 +191,7 @@ void cCreature::applyWaterAndSpecialTerrain(cSurroundingsPass& pass)
     const bool underwater = pass.specialTerrain == "Underwater";
     if (underwater && !waterKin) addRows(*this, kHinderedInWaterRows, {"Underwater", 0, 0});
 
-    if ((underwater || pass.onWaterSquare) && hasFeat("Water Affinity") != 0)
+    if ((underwater || onWaterSquare) && hasFeat("Water Affinity") != 0)
         addRows(*this, kAffinityRows, {"Water Affinity", 0, 32174});
 }
 
@@ -197,16 +202,16 @@ void cCreature::applyRubbleFogAndPoisonSquares(cSurroundingsPass&)
         addTerrainEffect(*this, "Condition", "Rubble", 0, "Generic", "Terrain", "Rubble", 133430);
         if (!movementMode("Flying")) addRows(*this, kHinderedMovementRows, {"Rubble", 0, 0});
     }
-    const bool seesThroughFog = vision().current == "Blindsight" || isBlindsight() != 0 || isFogCloak() != 0;
+    const bool seesThrough = seesThroughFog(*this);
     if (onSquareKind(*this, kSquareFog))
     {
         addRows(*this, kNaturalFogRows, {"Natural Fog", 0, 0});
-        if (!seesThroughFog) addRows(*this, kHinderedMovementRows, {"Natural Fog", 0, 0});
+        if (!seesThrough) addRows(*this, kHinderedMovementRows, {"Natural Fog", 0, 0});
     }
     if (onSquareKind(*this, kSquarePoison))
     {
         addRows(*this, kPoisonCloudRows, {"Poison Cloud", 0, 0});
-        if (!seesThroughFog) addRows(*this, kHinderedMovementRows, {"Poison Cloud", 0, 0});
+        if (!seesThrough) addRows(*this, kHinderedMovementRows, {"Poison Cloud", 0, 0});
     }
 }
 
