@@ -12,15 +12,9 @@ using namespace spellrules;
 
 namespace {
 
-// One condition of a row: a feat (exact, or with any bracketed prefix) or a
+// The conditions of a row: a feat (exact, or with any bracketed prefix) or a
 // domain power.
-struct cSpeedTest
-{
-    enum eKind { feat, featAnyPrefix, domain } kind;
-    const char* argument;
-};
-
-using tTests = std::initializer_list<cSpeedTest>;
+using tTests = std::initializer_list<cCasterTest>;
 
 // A row applies when the compared name is one of its names (each also with
 // one of the endings, when the row has any) and one of its tests holds.
@@ -51,99 +45,99 @@ constexpr const char* kStandard = "Standard action";
 
 // Walked in order; a later row that applies replaces what an earlier one set.
 const cSpeedRow kSpeedRows[] = {
-    {{"Greater Stoneskin"}, {}, {{cSpeedTest::feat, "[Mage Knight] Greater Stoneskin"}}, kMove},
-    {{"Interposing Hand"}, {}, {{cSpeedTest::feat, "[Mage Knight] Improved Interposing Hand"}}, kMove},
-    {{"Globe of Invulnerability"}, {}, {{cSpeedTest::feat, "[Mage Knight] Improved Globe Of Invulnerability"}}, kMove},
+    {{"Greater Stoneskin"}, {}, {{eTest::feat, "[Mage Knight] Greater Stoneskin"}}, kMove},
+    {{"Interposing Hand"}, {}, {{eTest::feat, "[Mage Knight] Improved Interposing Hand"}}, kMove},
+    {{"Globe of Invulnerability"}, {}, {{eTest::feat, "[Mage Knight] Improved Globe Of Invulnerability"}}, kMove},
     {{"Crocodile Bite", "Scorpion Stinger", "Constrictor Arms"}, {},
-     {{cSpeedTest::featAnyPrefix, "Wild Shape Mastery"}}, kMove},
-    {{"Greater Crocodile Bite", "Greater Scorpion Stinger"}, {}, {{cSpeedTest::featAnyPrefix, "Wild Shape Mastery"}},
+     {{eTest::featAnyPrefix, "Wild Shape Mastery"}}, kMove},
+    {{"Greater Crocodile Bite", "Greater Scorpion Stinger"}, {}, {{eTest::featAnyPrefix, "Wild Shape Mastery"}},
      kFree},
-    {{"Finger of Death"}, {}, {{cSpeedTest::featAnyPrefix, "Greater Finger Of Death"}}, kMove},
+    {{"Finger of Death"}, {}, {{eTest::featAnyPrefix, "Greater Finger Of Death"}}, kMove},
     {{"Control Person", "Control Monster", "Dominate Person", "Dominate Monster"}, {},
-     {{cSpeedTest::featAnyPrefix, "Greater Domination"}}, kStandard},
-    {{"Control Body", "Dominate"}, {}, {{cSpeedTest::featAnyPrefix, "Greater Control And Dominate"}}, kStandard},
-    {{"Assimilate"}, {}, {{cSpeedTest::featAnyPrefix, "Swift Assimilate"}}, kMove},
-    {{"Power Drain"}, {}, {{cSpeedTest::featAnyPrefix, "Fast Power Drain"}}, kMove},
-    {{"Suppressed Sword"}, {}, {{cSpeedTest::feat, "[Mage Knight] Improved Suppressed Sword"}}, kMove},
+     {{eTest::featAnyPrefix, "Greater Domination"}}, kStandard},
+    {{"Control Body", "Dominate"}, {}, {{eTest::featAnyPrefix, "Greater Control And Dominate"}}, kStandard},
+    {{"Assimilate"}, {}, {{eTest::featAnyPrefix, "Swift Assimilate"}}, kMove},
+    {{"Power Drain"}, {}, {{eTest::featAnyPrefix, "Fast Power Drain"}}, kMove},
+    {{"Suppressed Sword"}, {}, {{eTest::feat, "[Mage Knight] Improved Suppressed Sword"}}, kMove},
     {{"Divine Favour", "Shield of Faith", "Enhance Weapon", "Mass Protection from Alignment", "Align Weapon",
       "Protection from Energy", "Enhance Ability", "Mass Greater Protection from Alignment", "Greater Enhance Weapon",
       "Death Ward", "Freedom of Movement Touch", "Mass Death Ward", "Judgement"},
-     {}, {{cSpeedTest::feat, "[Paladin] Greater Favour"}}, kMove},
+     {}, {{eTest::feat, "[Paladin] Greater Favour"}}, kMove},
     {{"Cure Light Wounds", "Cure Moderate Wounds", "Cure Serious Wounds", "Cure Critical Wounds",
       "Mass Cure Light Wounds", "Mass Cure Moderate Wounds", "Mass Cure Serious Wounds", "Mass Cure Critical Wounds",
       "Heal", "Remove Blindness", "Remove Curse", "Remove Ailment", "Remove Paralysis", "Remove Fatigue",
       "Remove Fear", "Remove Negative Levels", "Lesser Restoration", "Greater Restoration"},
-     {}, {{cSpeedTest::feat, "[Paladin] Righteous Healing"}}, kMove},
+     {}, {{eTest::feat, "[Paladin] Righteous Healing"}}, kMove},
     {{QIRTH2_PROTECTION_FROM_ENERGY}, {"", " (Cleric)"},
-     {{cSpeedTest::feat, "[Cleric] Improved Energy Defence"}, {cSpeedTest::feat, "[Bishop] Improved Energy Defence"},
-      {cSpeedTest::feat, "[Champion] Improved Energy Defence"}},
+     {{eTest::feat, "[Cleric] Improved Energy Defence"}, {eTest::feat, "[Bishop] Improved Energy Defence"},
+      {eTest::feat, "[Champion] Improved Energy Defence"}},
      kMove},
-    {{"Wind Wall"}, {}, {{cSpeedTest::feat, "[Class] Elemental Sphere, Air"}}, kMove},
-    {{"Regeneration", "Mass Regeneration"}, {}, {{cSpeedTest::feat, "[Class] Elemental Sphere, Water"}}, kMove},
-    {{"Barkskin", "Mass Barkskin"}, {}, {{cSpeedTest::feat, "[Class] Elemental Sphere, Earth"}}, kMove},
+    {{"Wind Wall"}, {}, {{eTest::feat, "[Class] Elemental Sphere, Air"}}, kMove},
+    {{"Regeneration", "Mass Regeneration"}, {}, {{eTest::feat, "[Class] Elemental Sphere, Water"}}, kMove},
+    {{"Barkskin", "Mass Barkskin"}, {}, {{eTest::feat, "[Class] Elemental Sphere, Earth"}}, kMove},
     {{"Cell Division", "Cell Division (Psionicist)", "Cell Division (Psychic Warrior)"}, {},
-     {{cSpeedTest::feat, "[Psionicist] Fast Cell Division"}, {cSpeedTest::feat, "[Psychic Warrior] Fast Cell Division"},
-      {cSpeedTest::feat, "[Psychic Healer] Fast Cell Division"}, {cSpeedTest::feat, "[Warlock] Fast Cell Division"},
-      {cSpeedTest::featAnyPrefix, "Fast Cell Division"}},
+     {{eTest::feat, "[Psionicist] Fast Cell Division"}, {eTest::feat, "[Psychic Warrior] Fast Cell Division"},
+      {eTest::feat, "[Psychic Healer] Fast Cell Division"}, {eTest::feat, "[Warlock] Fast Cell Division"},
+      {eTest::featAnyPrefix, "Fast Cell Division"}},
      kMove},
-    {{"Expansion", "Expansion (Psychic Warrior)"}, {}, {{cSpeedTest::feat, "[Psychic Warrior] Fast Expansion"}}, kMove},
+    {{"Expansion", "Expansion (Psychic Warrior)"}, {}, {{eTest::feat, "[Psychic Warrior] Fast Expansion"}}, kMove},
     {{"Enlarge", "Blur", "Mirror Image", "Enhance Ability", "Darkvision", "Invisibility", "Displacement", "False Life",
       "True Seeing", "Mass Darkvision", "Freedom of Movement Touch", "Greater Invisibility", "Stoneskin Touch"},
-     {}, {{cSpeedTest::feat, "[Rogue] Fast Spells"}}, kMove},
-    {{"Cursed Dirge", "Pipes of Pain", "Pipes Of Pain"}, {}, {{cSpeedTest::feat, "[Bard] Fast Bard Spells I"}}, kMove},
+     {}, {{eTest::feat, "[Rogue] Fast Spells"}}, kMove},
+    {{"Cursed Dirge", "Pipes of Pain", "Pipes Of Pain"}, {}, {{eTest::feat, "[Bard] Fast Bard Spells I"}}, kMove},
     {{"Zone of Silence", "Healing Song", "Aria of Chaos", "Dancing Rhyme"}, {},
-     {{cSpeedTest::feat, "[Bard] Fast Bard Spells II"}}, kMove},
-    {{QIRTH2_FREEDOM_OF_MOVEMENT}, {"", " (Druid)"}, {{cSpeedTest::featAnyPrefix, "Environmental Aptitude"}}, kMove},
+     {{eTest::feat, "[Bard] Fast Bard Spells II"}}, kMove},
+    {{QIRTH2_FREEDOM_OF_MOVEMENT}, {"", " (Druid)"}, {{eTest::featAnyPrefix, "Environmental Aptitude"}}, kMove},
     {{"Mass Freedom of Movement", "Mass Freedom Of Movement", "Mass Freedom of Movement (Druid)",
       "Mass Freedom Of Movement (Druid)", "Water Breathing", "Water Breathing (Druid)"},
-     {}, {{cSpeedTest::featAnyPrefix, "Environmental Aptitude"}}, kMove},
+     {}, {{eTest::featAnyPrefix, "Environmental Aptitude"}}, kMove},
     {{"Summon Elemental", "Summon Elemental (Wizard)", "Summon Large Elemental", "Summon Huge Elemental",
       "Summon Gargantuan Elemental"},
-     {}, {{cSpeedTest::feat, "[Wizard] White Wizard Improved Summon"}}, kStandard},
-    {{"Globe of Invulnerability"}, {}, {{cSpeedTest::featAnyPrefix, "White Wizard Quick Globe"}}, kMove},
-    {{QIRTH2_GREEN_WIZARD_SPELLS}, {"", " (Wizard)"}, {{cSpeedTest::feat, "[Wizard] Green Wizard Quick Casting"}},
+     {}, {{eTest::feat, "[Wizard] White Wizard Improved Summon"}}, kStandard},
+    {{"Globe of Invulnerability"}, {}, {{eTest::featAnyPrefix, "White Wizard Quick Globe"}}, kMove},
+    {{QIRTH2_GREEN_WIZARD_SPELLS}, {"", " (Wizard)"}, {{eTest::feat, "[Wizard] Green Wizard Quick Casting"}},
      kMove},
     {{"Sleep", "Sleep (Wizard)", "Deep Slumber", "Deep Slumber (Wizard)"}, {},
-     {{cSpeedTest::feat, "[Wizard] Blue Wizard Improved Sleep"}}, kStandard},
-    {{"Bless", "Bane", "Prayer", "Greater Prayer"}, {}, {{cSpeedTest::domain, "Mysticism"}}, kMove},
+     {{eTest::feat, "[Wizard] Blue Wizard Improved Sleep"}}, kStandard},
+    {{"Bless", "Bane", "Prayer", "Greater Prayer"}, {}, {{eTest::domain, "Mysticism"}}, kMove},
     {{"Protection from Alignment", "Greater Protection from Alignment", "Mass Protection from Alignment",
       "Mass Greater Protection from Alignment", "Protection From Alignment", "Greater Protection From Alignment",
       "Mass Protection From Alignment", "Mass Greater Protection From Alignment"},
-     {}, {{cSpeedTest::domain, "Banishment"}}, kMove},
-    {{"Enhance Weapon", "Greater Enhance Weapon", "Mass Greater Enhance Weapon"}, {}, {{cSpeedTest::domain, "War"}},
+     {}, {{eTest::domain, "Banishment"}}, kMove},
+    {{"Enhance Weapon", "Greater Enhance Weapon", "Mass Greater Enhance Weapon"}, {}, {{eTest::domain, "War"}},
      kMove},
-    {{"Enhance Armour"}, {}, {{cSpeedTest::domain, "Metal"}}, kMove},
-    {{"Freedom of Movement Touch", "Mass Freedom of Movement"}, {}, {{cSpeedTest::domain, "Travel"}}, kMove},
+    {{"Enhance Armour"}, {}, {{eTest::domain, "Metal"}}, kMove},
+    {{"Freedom of Movement Touch", "Mass Freedom of Movement"}, {}, {{eTest::domain, "Travel"}}, kMove},
     {{"Cure Light Wounds", "Cure Moderate Wounds", "Cure Serious Wounds", "Cure Critical Wounds"}, {"", " (Cleric)"},
-     {{cSpeedTest::domain, "Curing"}}, kMove},
+     {{eTest::domain, "Curing"}}, kMove},
     {{"Mass Cure Light Wounds", "Mass Cure Moderate Wounds", "Mass Cure Serious Wounds", "Mass Cure Critical Wounds"},
-     {}, {{cSpeedTest::domain, "Curing"}}, kMove},
+     {}, {{eTest::domain, "Curing"}}, kMove},
     {{"Inflict Light Wounds", "Inflict Moderate Wounds", "Inflict Serious Wounds", "Inflict Critical Wounds"},
-     {"", " (Cleric)"}, {{cSpeedTest::domain, "Wilting"}}, kMove},
+     {"", " (Cleric)"}, {{eTest::domain, "Wilting"}}, kMove},
     {{"Mass Inflict Light Wounds", "Mass Inflict Moderate Wounds", "Mass Inflict Serious Wounds",
       "Mass Inflict Critical Wounds"},
-     {}, {{cSpeedTest::domain, "Wilting"}}, kMove},
+     {}, {{eTest::domain, "Wilting"}}, kMove},
     {{"Life Drain", "Weakness", "Wilting", "Death Touch", "Confusion Touch", "Paralysing Touch", "Sickness Touch",
       "Curing", "Sun Bolt"},
-     {}, {{cSpeedTest::featAnyPrefix, "Fast Touch Domain Powers"}}, kMove},
+     {}, {{eTest::featAnyPrefix, "Fast Touch Domain Powers"}}, kMove},
     {{"Summon Elemental", "Summon Large Elemental", "Summon Huge Elemental", "Summon Gargantuan Elemental"}, {},
-     {{cSpeedTest::domain, "Justice"}, {cSpeedTest::domain, "Aberration"}, {cSpeedTest::domain, "Undeath"}},
+     {{eTest::domain, "Justice"}, {eTest::domain, "Aberration"}, {eTest::domain, "Undeath"}},
      kStandard},
-    {{"Enhance Ability", "Mass Enhance Ability"}, {}, {{cSpeedTest::featAnyPrefix, "Fast Enhance Ability"}}, kMove},
+    {{"Enhance Ability", "Mass Enhance Ability"}, {}, {{eTest::featAnyPrefix, "Fast Enhance Ability"}}, kMove},
     {{"Expansion", "Enhance Weapon", "Precognition", "Adrenalin Rush", "Biofeedback", "Energy Absorption",
       "Psionic Eye Personal", "Omnidirectional Eye Personal", "Enhance Ability", "Strength of my Enemy",
       "Lesser Concealment"},
-     {}, {{cSpeedTest::featAnyPrefix, "Improved Psychometabolism"}}, kMove},
+     {}, {{eTest::featAnyPrefix, "Improved Psychometabolism"}}, kMove},
     // "Evade Burst" is the one spell of the superior row that becomes free.
     {{"Cell Division", "Vampiric Weapon", "Greater Concealment", "Psionic Darkvision", "Elemental Weapon",
       "Energy Shield", "Energy Adaptation", "Freedom of Movement Psionic", "True Seeing", "Spell and Power Resistance",
       "Fly Psionic"},
-     {}, {{cSpeedTest::featAnyPrefix, "Superior Psychometabolism"}}, kMove},
-    {{"Evade Burst"}, {}, {{cSpeedTest::featAnyPrefix, "Superior Psychometabolism"}}, kFree},
+     {}, {{eTest::featAnyPrefix, "Superior Psychometabolism"}}, kMove},
+    {{"Evade Burst"}, {}, {{eTest::featAnyPrefix, "Superior Psychometabolism"}}, kFree},
     {{"Enhance Weapon", "Precognition", "Adrenalin Rush", "Biofeedback", "Energy Absorption",
       "Freedom of Movement Psionic"},
-     {}, {{cSpeedTest::featAnyPrefix, "Discipline Focus Psychometabolism"}}, kMove},
-    {{"Life Drain (Death Knight)"}, {}, {{cSpeedTest::featAnyPrefix, "Swift Life Drain"}}, kFree, true},
+     {}, {{eTest::featAnyPrefix, "Discipline Focus Psychometabolism"}}, kMove},
+    {{"Life Drain (Death Knight)"}, {}, {{eTest::featAnyPrefix, "Swift Life Drain"}}, kFree, true},
 };
 
 #undef QIRTH2_PROTECTION_FROM_ENERGY
@@ -161,19 +155,8 @@ bool nameMatches(const std::string& name, const cSpeedRow& row)
 
 bool anyTestHolds(const cCreature& creature, tTests tests)
 {
-    for (const cSpeedTest& test : tests) {
-        switch (test.kind) {
-        case cSpeedTest::feat:
-            if (creature.hasFeat(test.argument)) return true;
-            break;
-        case cSpeedTest::featAnyPrefix:
-            if (creature.hasFeat(test.argument, false, true)) return true;
-            break;
-        case cSpeedTest::domain:
-            if (creature.hasDomainPower(test.argument)) return true;
-            break;
-        }
-    }
+    for (const cCasterTest& test : tests)
+        if (casterPasses(test, creature)) return true;
     return false;
 }
 

@@ -10,7 +10,7 @@
 
 namespace spellrules {
 
-bool casterPasses(const cCasterTest& test, cCreature& caster, cItemTable* items)
+bool casterPasses(const cCasterTest& test, const cCreature& caster, cItemTable* items)
 {
     switch (test.test) {
     case eTest::always: return true;

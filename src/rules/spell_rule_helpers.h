@@ -32,7 +32,7 @@ struct cCasterTest
     const char* argument;
 };
 
-bool casterPasses(const cCasterTest& test, cCreature& caster, cItemTable* items = nullptr);
+bool casterPasses(const cCasterTest& test, const cCreature& caster, cItemTable* items = nullptr);
 
 // The natural energy of an elemental spell ("Fire", "Cold", "Electricity"),
 // or null for any other name.
