@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -814,6 +815,11 @@ struct cSpecialAbilityList
     // missing entry missing; getters answer 0 for it.
     // The first stored entry of that name (never the derived "Constrict"), or null.
     const cSpecialAbility* findStored(const std::string& name) const;
+    // Value index of the first stored entry of that name (0 without one).
+    int storedValue(const std::string& name, int index) const;
+    // The first entry of that name gets the values at their positions from 0;
+    // without one, {name, detail, values} is appended. True when it was appended.
+    bool setValuesOrAppend(const std::string& name, const std::string& detail, std::initializer_list<int> values);
     // Bard songs {maximum, remaining, bonus}; a new entry is {n, n, 1} and gives
     // the owner "Use spell or psionic %" = "50" when it has no such property.
     void setBardSongsUses(int n, bool alsoRemaining);

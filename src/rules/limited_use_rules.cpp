@@ -33,12 +33,6 @@ enum : int
     kEffective = 3,  // effective maximum of smite and rage
 };
 
-int valueOf(const cSpecialAbilityList& list, const char* name, int index)
-{
-    const cSpecialAbility* entry = list.findStored(name);
-    return entry ? entry->getDataByte(index) : 0;
-}
-
 void setValue(cSpecialAbilityList& list, const char* name, int index, int value)
 {
     if (cSpecialAbility* entry = list.find(name)) entry->setDataByte(index, value);
@@ -65,21 +59,6 @@ std::vector<std::int8_t> bytesOf(std::initializer_list<int> values)
     std::vector<std::int8_t> bytes;
     for (int v : values) bytes.push_back(static_cast<std::int8_t>(v));
     return bytes;
-}
-
-// The first entry of that name gets the values at their positions in order
-// from 0; without one, {name, detail, values} is appended. Returns whether
-// the entry was created.
-bool setOrAppend(cSpecialAbilityList& list, const char* name, const std::string& detail,
-                 std::initializer_list<int> values)
-{
-    if (cSpecialAbility* entry = list.find(name)) {
-        int index = 0;
-        for (int v : values) entry->setDataByte(index++, v);
-        return false;
-    }
-    list.add(name, detail, bytesOf(values));
-    return true;
 }
 
 // {maximum, remaining} counters: maximum = n and, when asked, remaining = n;
@@ -184,8 +163,8 @@ void cSpecialAbilityList::addBardSongsUses(int n) { addToValue(*this, kBardSongs
 void cSpecialAbilityList::setBardSongBonus(int bonus) { setValue(*this, kBardSongs, kThird, bonus); }
 void cSpecialAbilityList::setBardSongsFast() { setDetail(*this, kBardSongs, "Fast"); }
 void cSpecialAbilityList::restoreBardSongs() { copyValue(*this, kBardSongs, kMaximum, kRemaining); }
-int cSpecialAbilityList::getBardSongsMaximum() const { return valueOf(*this, kBardSongs, kMaximum); }
-int cSpecialAbilityList::getBardSongsRemaining() const { return valueOf(*this, kBardSongs, kRemaining); }
+int cSpecialAbilityList::getBardSongsMaximum() const { return storedValue(kBardSongs, kMaximum); }
+int cSpecialAbilityList::getBardSongsRemaining() const { return storedValue(kBardSongs, kRemaining); }
 
 // ---- smite and rage
 void cSpecialAbilityList::addSmiteUses(int n) { addToValue(*this, kSmite, kEffective, n); }
@@ -194,15 +173,15 @@ void cSpecialAbilityList::useSmite()
 {
     if (cSpecialAbility* smite = find(kSmite)) spendOne(*smite);
 }
-int cSpecialAbilityList::getSmiteMaximum() const { return valueOf(*this, kSmite, kEffective); }
-int cSpecialAbilityList::getSmiteRemaining() const { return valueOf(*this, kSmite, kRemaining); }
+int cSpecialAbilityList::getSmiteMaximum() const { return storedValue(kSmite, kEffective); }
+int cSpecialAbilityList::getSmiteRemaining() const { return storedValue(kSmite, kRemaining); }
 void cSpecialAbilityList::addRageUses(int n) { addToValue(*this, kRage, kEffective, n); }
 void cSpecialAbilityList::setRageBonus(int bonus) { setValue(*this, kRage, kThird, bonus); }
 void cSpecialAbilityList::setRageTireless() { setDetail(*this, kRage, "Tireless"); }
 void cSpecialAbilityList::restoreRage() { copyValue(*this, kRage, kEffective, kRemaining); }
-int cSpecialAbilityList::getRageBonus() const { return valueOf(*this, kRage, kThird); }
-int cSpecialAbilityList::getRageMaximum() const { return valueOf(*this, kRage, kEffective); }
-int cSpecialAbilityList::getRageRemaining() const { return valueOf(*this, kRage, kRemaining); }
+int cSpecialAbilityList::getRageBonus() const { return storedValue(kRage, kThird); }
+int cSpecialAbilityList::getRageMaximum() const { return storedValue(kRage, kEffective); }
+int cSpecialAbilityList::getRageRemaining() const { return storedValue(kRage, kRemaining); }
 
 // ---- stunning fist, blinding strike, turn undead, spirit-animal draws
 void cSpecialAbilityList::setStunningFistUses(int n, bool alsoRemaining)
@@ -211,27 +190,27 @@ void cSpecialAbilityList::setStunningFistUses(int n, bool alsoRemaining)
 }
 void cSpecialAbilityList::addStunningFistUses(int n) { addToValue(*this, kStunningFist, kMaximum, n); }
 void cSpecialAbilityList::restoreStunningFist() { copyValue(*this, kStunningFist, kMaximum, kRemaining); }
-int cSpecialAbilityList::getStunningFistMaximum() const { return valueOf(*this, kStunningFist, kMaximum); }
-int cSpecialAbilityList::getStunningFistRemaining() const { return valueOf(*this, kStunningFist, kRemaining); }
+int cSpecialAbilityList::getStunningFistMaximum() const { return storedValue(kStunningFist, kMaximum); }
+int cSpecialAbilityList::getStunningFistRemaining() const { return storedValue(kStunningFist, kRemaining); }
 void cSpecialAbilityList::setBlindingStrikeUses(int n, bool alsoRemaining)
 {
     setUsesWithExtraFeat(*this, kBlindingStrike, "[Gladiator] Extra Blinding Strike", n, alsoRemaining);
 }
 void cSpecialAbilityList::addBlindingStrikeUses(int n) { addToValue(*this, kBlindingStrike, kMaximum, n); }
 void cSpecialAbilityList::restoreBlindingStrike() { copyValue(*this, kBlindingStrike, kMaximum, kRemaining); }
-int cSpecialAbilityList::getBlindingStrikeRemaining() const { return valueOf(*this, kBlindingStrike, kRemaining); }
+int cSpecialAbilityList::getBlindingStrikeRemaining() const { return storedValue(kBlindingStrike, kRemaining); }
 void cSpecialAbilityList::setTurnUndeadUses(int n, bool alsoRemaining)
 {
     setUses(*this, kTurnUndead, n, alsoRemaining, {n, n});
 }
-int cSpecialAbilityList::getTurnUndeadMaximum() const { return valueOf(*this, kTurnUndead, kMaximum); }
-int cSpecialAbilityList::getTurnUndeadRemaining() const { return valueOf(*this, kTurnUndead, kRemaining); }
+int cSpecialAbilityList::getTurnUndeadMaximum() const { return storedValue(kTurnUndead, kMaximum); }
+int cSpecialAbilityList::getTurnUndeadRemaining() const { return storedValue(kTurnUndead, kRemaining); }
 void cSpecialAbilityList::setSpiritAnimalDraws(int n, bool alsoRemaining)
 {
     setUses(*this, kSpiritDraw, n, alsoRemaining, {n, n});
 }
-int cSpecialAbilityList::getSpiritAnimalDrawsMaximum() const { return valueOf(*this, kSpiritDraw, kMaximum); }
-int cSpecialAbilityList::getSpiritAnimalDrawsRemaining() const { return valueOf(*this, kSpiritDraw, kRemaining); }
+int cSpecialAbilityList::getSpiritAnimalDrawsMaximum() const { return storedValue(kSpiritDraw, kMaximum); }
+int cSpecialAbilityList::getSpiritAnimalDrawsRemaining() const { return storedValue(kSpiritDraw, kRemaining); }
 
 void cSpecialAbilityList::addDeathKnightLifeDrainUses(int n)
 {
@@ -292,11 +271,11 @@ void cSpecialAbilityList::setSneakAttackDice(int dice, bool improved)
     add(kSneakAttack, detail, bytesOf({6, dice}));
 }
 void cSpecialAbilityList::setSneakAttackImproved() { setDetail(*this, kSneakAttack, "Improved"); }
-int cSpecialAbilityList::getSneakAttackDieType() const { return valueOf(*this, kSneakAttack, 0); }
+int cSpecialAbilityList::getSneakAttackDieType() const { return storedValue(kSneakAttack, 0); }
 int cSpecialAbilityList::getSneakAttackDice() const
 {
     if (!findStored(kSneakAttack)) return 0;
-    int dice = valueOf(*this, kSneakAttack, 1);
+    int dice = storedValue(kSneakAttack, 1);
     if (owner && owner->hasFeat("Enhanced Sneak Attack", false, true)) ++dice;
     if (owner && flaggedIntIsSet(owner->findEffect("Enhanced Sneak Attack"))) ++dice;
     return dice;
@@ -313,19 +292,19 @@ void cSpecialAbilityList::setSamuraiSingleWeaponDice(int dice)
     else
         add(kSamurai, "None", bytesOf({6, dice}));
 }
-int cSpecialAbilityList::getSamuraiSingleWeaponDieType() const { return valueOf(*this, kSamurai, 0); }
-int cSpecialAbilityList::getSamuraiSingleWeaponDice() const { return valueOf(*this, kSamurai, 1); }
+int cSpecialAbilityList::getSamuraiSingleWeaponDieType() const { return storedValue(kSamurai, 0); }
+int cSpecialAbilityList::getSamuraiSingleWeaponDice() const { return storedValue(kSamurai, 1); }
 void cSpecialAbilityList::setPowerfulCharge(int dieType, int dice, int additional)
 {
-    setOrAppend(*this, kPowerfulCharge, "None", {dieType, dice, additional});
+    setValuesOrAppend(kPowerfulCharge, "None", {dieType, dice, additional});
 }
 void cSpecialAbilityList::setTigersLeap(int dieType, int dice, int additional)
 {
-    setOrAppend(*this, kTigersLeap, "None", {dieType, dice, additional});
+    setValuesOrAppend(kTigersLeap, "None", {dieType, dice, additional});
 }
 void cSpecialAbilityList::setCentaurCharge(int dieType, int dice, int additional)
 {
-    setOrAppend(*this, kCentaurCharge, "None", {dieType, dice, additional});
+    setValuesOrAppend(kCentaurCharge, "None", {dieType, dice, additional});
 }
 std::string cSpecialAbilityList::powerfulChargeDamageText() const { return chargeText(*this, kPowerfulCharge); }
 std::string cSpecialAbilityList::tigersLeapDamageText() const { return chargeText(*this, kTigersLeap); }
@@ -334,7 +313,7 @@ std::string cSpecialAbilityList::centaurChargeDamageText() const { return charge
 // ---- class-feature setters
 void cSpecialAbilityList::setFlurryOfBlows(int attacks, int bonus1, int bonus2, int bonus3, int bonus4, int bonus5)
 {
-    setOrAppend(*this, kFlurry, "None", {attacks, bonus1, bonus2, bonus3, bonus4, bonus5});
+    setValuesOrAppend(kFlurry, "None", {attacks, bonus1, bonus2, bonus3, bonus4, bonus5});
 }
 
 void cSpecialAbilityList::setFlurryOfBlowsByLevel()
@@ -351,13 +330,13 @@ void cSpecialAbilityList::setFeatOfStrengthUses(int uses, bool alsoRemaining)
 
 void cSpecialAbilityList::setEnergyDamageOnHit(const std::string& energy, int dieType, int diceCount)
 {
-    if (!setOrAppend(*this, kEnergyOnHit, energy, {dieType, diceCount})) find(kEnergyOnHit)->detail = energy;
+    if (!setValuesOrAppend(kEnergyOnHit, energy, {dieType, diceCount})) find(kEnergyOnHit)->detail = energy;
 }
 
 int cSpecialAbilityList::tripAndBullRushBonus() const
 {
     const int stable = owner && owner->movementMode("Stable") ? 4 : 0;
-    return stable + valueOf(*this, "Bonus Versus Trip And Bull Rush Attempts", 0);
+    return stable + storedValue("Bonus Versus Trip And Bull Rush Attempts", 0);
 }
 
 // ---- the creature's side
@@ -407,4 +386,22 @@ tools::cConditionalStringAndInteger cEquipmentList::handHoldingWeapon(const cWea
         return result;
     }
     return result;
+}
+
+int cSpecialAbilityList::storedValue(const std::string& name, int index) const
+{
+    const cSpecialAbility* entry = findStored(name);
+    return entry ? entry->getDataByte(index) : 0;
+}
+
+bool cSpecialAbilityList::setValuesOrAppend(const std::string& name, const std::string& detail,
+                                            std::initializer_list<int> values)
+{
+    if (cSpecialAbility* entry = find(name)) {
+        int index = 0;
+        for (int v : values) entry->setDataByte(index++, v);
+        return false;
+    }
+    add(name, detail, bytesOf(values));
+    return true;
 }

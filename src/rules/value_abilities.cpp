@@ -12,28 +12,6 @@ namespace {
 
 const char* const kAura = "Aura";
 
-// The first entry of that name, whatever its detail, gets the values; without
-// one an entry {name, detail, values} is appended. An entry stored shorter
-// than the values keeps its length (the values past its end are dropped).
-void setOrCreate(cSpecialAbilityList& list, const std::string& name, const std::string& detail,
-                 std::initializer_list<int> values)
-{
-    if (cSpecialAbility* entry = list.findByNameAndDetail(name, std::string())) {
-        int i = 0;
-        for (int value : values) entry->setDataByte(i++, value);
-        return;
-    }
-    std::vector<std::int8_t> data;
-    for (int value : values) data.push_back(static_cast<std::int8_t>(value));
-    list.add(name, detail, data);
-}
-
-int firstValue(const cSpecialAbilityList& list, const std::string& name)
-{
-    const cSpecialAbility* entry = list.findByNameAndDetail(name, std::string());
-    return entry ? entry->getDataByte(0) : 0;
-}
-
 int classLevelOf(const cSpecialAbilityList& list) { return list.owner ? list.owner->classLevel().base : 0; }
 
 bool ownerHasFeat(const cSpecialAbilityList& list, const char* feat)
@@ -57,57 +35,57 @@ int valueForLevel(int level, std::initializer_list<cLevelStep> steps)
 
 }  // namespace
 
-void cSpecialAbilityList::setReach(int feet) { setOrCreate(*this, "Reach", "None", {feet}); }
-void cSpecialAbilityList::setCriticalShot(int actionTime) { setOrCreate(*this, "Critical Shot", "None", {actionTime}); }
-void cSpecialAbilityList::setCarefulShot(int actionTime) { setOrCreate(*this, "Careful Shot", "None", {actionTime}); }
+void cSpecialAbilityList::setReach(int feet) { setValuesOrAppend("Reach", "None", {feet}); }
+void cSpecialAbilityList::setCriticalShot(int actionTime) { setValuesOrAppend("Critical Shot", "None", {actionTime}); }
+void cSpecialAbilityList::setCarefulShot(int actionTime) { setValuesOrAppend("Careful Shot", "None", {actionTime}); }
 void cSpecialAbilityList::setAimedShot(int first, int second)
 {
-    setOrCreate(*this, "Aimed Shot", "None", {first, second});
+    setValuesOrAppend("Aimed Shot", "None", {first, second});
 }
 void cSpecialAbilityList::setSamuraiSwordStyle(int points)
 {
-    setOrCreate(*this, "Samurai Sword Style", "None", {points});
+    setValuesOrAppend("Samurai Sword Style", "None", {points});
 }
-void cSpecialAbilityList::setArcheryBonus(int points) { setOrCreate(*this, "Archery Bonus", "None", {points}); }
+void cSpecialAbilityList::setArcheryBonus(int points) { setValuesOrAppend("Archery Bonus", "None", {points}); }
 void cSpecialAbilityList::setCripplingStrike(int points)
 {
-    setOrCreate(*this, "Crippling Strike", "Strength", {points});
+    setValuesOrAppend("Crippling Strike", "Strength", {points});
 }
-void cSpecialAbilityList::setEscapeArtist(int bonus) { setOrCreate(*this, "Escape Artist", "None", {bonus}); }
+void cSpecialAbilityList::setEscapeArtist(int bonus) { setValuesOrAppend("Escape Artist", "None", {bonus}); }
 void cSpecialAbilityList::setAdditionalPairsOfArms(int pairs)
 {
-    setOrCreate(*this, "Additional Pairs Of Arms", "None", {pairs});
+    setValuesOrAppend("Additional Pairs Of Arms", "None", {pairs});
 }
-void cSpecialAbilityList::setRegeneration(int hitPoints) { setOrCreate(*this, "Regeneration", "None", {hitPoints}); }
-void cSpecialAbilityList::setHolyShield(int points) { setOrCreate(*this, "Holy Shield", "None", {points}); }
+void cSpecialAbilityList::setRegeneration(int hitPoints) { setValuesOrAppend("Regeneration", "None", {hitPoints}); }
+void cSpecialAbilityList::setHolyShield(int points) { setValuesOrAppend("Holy Shield", "None", {points}); }
 void cSpecialAbilityList::setMonkGrappleBonus(int points)
 {
-    setOrCreate(*this, "Monk Grapple Bonus", "None", {points});
+    setValuesOrAppend("Monk Grapple Bonus", "None", {points});
 }
-void cSpecialAbilityList::setConcealment(int percent) { setOrCreate(*this, "Concealment", "None", {percent}); }
+void cSpecialAbilityList::setConcealment(int percent) { setValuesOrAppend("Concealment", "None", {percent}); }
 void cSpecialAbilityList::setSpellResistance(int points)
 {
-    setOrCreate(*this, "Spell Resistance", "None", {points});
+    setValuesOrAppend("Spell Resistance", "None", {points});
 }
 void cSpecialAbilityList::setAura(const std::string& effect, int points, int radius)
 {
-    setOrCreate(*this, kAura, effect, {points, radius});
+    setValuesOrAppend(kAura, effect, {points, radius});
 }
 
 void cSpecialAbilityList::setMonkDodgeBonus()
 {
     const int bonus = valueForLevel(classLevelOf(*this), {{20, 4}, {15, 3}, {10, 2}, {5, 1}});
-    setOrCreate(*this, "Monk Dodge Bonus", "None", {bonus});
+    setValuesOrAppend("Monk Dodge Bonus", "None", {bonus});
 }
 
 void cSpecialAbilityList::setMonkSpeedBonus()
 {
     const int feet =
         valueForLevel(classLevelOf(*this), {{18, 30}, {15, 25}, {12, 20}, {9, 15}, {6, 10}, {3, 5}});
-    setOrCreate(*this, "Monk Speed Bonus", "None", {feet});
+    setValuesOrAppend("Monk Speed Bonus", "None", {feet});
 }
 
-void cSpecialAbilityList::setKiStrike() { setOrCreate(*this, "Ki Strike", "None", {classLevelOf(*this)}); }
+void cSpecialAbilityList::setKiStrike() { setValuesOrAppend("Ki Strike", "None", {classLevelOf(*this)}); }
 
 void cSpecialAbilityList::setSpellResistanceForWizard()
 {
@@ -127,9 +105,9 @@ void cSpecialAbilityList::setSpellResistanceForMonk()
     setSpellResistance(classLevelOf(*this) + 10 + bonus);
 }
 
-int cSpecialAbilityList::getConcealment() const { return firstValue(*this, "Concealment"); }
-int cSpecialAbilityList::getSpellResistance() const { return firstValue(*this, "Spell Resistance"); }
-int cSpecialAbilityList::getDamageReductionPoints() const { return firstValue(*this, "Damage Reduction"); }
+int cSpecialAbilityList::getConcealment() const { return storedValue("Concealment", 0); }
+int cSpecialAbilityList::getSpellResistance() const { return storedValue("Spell Resistance", 0); }
+int cSpecialAbilityList::getDamageReductionPoints() const { return storedValue("Damage Reduction", 0); }
 
 cSpecialAbility* cSpecialAbilityList::findNaturalInvisibility()
 {
