@@ -59,18 +59,12 @@ const char* const kFightConditions[] = {"Dying", "Sundered", "Disarmed", "Feint"
 // Map-wide special terrains under which nothing is lifted.
 const char* const kHoldingTerrains[] = {"Sweltering", "Freezing", "Underwater"};
 
-bool battleInProgress(cGameServices* game)
-{
-    const cCreatureBattleQueries* battle = creatureBattleQueries(game);
-    return battle != nullptr && battle->isCombatOn();
-}
-
 // The game is in or about to enter a fight, or in a state where conditions
 // must not be lifted.
 bool isCombatTime(cGameServices* game)
 {
     if (!game) return false;
-    if (battleInProgress(game) || game->isCombatForced() || game->isScriptDisplayBlocking()) return true;
+    if (battleIsOn(game) || game->isCombatForced() || game->isScriptDisplayBlocking()) return true;
     if (game->isSavingCharacters()) return true;
     const std::string terrain = game->getMapSpecialTerrain();
     for (const char* holding : kHoldingTerrains)
@@ -88,6 +82,12 @@ bool endsOutsideBattle(const cMagicEffect& effect)
 }
 
 }  // namespace
+
+bool battleIsOn(cGameServices* game)
+{
+    const cCreatureBattleQueries* battle = creatureBattleQueries(game);
+    return battle != nullptr && battle->isCombatOn();
+}
 
 void cCreature::clearStaleConditions(cGameServices* game)
 {
@@ -147,7 +147,7 @@ void cCreature::checkGrappleLink(cGameServices* game)
 {
     if (isGrapplingNonZero() == 0 || findMagicEffect("Grappling") == nullptr) return;
     cCreature* partner = grapplePartner();
-    if (battleInProgress(game) && partner != nullptr && partner->getStateByte() != 0) return;
+    if (battleIsOn(game) && partner != nullptr && partner->getStateByte() != 0) return;
     for (cCreature* held : {this, partner}) {
         if (held == nullptr) continue;
         held->updateConditions("Grappling", false, false, game, true, false, 0);

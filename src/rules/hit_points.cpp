@@ -23,12 +23,6 @@ cGameServices* gameOfTokenMap(const cCreature& creature)
     return hooks.tokenGame != nullptr ? hooks.tokenGame(token) : nullptr;
 }
 
-bool battleInProgress(cGameServices* game)
-{
-    const cCreatureBattleQueries* battle = creatureBattleQueries(game);
-    return battle != nullptr && battle->isCombatOn();
-}
-
 bool namesScript(const std::string& script) { return !script.empty() && script != "None"; }
 
 // Drops this large or larger are never caught by Good Fortune.
@@ -56,7 +50,7 @@ void cCreature::healOrHarm(std::int32_t newHitPoints, bool propagate)
     if (newHitPoints <= 0)
         if (cGameServices* anyGame = game != nullptr ? game : application_) anyGame->noteCreatureFallen();
 
-    if (game != nullptr && present && newHitPoints > 0 && newHitPoints < before && battleInProgress(game) &&
+    if (game != nullptr && present && newHitPoints > 0 && newHitPoints < before && battleIsOn(game) &&
         namesScript(scripts_.name(kScriptWounded)))
         setWoundedScriptPending(1);
 
@@ -73,7 +67,7 @@ void cCreature::healOrHarm(std::int32_t newHitPoints, bool propagate)
     }
 
     std::int32_t objectNumber = 0;
-    if (propagate && game != nullptr && newHitPoints < before && isMapObject() != 0 && battleInProgress(game) &&
+    if (propagate && game != nullptr && newHitPoints < before && isMapObject() != 0 && battleIsOn(game) &&
         objectNumberOf(*this, &objectNumber))
     {
         cCreatureBattleQueries* battle = creatureBattleQueries(game);
