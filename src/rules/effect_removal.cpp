@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "base/arithmetic.h"
 #include "base/enum_names.h"
 #include "base/text_helpers.h"
 #include "rules/creature_token_hooks.h"
@@ -27,11 +28,6 @@ bool sameRecord(const cMagicEffect& a, const cMagicEffect& b)
            a.originalSave == b.originalSave && a.level == b.level && a.amount == b.amount &&
            a.remainingPoints == b.remainingPoints && a.icon == b.icon && a.helpTopic == b.helpTopic &&
            a.originatorInitiative == b.originatorInitiative;
-}
-
-std::int8_t clampToByte(std::int32_t value)
-{
-    return static_cast<std::int8_t>(value > 127 ? 127 : value < -128 ? -128 : value);
 }
 
 } // namespace
@@ -103,7 +99,7 @@ void keepResistancesOfChosenMembers(cCreature& creature, bool designate)
         const int energy = cEnergyResistances::energyIndexByName(chosen->name);
         if (energy < 0) continue;
         cBytePair& pair = resistances.resistances[energy];
-        pair.current = std::max(pair.base, clampToByte(chosen->amount));
+        pair.current = std::max(pair.base, byteCount(chosen->amount));
         if (designate) resistances.sources[energy] = chosen;
     }
 }
