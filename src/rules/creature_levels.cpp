@@ -27,7 +27,7 @@ int hitDiceDifficultyClass(cModifierList& list, std::int32_t baseTopic, float hi
     setModifierListBase(list, 21140);
     addModifier(list, "Base Value", 10, baseTopic);
     addModifier(list, "Half of Hit Dice", integerPart<std::int32_t>(hitDice) / 2, 21020);
-    addModifier(list, abilityEntry, abilityScore / 2 - 5, abilityTopic);
+    addModifier(list, abilityEntry, cCreature::abilityModifier(abilityScore), abilityTopic);
     return getModifierTotal(list, true);
 }
 
@@ -162,7 +162,7 @@ void cCreature::addHitDie(const cRulesData* rules, tRandomGenerator* dice, int s
     }
     if (!dice) return;
     if (creatureType_ == "Undead") sides = 12;
-    const std::int32_t gained = std::max(1, rollDice(*dice, sides, 1) + constitution_.base / 2 - 5);
+    const std::int32_t gained = std::max(1, rollDice(*dice, sides, 1) + abilityModifier(constitution_.base));
     maxHitPoints_.base = int32Count(std::int64_t{maxHitPoints_.base} + gained);
     maxHitPoints_.current = maxHitPoints_.base;
     healOrHarm(int32Count(std::int64_t{hitPoints_} + gained), true);

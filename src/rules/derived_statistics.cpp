@@ -198,12 +198,10 @@ void cCreature::finishDerivedStatistics(cGameServices* game, bool secondPass, bo
         addEffect("Condition", "Burdened", 0, "Generic", kDurationItem, 0, 0, "Inventory", "", "", 0, 0, 0,
                   "Graphics/EffectIcons/Burdened.png", 132360, 0, true, true, nullptr);
 
-    const int constitutionModifier = constitution_.current / 2 - 5;
-    const int dexterityModifier = dexterity_.current / 2 - 5;
-    derived_.concentrationBonusTotal += constitutionModifier;
-    addModifier(lists.at(kModConcentration), "Constitution Modifier", constitutionModifier, 21090, std::string());
-    derived_.initiativeBonusTotal += dexterityModifier;
-    addModifier(lists.at(kModInitiative), "Dexterity Modifier", dexterityModifier, 21080, std::string());
+    derived_.concentrationBonusTotal += constitutionModifier();
+    addModifier(lists.at(kModConcentration), "Constitution Modifier", constitutionModifier(), 21090, std::string());
+    derived_.initiativeBonusTotal += dexterityModifier();
+    addModifier(lists.at(kModInitiative), "Dexterity Modifier", dexterityModifier(), 21080, std::string());
 
     for (const cSaveRow& row : kSaveRows) {
         const int value = averageModifier((d.*row.first).current, (d.*row.second).current);
