@@ -134,13 +134,7 @@ void cCreature::clearStaleConditions(cGameServices* game)
         setStateByte(1);
     }
 
-    bool conditionRemoved = false;
-    for (int position = static_cast<int>(effects_.size()); position-- > 0;) {
-        if (!endsOutsideBattle(effects_[static_cast<std::size_t>(position)])) continue;
-        conditionRemoved = conditionRemoved || effects_[static_cast<std::size_t>(position)].type == "Condition";
-        eraseEffectKeepingLinks(position);
-    }
-    if (conditionRemoved) rebuildConditionFlags();
+    eraseEffectsWhere(endsOutsideBattle);
 }
 
 void cCreature::checkGrappleLink(cGameServices* game)

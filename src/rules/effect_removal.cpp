@@ -84,6 +84,21 @@ bool cCreature::eraseEffectKeepingLinks(int position)
     return true;
 }
 
+int cCreature::eraseEffectsWhere(bool (*picked)(const cMagicEffect& effect))
+{
+    int removed = 0;
+    bool conditionRemoved = false;
+    for (std::size_t i = effects_.size(); i-- > 0;)
+    {
+        if (!picked(effects_[i])) continue;
+        conditionRemoved = conditionRemoved || effects_[i].type == "Condition";
+        eraseEffectKeepingLinks(static_cast<int>(i));
+        ++removed;
+    }
+    if (conditionRemoved) rebuildConditionFlags();
+    return removed;
+}
+
 namespace {
 
 // After a removal: a resistance still granted by a group's chosen member
