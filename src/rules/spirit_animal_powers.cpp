@@ -75,15 +75,9 @@ int cCreature::updateSpiritAnimalPowers(bool grant, std::int32_t bonus, bool ref
 
     // An entry stored shorter than its two values keeps its length: what it
     // lacks reads 0 and is not written.
+    abilities.setSpiritAnimalDraws(draws, refill);
     cSpecialAbility* counter = abilities.findByNameAndDetail(kDrawCounter, std::string());
-    if (!counter) {
-        const auto n = static_cast<std::int8_t>(draws);
-        abilities.add(kDrawCounter, "None", {n, n});
-        return draws;
-    }
-    counter->setDataByte(0, draws);
-    if (refill) counter->setDataByte(1, draws);
-    if (counter->getDataByte(1) > draws) counter->setDataByte(1, draws);
+    if (counter && counter->getDataByte(1) > draws) counter->setDataByte(1, draws);
     return draws;
 }
 
