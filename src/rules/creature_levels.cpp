@@ -12,6 +12,7 @@
 
 #include "base/arithmetic.h"
 #include "base/modifier_list.h"
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/game_services.h"
 #include "rules/rule_records.h"
@@ -92,7 +93,7 @@ const cRatingStep kRatingSteps[] = {
 };
 
 // Classes whose rating rises with every level even with racial hit dice.
-const char* const kFightingClasses[] = {"Barbarian", "Bard", "Death Knight", "Fighter", "Paladin", "Ranger"};
+const std::vector<const char*> kFightingClasses = {"Barbarian", "Bard", "Death Knight", "Fighter", "Paladin", "Ranger"};
 
 bool challengeRatingRises(const cCreature& creature, const cRulesData& rules)
 {
@@ -101,8 +102,7 @@ bool challengeRatingRises(const cCreature& creature, const cRulesData& rules)
     const bool fewRacialDice = creature.getBaseHitDice() <= 1.0f;
     if (rules.isClassOrNpcClass(name)) {
         if (fewRacialDice) return !(cRulesData::isNpcClass(name) && level == 1);
-        for (const char* fighting : kFightingClasses)
-            if (name == fighting) return true;
+        if (textIsOneOf(name, kFightingClasses)) return true;
         if (name == "Lich" && creature.getRace() == "Lich") return true;
         return creature.getBaseHitDice() < static_cast<float>(level + 1) || level % 2 == 0;
     }

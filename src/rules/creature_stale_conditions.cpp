@@ -1,6 +1,7 @@
 // Conditions that no longer hold, ended by the recompute: the states of a
 // fight and of an incapacity once the creature is out of them, and a grapple
 // whose partner is gone.
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
 #include "rules/creature_list.h"
@@ -57,7 +58,7 @@ const char* const kMindStates[] = {"Sleeping", "Fascinated", "Distracted"};
 // Conditions of a fight that end with it.
 const char* const kFightConditions[] = {"Dying", "Sundered", "Disarmed", "Feint", "Improved Feint"};
 // Map-wide special terrains under which nothing is lifted.
-const char* const kHoldingTerrains[] = {"Sweltering", "Freezing", "Underwater"};
+const std::vector<const char*> kHoldingTerrains = {"Sweltering", "Freezing", "Underwater"};
 
 // The game is in or about to enter a fight, or in a state where conditions
 // must not be lifted.
@@ -66,10 +67,7 @@ bool isCombatTime(cGameServices* game)
     if (!game) return false;
     if (battleIsOn(game) || game->isCombatForced() || game->isScriptDisplayBlocking()) return true;
     if (game->isSavingCharacters()) return true;
-    const std::string terrain = game->getMapSpecialTerrain();
-    for (const char* holding : kHoldingTerrains)
-        if (terrain == holding) return true;
-    return false;
+    return textIsOneOf(game->getMapSpecialTerrain(), kHoldingTerrains);
 }
 
 // The effects that last only rounds or the fight, and those of squares; a
