@@ -257,9 +257,7 @@ int cCreature::removeEffectsOfKind(const std::string& type, const std::string& d
         keepResistancesOfChosenMembers(*this, true);
         ++removed;
         // The handler runs once the effect has left the list.
-        if (map_.mapToken != nullptr)
-            if (auto tokenGame = creatureTokenHooks().tokenGame)
-                if (cGameServices* game = tokenGame(map_.mapToken)) endStateCondition(game, ended);
+        if (cGameServices* game = tokenApp()) endStateCondition(game, ended);
     }
     if (removed == 0) return 0;
 

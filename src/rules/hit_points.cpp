@@ -17,10 +17,9 @@ namespace {
 cGameServices* gameOfTokenMap(const cCreature& creature)
 {
     const cCreatureToken* token = creature.getMapToken();
-    if (token == nullptr) return nullptr;
     const cCreatureTokenHooks& hooks = creatureTokenHooks();
-    if (hooks.isOnMap != nullptr && !hooks.isOnMap(token)) return nullptr;
-    return hooks.tokenGame != nullptr ? hooks.tokenGame(token) : nullptr;
+    if (token != nullptr && hooks.isOnMap != nullptr && !hooks.isOnMap(token)) return nullptr;
+    return creature.tokenApp();
 }
 
 bool namesScript(const std::string& script) { return !script.empty() && script != "None"; }
