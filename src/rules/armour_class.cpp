@@ -142,7 +142,7 @@ int cCreature::computeArmourClass(cGameServices* game, cCreature* attacker, bool
     addModifier(list, "Armour Class Base", 10, 41005);
 
     // Dexterity.
-    const int dexterityBonus = dexterity_.current / 2 - 5;
+    const int dexterityBonus = dexterityModifier();
     if (attack.denied) {
         derived_.dexDenialEffectFound = 1;
         if (dexterityBonus > 0)

@@ -164,29 +164,6 @@ void cCreature::buildBonusGroups(const cGameServices* game, bool warded, const s
     repointEffectGroups();
 }
 
-void cCreature::clearRecomputedEffects()
-{
-    bool conditionRemoved = false;
-    for (std::size_t i = effects_.size(); i-- > 0;)
-    {
-        if (!isRecomputed(effects_[i])) continue;
-        conditionRemoved = conditionRemoved || effects_[i].type == "Condition";
-        eraseEffectKeepingLinks(static_cast<int>(i));
-    }
-    if (conditionRemoved) rebuildConditionFlags();
-}
+void cCreature::clearRecomputedEffects() { eraseEffectsWhere(isRecomputed); }
 
-int cCreature::removeAuraEffects()
-{
-    int removed = 0;
-    bool conditionRemoved = false;
-    for (std::size_t i = effects_.size(); i-- > 0;)
-    {
-        if (!isAura(effects_[i])) continue;
-        conditionRemoved = conditionRemoved || effects_[i].type == "Condition";
-        eraseEffectKeepingLinks(static_cast<int>(i));
-        ++removed;
-    }
-    if (conditionRemoved) rebuildConditionFlags();
-    return removed;
-}
+int cCreature::removeAuraEffects() { return eraseEffectsWhere(isAura); }

@@ -905,6 +905,10 @@ public:
     // energy-resistance sources keep designating their entries, and the token's
     // effect icons are marked. False outside the list.
     bool eraseEffectKeepingLinks(int position);
+    // Erases, from the end of the list, every effect the test picks, each
+    // through eraseEffectKeepingLinks; the condition flags are rebuilt when a
+    // condition went. Returns how many went.
+    int eraseEffectsWhere(bool (*picked)(const cMagicEffect& effect));
 
     // Sorts the bonus-like effects into bonus groups and lets each choose its
     // strongest member; effects of a stacking bonus type stay out of the

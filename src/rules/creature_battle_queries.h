@@ -177,3 +177,6 @@ inline cCreatureBattleQueries* creatureBattleQueries(cGameServices* game)
 {
     return game ? game->getCreatureBattleQueries() : nullptr;
 }
+
+// Whether the battle of a game that may be absent is being fought.
+bool battleIsOn(cGameServices* game);

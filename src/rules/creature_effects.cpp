@@ -38,18 +38,11 @@ const cIconRow kDefaultIcons[] = {
 };
 
 // Conditions that a set "Contingency" answers with "Contingency Triggered".
-const char* const kContingencyTriggers[] = {
+const std::vector<const char*> kContingencyTriggers = {
     "Baleful Polymorph", "Berserk",  "Command",   "Confusion",    "Containment", "Controlled", "Cowering",
     "Cursed",            "Dancing",  "Dazed",     "Decerebrated", "Dominated",   "Fascinated", "Feebleminded",
     "Halted",            "Held",     "Hideous Laughter", "Mute",   "Sleeping",    "Stunned",
 };
-
-bool isContingencyTrigger(const std::string& name)
-{
-    for (const char* trigger : kContingencyTriggers)
-        if (name == trigger) return true;
-    return false;
-}
 
 // An origin spell as the searches compare it: without a parenthesised suffix.
 std::string cutOriginSpell(const std::string& spell)
@@ -150,7 +143,7 @@ int cCreature::addEffect(const cMagicEffect& effect, bool allowMark, bool allowF
             }
         addEffect(next, true, true, nullptr);
     };
-    if (isContingency() != 0 && isContingencyTrigger(name)) addFollowUp("Contingency Triggered", "Magical", name);
+    if (isContingency() != 0 && textIsOneOf(name, kContingencyTriggers)) addFollowUp("Contingency Triggered", "Magical", name);
     if (allowFallFollowUp && name == "Prone" && isBalancing() != 0 && isFalling() == 0)
         addFollowUp("Falling", "Combat", std::string());
     return position;

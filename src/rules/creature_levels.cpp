@@ -12,6 +12,7 @@
 
 #include "base/arithmetic.h"
 #include "base/modifier_list.h"
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/game_services.h"
 #include "rules/rule_records.h"
@@ -27,7 +28,7 @@ int hitDiceDifficultyClass(cModifierList& list, std::int32_t baseTopic, float hi
     setModifierListBase(list, 21140);
     addModifier(list, "Base Value", 10, baseTopic);
     addModifier(list, "Half of Hit Dice", integerPart<std::int32_t>(hitDice) / 2, 21020);
-    addModifier(list, abilityEntry, abilityScore / 2 - 5, abilityTopic);
+    addModifier(list, abilityEntry, cCreature::abilityModifier(abilityScore), abilityTopic);
     return getModifierTotal(list, true);
 }
 
@@ -92,7 +93,7 @@ const cRatingStep kRatingSteps[] = {
 };
 
 // Classes whose rating rises with every level even with racial hit dice.
-const char* const kFightingClasses[] = {"Barbarian", "Bard", "Death Knight", "Fighter", "Paladin", "Ranger"};
+const std::vector<const char*> kFightingClasses = {"Barbarian", "Bard", "Death Knight", "Fighter", "Paladin", "Ranger"};
 
 bool challengeRatingRises(const cCreature& creature, const cRulesData& rules)
 {
@@ -101,8 +102,7 @@ bool challengeRatingRises(const cCreature& creature, const cRulesData& rules)
     const bool fewRacialDice = creature.getBaseHitDice() <= 1.0f;
     if (rules.isClassOrNpcClass(name)) {
         if (fewRacialDice) return !(cRulesData::isNpcClass(name) && level == 1);
-        for (const char* fighting : kFightingClasses)
-            if (name == fighting) return true;
+        if (textIsOneOf(name, kFightingClasses)) return true;
         if (name == "Lich" && creature.getRace() == "Lich") return true;
         return creature.getBaseHitDice() < static_cast<float>(level + 1) || level % 2 == 0;
     }
@@ -162,7 +162,7 @@ void cCreature::addHitDie(const cRulesData* rules, tRandomGenerator* dice, int s
     }
     if (!dice) return;
     if (creatureType_ == "Undead") sides = 12;
-    const std::int32_t gained = std::max(1, rollDice(*dice, sides, 1) + constitution_.base / 2 - 5);
+    const std::int32_t gained = std::max(1, rollDice(*dice, sides, 1) + abilityModifier(constitution_.base));
     maxHitPoints_.base = int32Count(std::int64_t{maxHitPoints_.base} + gained);
     maxHitPoints_.current = maxHitPoints_.base;
     healOrHarm(int32Count(std::int64_t{hitPoints_} + gained), true);

@@ -1,6 +1,7 @@
 // Conditions that no longer hold, ended by the recompute: the states of a
 // fight and of an incapacity once the creature is out of them, and a grapple
 // whose partner is gone.
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
 #include "rules/creature_list.h"
@@ -57,25 +58,16 @@ const char* const kMindStates[] = {"Sleeping", "Fascinated", "Distracted"};
 // Conditions of a fight that end with it.
 const char* const kFightConditions[] = {"Dying", "Sundered", "Disarmed", "Feint", "Improved Feint"};
 // Map-wide special terrains under which nothing is lifted.
-const char* const kHoldingTerrains[] = {"Sweltering", "Freezing", "Underwater"};
-
-bool battleInProgress(cGameServices* game)
-{
-    const cCreatureBattleQueries* battle = creatureBattleQueries(game);
-    return battle != nullptr && battle->isCombatOn();
-}
+const std::vector<const char*> kHoldingTerrains = {"Sweltering", "Freezing", "Underwater"};
 
 // The game is in or about to enter a fight, or in a state where conditions
 // must not be lifted.
 bool isCombatTime(cGameServices* game)
 {
     if (!game) return false;
-    if (battleInProgress(game) || game->isCombatForced() || game->isScriptDisplayBlocking()) return true;
+    if (battleIsOn(game) || game->isCombatForced() || game->isScriptDisplayBlocking()) return true;
     if (game->isSavingCharacters()) return true;
-    const std::string terrain = game->getMapSpecialTerrain();
-    for (const char* holding : kHoldingTerrains)
-        if (terrain == holding) return true;
-    return false;
+    return textIsOneOf(game->getMapSpecialTerrain(), kHoldingTerrains);
 }
 
 // The effects that last only rounds or the fight, and those of squares; a
@@ -88,6 +80,12 @@ bool endsOutsideBattle(const cMagicEffect& effect)
 }
 
 }  // namespace
+
+bool battleIsOn(cGameServices* game)
+{
+    const cCreatureBattleQueries* battle = creatureBattleQueries(game);
+    return battle != nullptr && battle->isCombatOn();
+}
 
 void cCreature::clearStaleConditions(cGameServices* game)
 {
@@ -134,20 +132,14 @@ void cCreature::clearStaleConditions(cGameServices* game)
         setStateByte(1);
     }
 
-    bool conditionRemoved = false;
-    for (int position = static_cast<int>(effects_.size()); position-- > 0;) {
-        if (!endsOutsideBattle(effects_[static_cast<std::size_t>(position)])) continue;
-        conditionRemoved = conditionRemoved || effects_[static_cast<std::size_t>(position)].type == "Condition";
-        eraseEffectKeepingLinks(position);
-    }
-    if (conditionRemoved) rebuildConditionFlags();
+    eraseEffectsWhere(endsOutsideBattle);
 }
 
 void cCreature::checkGrappleLink(cGameServices* game)
 {
     if (isGrapplingNonZero() == 0 || findMagicEffect("Grappling") == nullptr) return;
     cCreature* partner = grapplePartner();
-    if (battleInProgress(game) && partner != nullptr && partner->getStateByte() != 0) return;
+    if (battleIsOn(game) && partner != nullptr && partner->getStateByte() != 0) return;
     for (cCreature* held : {this, partner}) {
         if (held == nullptr) continue;
         held->updateConditions("Grappling", false, false, game, true, false, 0);

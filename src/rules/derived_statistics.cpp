@@ -74,12 +74,6 @@ void cancelTotal(cModifierList& list, const std::string& entry, std::int32_t hel
     setModifierTotal(list, 0);
 }
 
-bool battleInProgress(cGameServices* game)
-{
-    const cCreatureBattleQueries* battle = creatureBattleQueries(game);
-    return battle != nullptr && battle->isCombatOn();
-}
-
 } // namespace
 
 void cCreature::finishDerivedStatistics(cGameServices* game, bool secondPass, bool carryOver, bool automaticCasting)
@@ -144,7 +138,7 @@ void cCreature::finishDerivedStatistics(cGameServices* game, bool secondPass, bo
 
     applyStatisticMinimums();
 
-    const bool inBattle = battleInProgress(services);
+    const bool inBattle = battleIsOn(services);
     const int dexterityHalf = dexterity_.current / 2;
     attacksOfOpportunity_ =
         hasFeat("[All] Combat Reflexes") && dexterityHalf - 5 > 0 ? byteCount(dexterityHalf - 4) : std::int8_t{1};
@@ -204,12 +198,10 @@ void cCreature::finishDerivedStatistics(cGameServices* game, bool secondPass, bo
         addEffect("Condition", "Burdened", 0, "Generic", kDurationItem, 0, 0, "Inventory", "", "", 0, 0, 0,
                   "Graphics/EffectIcons/Burdened.png", 132360, 0, true, true, nullptr);
 
-    const int constitutionModifier = constitution_.current / 2 - 5;
-    const int dexterityModifier = dexterity_.current / 2 - 5;
-    derived_.concentrationBonusTotal += constitutionModifier;
-    addModifier(lists.at(kModConcentration), "Constitution Modifier", constitutionModifier, 21090, std::string());
-    derived_.initiativeBonusTotal += dexterityModifier;
-    addModifier(lists.at(kModInitiative), "Dexterity Modifier", dexterityModifier, 21080, std::string());
+    derived_.concentrationBonusTotal += constitutionModifier();
+    addModifier(lists.at(kModConcentration), "Constitution Modifier", constitutionModifier(), 21090, std::string());
+    derived_.initiativeBonusTotal += dexterityModifier();
+    addModifier(lists.at(kModInitiative), "Dexterity Modifier", dexterityModifier(), 21080, std::string());
 
     for (const cSaveRow& row : kSaveRows) {
         const int value = averageModifier((d.*row.first).current, (d.*row.second).current);
@@ -282,5 +274,5 @@ void cCreature::applyHitPoints(cGameServices* game, bool carryOver)
         hitPoints_ = int32Count(hitPoints_ + gain);
     }
     if (services && services->isScriptDisplayBlocking()) return;
-    if (!battleInProgress(services) && hitPoints_ > maximum) healOrHarm(maximum, true);
+    if (!battleIsOn(services) && hitPoints_ > maximum) healOrHarm(maximum, true);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "base/arithmetic.h"
 #include "base/enum_names.h"
 #include "base/text_helpers.h"
 #include "rules/creature_token_hooks.h"
@@ -27,11 +28,6 @@ bool sameRecord(const cMagicEffect& a, const cMagicEffect& b)
            a.originalSave == b.originalSave && a.level == b.level && a.amount == b.amount &&
            a.remainingPoints == b.remainingPoints && a.icon == b.icon && a.helpTopic == b.helpTopic &&
            a.originatorInitiative == b.originatorInitiative;
-}
-
-std::int8_t clampToByte(std::int32_t value)
-{
-    return static_cast<std::int8_t>(value > 127 ? 127 : value < -128 ? -128 : value);
 }
 
 } // namespace
@@ -88,6 +84,21 @@ bool cCreature::eraseEffectKeepingLinks(int position)
     return true;
 }
 
+int cCreature::eraseEffectsWhere(bool (*picked)(const cMagicEffect& effect))
+{
+    int removed = 0;
+    bool conditionRemoved = false;
+    for (std::size_t i = effects_.size(); i-- > 0;)
+    {
+        if (!picked(effects_[i])) continue;
+        conditionRemoved = conditionRemoved || effects_[i].type == "Condition";
+        eraseEffectKeepingLinks(static_cast<int>(i));
+        ++removed;
+    }
+    if (conditionRemoved) rebuildConditionFlags();
+    return removed;
+}
+
 namespace {
 
 // After a removal: a resistance still granted by a group's chosen member
@@ -103,7 +114,7 @@ void keepResistancesOfChosenMembers(cCreature& creature, bool designate)
         const int energy = cEnergyResistances::energyIndexByName(chosen->name);
         if (energy < 0) continue;
         cBytePair& pair = resistances.resistances[energy];
-        pair.current = std::max(pair.base, clampToByte(chosen->amount));
+        pair.current = std::max(pair.base, byteCount(chosen->amount));
         if (designate) resistances.sources[energy] = chosen;
     }
 }
@@ -246,9 +257,7 @@ int cCreature::removeEffectsOfKind(const std::string& type, const std::string& d
         keepResistancesOfChosenMembers(*this, true);
         ++removed;
         // The handler runs once the effect has left the list.
-        if (map_.mapToken != nullptr)
-            if (auto tokenGame = creatureTokenHooks().tokenGame)
-                if (cGameServices* game = tokenGame(map_.mapToken)) endStateCondition(game, ended);
+        if (cGameServices* game = tokenApp()) endStateCondition(game, ended);
     }
     if (removed == 0) return 0;
 

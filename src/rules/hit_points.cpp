@@ -17,16 +17,9 @@ namespace {
 cGameServices* gameOfTokenMap(const cCreature& creature)
 {
     const cCreatureToken* token = creature.getMapToken();
-    if (token == nullptr) return nullptr;
     const cCreatureTokenHooks& hooks = creatureTokenHooks();
-    if (hooks.isOnMap != nullptr && !hooks.isOnMap(token)) return nullptr;
-    return hooks.tokenGame != nullptr ? hooks.tokenGame(token) : nullptr;
-}
-
-bool battleInProgress(cGameServices* game)
-{
-    const cCreatureBattleQueries* battle = creatureBattleQueries(game);
-    return battle != nullptr && battle->isCombatOn();
+    if (token != nullptr && hooks.isOnMap != nullptr && !hooks.isOnMap(token)) return nullptr;
+    return creature.tokenApp();
 }
 
 bool namesScript(const std::string& script) { return !script.empty() && script != "None"; }
@@ -56,7 +49,7 @@ void cCreature::healOrHarm(std::int32_t newHitPoints, bool propagate)
     if (newHitPoints <= 0)
         if (cGameServices* anyGame = game != nullptr ? game : application_) anyGame->noteCreatureFallen();
 
-    if (game != nullptr && present && newHitPoints > 0 && newHitPoints < before && battleInProgress(game) &&
+    if (game != nullptr && present && newHitPoints > 0 && newHitPoints < before && battleIsOn(game) &&
         namesScript(scripts_.name(kScriptWounded)))
         setWoundedScriptPending(1);
 
@@ -73,7 +66,7 @@ void cCreature::healOrHarm(std::int32_t newHitPoints, bool propagate)
     }
 
     std::int32_t objectNumber = 0;
-    if (propagate && game != nullptr && newHitPoints < before && isMapObject() != 0 && battleInProgress(game) &&
+    if (propagate && game != nullptr && newHitPoints < before && isMapObject() != 0 && battleIsOn(game) &&
         objectNumberOf(*this, &objectNumber))
     {
         cCreatureBattleQueries* battle = creatureBattleQueries(game);

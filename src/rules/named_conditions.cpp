@@ -39,12 +39,6 @@ const cOutOfPlayState* stateEndedForGood(const cCreature& creature, const cMagic
     return found;
 }
 
-bool battleInProgress(cGameServices* game)
-{
-    const cCreatureBattleQueries* battle = creatureBattleQueries(game);
-    return battle != nullptr && battle->isCombatOn();
-}
-
 // The creature named by the originator of its first "Condition" effect of
 // that name, looked up in its own list; null when there is none.
 cCreature* partnerOf(const cCreature& creature, const cMagicEffect* effect)
@@ -84,7 +78,7 @@ int cCreature::endStateCondition(cGameServices* game, const cMagicEffect& ended)
     }
     if (!mapFile.empty()) setMapName(mapFile);
     game->returnCreatureToPlay(*this, state->backFromSwallowed);
-    if (!battleInProgress(game)) game->placeAroundSquare(*this);
+    if (!battleIsOn(game)) game->placeAroundSquare(*this);
     if (getHitPoints() > 0) game->showCreatureReturned(*this);
     game->centreMapOn(*this);
     recompute(game, false, false, false, false, true, true);

@@ -41,6 +41,15 @@ const cSpiritAnimal kSpiritAnimals[] = {
 // largest one instead of turning negative.
 constexpr int kLargestCount = INT8_MAX;
 
+// The elephant's breath weapon: longer and faster with the feats that improve it.
+void addElephantBreath(cCreature& creature, int casterLevel)
+{
+    const bool longer = creature.hasFeat("[Barbarian] Improved Spirit Animal Elephant") != 0;
+    const bool faster = creature.hasFeat("[Barbarian] Fast Spirit Animal Elephant") != 0;
+    creature.specialAbilities().addBreathWeapon(kElephantBreath, "Cone", longer ? 30 : 20, 4, casterLevel,
+                                                faster ? "Move" : "Standard", 3, false);
+}
+
 }  // namespace
 
 int cCreature::updateSpiritAnimalPowers(bool grant, std::int32_t bonus, bool refill)
@@ -58,12 +67,8 @@ int cCreature::updateSpiritAnimalPowers(bool grant, std::int32_t bonus, bool ref
         if (hasFeat(kSpiritAnimalFeat + animal.name) == 0) continue;
         chosenAny = true;
         if (animal.power == ePower::ElephantBreath) {
-            if (!abilities.findByNameAndDetail("Breath Weapon", kElephantBreath)) {
-                const bool longer = hasFeat("[Barbarian] Improved Spirit Animal Elephant") != 0;
-                const bool faster = hasFeat("[Barbarian] Fast Spirit Animal Elephant") != 0;
-                abilities.addBreathWeapon(kElephantBreath, "Cone", longer ? 30 : 20, 4, casterLevel,
-                                          faster ? "Move" : "Standard", 3, false);
-            }
+            if (!abilities.findByNameAndDetail("Breath Weapon", kElephantBreath))
+                addElephantBreath(*this, casterLevel);
             setPropertyAppend(*this, "Breath or gaze attack %", "20");
             continue;
         }
@@ -75,15 +80,9 @@ int cCreature::updateSpiritAnimalPowers(bool grant, std::int32_t bonus, bool ref
 
     // An entry stored shorter than its two values keeps its length: what it
     // lacks reads 0 and is not written.
+    abilities.setSpiritAnimalDraws(draws, refill);
     cSpecialAbility* counter = abilities.findByNameAndDetail(kDrawCounter, std::string());
-    if (!counter) {
-        const auto n = static_cast<std::int8_t>(draws);
-        abilities.add(kDrawCounter, "None", {n, n});
-        return draws;
-    }
-    counter->setDataByte(0, draws);
-    if (refill) counter->setDataByte(1, draws);
-    if (counter->getDataByte(1) > draws) counter->setDataByte(1, draws);
+    if (counter && counter->getDataByte(1) > draws) counter->setDataByte(1, draws);
     return draws;
 }
 
@@ -117,9 +116,7 @@ void cCreature::applySpiritAnimal(const std::string& animal, bool give)
         const int drawsLeft = abilities.getSpiritAnimalDrawsRemaining();
         const int casterLevel = classLevel().base;
         if (chosen->power == ePower::ElephantBreath) {
-            const char* action = hasFeat("[Barbarian] Fast Spirit Animal Elephant") != 0 ? "Move" : "Standard";
-            const int size = hasFeat("[Barbarian] Improved Spirit Animal Elephant") != 0 ? 30 : 20;
-            abilities.addBreathWeapon(kElephantBreath, "Cone", size, 4, casterLevel, action, 3, false);
+            addElephantBreath(*this, casterLevel);
             addFeat(kSpiritAnimalFeat + name, true);
             setPropertyAppend(*this, "Breath or gaze attack %", "20");
             return;
