@@ -353,7 +353,7 @@ TEST(DerivedStatisticsTest, CarryingMoreThanElevenTimesStrengthBurdens)
     anvil.setName("Anvil");
     anvil.setWeight(50.0f);
     items.getRecords().push_back(anvil);
-    game.tables.items = &items;
+    game.moduleTables.items = &items;
 
     struct Case
     {
