@@ -85,4 +85,15 @@ inline std::vector<std::string> effectNames(const cCreature& c)
     return names;
 }
 
+// How many effects of that name the creature holds, whatever their type.
+inline int countEffects(const cCreature& c, const std::string& name)
+{
+    int count = 0;
+    for (const cMagicEffect& e : c.effects())
+        if (e.name == name) ++count;
+    return count;
+}
+
+inline bool hasEffect(const cCreature& c, const std::string& name) { return countEffects(c, name) != 0; }
+
 } // namespace effecttest
