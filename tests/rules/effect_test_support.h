@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/creature.h"
@@ -76,6 +77,16 @@ inline int addPlain(cCreature& c, const std::string& kind, const std::string& na
 {
     return c.addEffect(kind, name, amount, bonusType, duration, 0, 0, origin, originator, originSpell, 0, 0, 0, "", 0,
                        0);
+}
+
+// {name, amount} of every effect, in order.
+using tNamedAmounts = std::vector<std::pair<std::string, int>>;
+
+inline tNamedAmounts namedAmounts(const cCreature& c)
+{
+    tNamedAmounts out;
+    for (const cMagicEffect& e : c.effects()) out.emplace_back(e.name, e.amount);
+    return out;
 }
 
 inline std::vector<std::string> effectNames(const cCreature& c)
