@@ -17,7 +17,7 @@ namespace {
 
 void addCondition(cCreature& c, const std::string& name, const std::string& originator = "")
 {
-    c.addEffect("Condition", name, 0, "Generic", kDurationCondition, 0, 0, "Spell", originator, "", 0, 0, 0, "", 0, 0);
+    effecttest::addPlain(c, "Condition", name, 0, "Generic", "Spell", originator, kDurationCondition);
 }
 
 const cMagicEffect* lastEffect(const cCreature& c) { return c.effects().empty() ? nullptr : &c.effects().back(); }
