@@ -8,18 +8,9 @@
 #include "battle/battle_state.h"
 #include "map/map_data.h"
 #include "rules/creature.h"
-#include "support/fake_game_services.h"
+#include "surroundings_fixture.h"
 
 namespace {
-
-class cBattleGame : public testsupport::FakeGameServices {
-public:
-    explicit cBattleGame(cCreatureBattleQueries& queries) : m_queries(queries) {}
-    cCreatureBattleQueries* getCreatureBattleQueries() override { return &m_queries; }
-
-private:
-    cCreatureBattleQueries& m_queries;
-};
 
 class BattleCreatureQueries : public ::testing::Test {
 protected:
@@ -42,7 +33,7 @@ protected:
     cMapData map;
     cBattleState battle;
     cBattleCreatureQueries queries{battle};
-    cBattleGame game{queries};
+    testsupport::SurroundingsGame game{queries};
 };
 
 constexpr int kFire = 10;

@@ -11,14 +11,14 @@
 #include "rules/creature.h"
 #include "rules/surroundings_pass.h"
 #include "rules/weapon_table.h"
-#include "support/fake_game_services.h"
+#include "surroundings_fixture.h"
 
 namespace {
 
 // Sides by a set of enemies; "Neutral" for a creature in the neutral set.
-class cAuraGame : public testsupport::FakeGameServices {
+class cAuraGame : public testsupport::SurroundingsGame {
 public:
-    explicit cAuraGame(cCreatureBattleQueries& queries) : m_queries(queries)
+    explicit cAuraGame(cCreatureBattleQueries& queries) : SurroundingsGame(queries)
     {
         cWeapon shield;
         shield.setName("Heavy shield");
@@ -30,7 +30,6 @@ public:
         rules.conditionTable().add("Holy Shield", "Graphics/EffectIcons/HolyShield.png", 132950);
         rules.conditionTable().buildIndex();
     }
-    cCreatureBattleQueries* getCreatureBattleQueries() override { return &m_queries; }
     std::string getCreatureRelation(const cCreature& a, const cCreature& b) const override
     {
         if (neutral.count(&a) || neutral.count(&b)) return "Neutral and does not fight";
@@ -40,9 +39,6 @@ public:
     std::set<const cCreature*> enemies;
     std::set<const cCreature*> neutral;
     cWeaponTable weapons;
-
-private:
-    cCreatureBattleQueries& m_queries;
 };
 
 class CombatantAuras : public ::testing::Test {

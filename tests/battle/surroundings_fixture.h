@@ -15,6 +15,8 @@
 
 namespace testsupport {
 
+// A game whose battle answers the creature rules through the queries given,
+// on a map whose special terrain a test may name.
 class SurroundingsGame : public FakeGameServices {
 public:
     explicit SurroundingsGame(cCreatureBattleQueries& queries) : m_queries(queries) {}

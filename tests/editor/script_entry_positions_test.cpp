@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
-#include <unistd.h>
-
 #include "editor/script_entry_positions.h"
 #include "map/map_data.h"
 #include "map/map_file.h"
 #include "map/map_information.h"
+#include "support/temp_folder.h"
 
 using namespace_ScriptEditor::cCommandCatalogue;
 using namespace_ScriptEditor::cCommandDefinition;
@@ -47,12 +45,11 @@ const int32_t Y = namespace_ScriptEditor::kEntryMapPositionY;
 const int32_t FX = namespace_ScriptEditor::kEntryFineMapPositionX;
 const int32_t FY = namespace_ScriptEditor::kEntryFineMapPositionY;
 
-class ScriptEntryPositions : public ::testing::Test {
+class ScriptEntryPositions : public TempFolderTest {
 protected:
     void SetUp() override
     {
-        folder = "/tmp/qirth2_entry_positions_" + std::to_string(::getpid());
-        boost::filesystem::create_directories(folder);
+        TempFolderTest::SetUp();
         catalogue = {
             command("Edit door", {M, X, Y, T, T, T}),
             command("Get door data", {T, T, M, X, Y, T}),
@@ -65,13 +62,8 @@ protected:
         };
         fillMap(map);
         cMapInformation information;
-        ASSERT_TRUE(saveMapFile(map, information, folder + "/Cellar.map"));
-        source.moduleFolder = folder;
-    }
-    void TearDown() override
-    {
-        boost::system::error_code ignored;
-        boost::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(saveMapFile(map, information, path("Cellar.map")));
+        source.moduleFolder = folder.string();
     }
 
     // A 10 x 10 map: a two-square door on the left side of (5, 6) and (5, 7),
@@ -112,7 +104,6 @@ protected:
         return l;
     }
 
-    std::string folder;
     cCommandCatalogue catalogue;
     cMapData map;
     cScriptMapSource source;

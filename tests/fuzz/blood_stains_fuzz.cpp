@@ -12,20 +12,10 @@
 #include "fuzz_support.h"
 #include "map/blood_stains.h"
 
-namespace {
-
-std::string tempPath(const char* suffix)
-{
-    return "/tmp/qirth2_blood_stains_fuzz_" + std::to_string(getpid()) + suffix;
-}
-
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string input = tempPath(".blo");
-    const std::string output = tempPath("_1.blo");
+    const std::string input = fuzz::processPath("blood-stains-fuzz", ".blo");
+    const std::string output = fuzz::processPath("blood-stains-fuzz", "_1.blo");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::remove(input.c_str());
     {

@@ -24,6 +24,16 @@
 
 namespace fuzz {
 
+// Writes the input to path; false when it could not.
+inline bool writeInput(const std::string& path, const uint8_t* data, size_t size)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool good = size == 0 || std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && good;
+}
+
 // A file of this process in the temporary folder ($TMPDIR, else /tmp),
 // removed at the process's end. (tools/fuzz points TMPDIR at a memory file
 // system: the writers flush every file to the disk.)
@@ -39,14 +49,7 @@ public:
 
     const std::string& path() const { return m_path; }
     // Replaces the file's content; false when it could not be written.
-    bool write(const uint8_t* data, size_t size) const
-    {
-        FILE* f = std::fopen(m_path.c_str(), "wb");
-        if (!f)
-            return false;
-        const bool ok = (size == 0 || std::fwrite(data, 1, size, f) == size);
-        return std::fclose(f) == 0 && ok;
-    }
+    bool write(const uint8_t* data, size_t size) const { return writeInput(m_path, data, size); }
 
     // The temporary folder: $TMPDIR, else /tmp.
     static std::string folder()
@@ -79,16 +82,6 @@ inline std::vector<uint8_t> readFile(const std::string& path)
 inline std::string processPath(const std::string& name, const std::string& suffix)
 {
     return TempFile::folder() + "/qirth2-" + name + "-" + std::to_string(::getpid()) + suffix;
-}
-
-// Writes the input to path; false when it could not.
-inline bool writeInput(const std::string& path, const uint8_t* data, size_t size)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool good = size == 0 || std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && good;
 }
 
 // A written file's bytes as a string ("" when it cannot be read).

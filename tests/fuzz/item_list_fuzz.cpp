@@ -16,12 +16,6 @@
 
 namespace {
 
-std::string tempPath(const char* suffix)
-{
-    return "/tmp/qirth2_item_list_fuzz_" + std::to_string(getpid()) + suffix;
-}
-
-
 cItem knownItem()
 {
     cItem item;
@@ -36,9 +30,9 @@ cItem knownItem()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string input = tempPath(".iml");
-    const std::string first = tempPath("_1.iml");
-    const std::string second = tempPath("_2.iml");
+    const std::string input = fuzz::processPath("item-list-fuzz", ".iml");
+    const std::string first = fuzz::processPath("item-list-fuzz", "_1.iml");
+    const std::string second = fuzz::processPath("item-list-fuzz", "_2.iml");
     {
         std::ofstream out(input, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

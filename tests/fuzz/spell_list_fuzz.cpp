@@ -17,21 +17,11 @@
 #include "fuzz_support.h"
 #include "rules/spell_list.h"
 
-namespace {
-
-std::string temporaryPath(const char* suffix)
-{
-    return "/tmp/qirth2_spell_list_fuzz_" + std::to_string(static_cast<long>(getpid())) + suffix;
-}
-
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string input = temporaryPath(".sml");
-    const std::string first = temporaryPath("_1.sml");
-    const std::string second = temporaryPath("_2.sml");
+    const std::string input = fuzz::processPath("spell-list-fuzz", ".sml");
+    const std::string first = fuzz::processPath("spell-list-fuzz", "_1.sml");
+    const std::string second = fuzz::processPath("spell-list-fuzz", "_2.sml");
     {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

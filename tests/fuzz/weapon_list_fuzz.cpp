@@ -18,12 +18,6 @@
 
 namespace {
 
-std::string tempPath(const char* suffix)
-{
-    return "/tmp/qirth2_weapon_list_fuzz_" + std::to_string(getpid()) + suffix;
-}
-
-
 cWeapon knownWeapon()
 {
     cWeapon w;
@@ -46,9 +40,9 @@ bool holdsOnlyTheKnownWeapon(cWeaponTable& table)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string input = tempPath(".wml");
-    const std::string first = tempPath("_1.wml");
-    const std::string second = tempPath("_2.wml");
+    const std::string input = fuzz::processPath("weapon-list-fuzz", ".wml");
+    const std::string first = fuzz::processPath("weapon-list-fuzz", "_1.wml");
+    const std::string second = fuzz::processPath("weapon-list-fuzz", "_2.wml");
     {
         std::ofstream out(input, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

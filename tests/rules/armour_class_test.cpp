@@ -269,7 +269,7 @@ TEST(ArmourClassTest, HelplessDefenderLargeFoesChargesAndHeroicShield)
     setAgainstCharge.setData("Bonus versus charging enemies");
     spear.getEffects().push_back(setAgainstCharge);
     weapons.getRecords().push_back(spear);
-    game.tables.weapons = &weapons;
+    game.moduleTables.weapons = &weapons;
     defender.equipment().setRightHand("Longspear", 0);
     EXPECT_EQ(defender.computeArmourClass(&game, &orc, false, false, false, false, false, "", false, false, false), 6);
     orc.addEffect("Condition", "Charging", 0, "", kDurationCombat, 0, 0, "Combat", "", "", 0, 0, 0, "", 0, 0);

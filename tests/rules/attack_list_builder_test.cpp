@@ -37,7 +37,7 @@ protected:
         weapons.getRecords().push_back(castUnarmedStrike());
         weapons.rebuildIndex();
         game.rules.fillTables(nullptr);
-        game.tables.weapons = &weapons;
+        game.moduleTables.weapons = &weapons;
     }
 
     // What the statistic breakdown puts in the attack-roll list before the
@@ -502,7 +502,7 @@ TEST_F(AttackListBuilder, AMonkWithoutTheRecordsNeededIsNotSubstituted)
     // No "Unarmed Strike" in the module: the fist is an ordinary natural entry.
     cWeaponTable without;
     ASSERT_TRUE(without.read(testsupport::programFolder() + "/Data/BaseWeapons.wml"));
-    game.tables.weapons = &without;
+    game.moduleTables.weapons = &without;
     cCreature monk = castMonk();
     cAttackList list = buildFor(monk);
     ASSERT_EQ(names(list), std::vector<std::string>{"Primary Natural Weapon"});
@@ -510,7 +510,7 @@ TEST_F(AttackListBuilder, AMonkWithoutTheRecordsNeededIsNotSubstituted)
     EXPECT_EQ(monk.equipment().find("Right hand", 0), nullptr);
 
     // No primary natural attack: nothing is written into the module's record.
-    game.tables.weapons = &weapons;
+    game.moduleTables.weapons = &weapons;
     cCreature noPrimary = castBase("Lio", "Human", "Humanoid", "Monk", 4, 3, {12, 14, 12, 10, 14, 8}, 25);
     const cAttackList empty = buildFor(noPrimary);
     EXPECT_EQ(empty.size(), 0);

@@ -25,19 +25,17 @@ using namespace creaturecast;
 
 namespace {
 
-// A fight whose geometry answers are set by the test.
+// A fight whose geometry answers (and where the attack sequence stands) are set by the test.
 class AttackBattle : public testsupport::FakeBattleQueries
 {
 public:
     bool isFlanking(const cCreature&, const cCreature&) override { return flanking; }
     bool isSurrounded(const cCreature&) override { return surrounded; }
     bool isEngagedInMelee(const cCreature&, const cCreature&) override { return engaged; }
-    cAttackSequenceState attackSequenceState() const override { return sequence; }
 
     bool flanking = false;
     bool surrounded = false;
     bool engaged = false;
-    cAttackSequenceState sequence;
 };
 
 class AttackGame : public testsupport::FakeGameServices

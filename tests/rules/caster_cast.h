@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "effect_test_support.h"
 #include "rules/activable_entry.h"
 #include "rules/creature.h"
 #include "rules/item.h"
@@ -19,11 +20,7 @@
 namespace castercast {
 
 // Stands for a map token: the rules only ask whether a creature has one.
-inline cCreatureToken* onMap()
-{
-    static int anything = 0;
-    return reinterpret_cast<cCreatureToken*>(&anything);
-}
+inline cCreatureToken* onMap() { return effecttest::fakeToken(); }
 
 inline cCreature member(const std::string& className, int level, const std::vector<std::string>& feats = {})
 {

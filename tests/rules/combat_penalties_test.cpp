@@ -6,23 +6,18 @@
 #include <vector>
 
 #include "creature_cast.h"
+#include "effect_test_support.h"
 #include "rules/creature.h"
 #include "rules/creature_list.h"
 
 using namespace creaturecast;
+using effecttest::countEffects;
 
 namespace {
 
 void addCondition(cCreature& c, const std::string& name, const std::string& originator = "")
 {
-    c.addEffect("Condition", name, 0, "Generic", kDurationCondition, 0, 0, "Spell", originator, "", 0, 0, 0, "", 0, 0);
-}
-
-int countEffects(const cCreature& c, const std::string& name)
-{
-    int n = 0;
-    for (const cMagicEffect& e : c.effects()) n += e.name == name ? 1 : 0;
-    return n;
+    effecttest::addPlain(c, "Condition", name, 0, "Generic", "Spell", originator, kDurationCondition);
 }
 
 const cMagicEffect* lastEffect(const cCreature& c) { return c.effects().empty() ? nullptr : &c.effects().back(); }

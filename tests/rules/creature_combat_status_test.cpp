@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         game->battle = testsupport::FakeBattleQueries();
-        game->tables = cModuleTables();
+        game->moduleTables = cModuleTables();
     }
 
     static cCreature withEffects(const std::vector<std::pair<const char*, const char*>>& effects)
@@ -140,7 +140,7 @@ TEST_F(CreatureCombatStatus, ReadiedActionsJoinTheStatusLineInAFight)
     watched.setName("Evil Mage");
     watched.setTag("EvilMage");
     creatures.relinkReferences(watched, nullptr, true, nullptr, 0);
-    game->tables.creatures = &creatures;
+    game->moduleTables.creatures = &creatures;
     struct Case
     {
         int kind;
@@ -177,7 +177,7 @@ TEST_F(CreatureCombatStatus, ReadiedActionsJoinTheStatusLineInAFight)
     cCreatureList empty;
     for (cCreatureList* list : {&empty, static_cast<cCreatureList*>(nullptr)})
     {
-        game->tables.creatures = list;
+        game->moduleTables.creatures = list;
         game->battle.readied["Hero"] = {22, 0};
         EXPECT_EQ(", Rdy/Spell \xA3\xA3", withEffects({}).statusLine(game));
     }

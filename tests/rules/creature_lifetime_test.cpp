@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "effect_test_support.h"
 #include "rules/creature.h"
 
 // The record is a value: it copies and moves member by member, then points
@@ -20,6 +21,8 @@ static_assert(std::is_nothrow_move_constructible_v<cCreature> ==
 static_assert(std::is_nothrow_move_assignable_v<cCreature> ==
               std::is_nothrow_move_assignable_v<tools::cConditionalString>);
 
+using effecttest::fakeToken;
+
 namespace {
 
 cMagicEffect makeEffect(const std::string& type, const std::string& name)
@@ -28,12 +31,6 @@ cMagicEffect makeEffect(const std::string& type, const std::string& name)
     e.type = type;
     e.name = name;
     return e;
-}
-
-cCreatureToken* fakeToken()
-{
-    static int anything = 0;
-    return reinterpret_cast<cCreatureToken*>(&anything);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "effect_test_support.h"
 #include "rules/creature.h"
 #include "rules/creature_token_hooks.h"
+
+using effecttest::fakeToken;
 
 namespace {
 
@@ -11,12 +14,6 @@ struct HookLog
     int settles = 0;
 };
 HookLog gLog;
-
-cCreatureToken* fakeToken()
-{
-    static int anything = 0;
-    return reinterpret_cast<cCreatureToken*>(&anything);
-}
 
 // A 6 x 6 map whose squares at column 3 and beyond are of kind 7.
 bool squareAt(const cCreatureToken*, int column, int row, int* kind, int* second)

@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "effect_test_support.h"
 #include "rules/creature.h"
 #include "rules/creature_token_hooks.h"
 #include "rules/fake_battle_queries.h"
 
 namespace {
 
+using effecttest::fakeToken;
 using testsupport::FakeRunningGame;
 
 // What the map side of the hooks saw, and the squares it serves.
@@ -31,12 +33,6 @@ struct cMapSide
     int height = 10;
 };
 cMapSide gMap;
-
-cCreatureToken* fakeToken()
-{
-    static int anything = 0;
-    return reinterpret_cast<cCreatureToken*>(&anything);
-}
 
 class CreaturePosition : public ::testing::Test
 {

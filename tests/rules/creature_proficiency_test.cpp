@@ -11,6 +11,10 @@
 #include "rules/weapon_table.h"
 
 #include "creature_of_class.h"
+#include "effect_test_support.h"
+
+using effecttest::namedAmounts;
+using effecttest::tNamedAmounts;
 
 namespace {
 
@@ -71,15 +75,6 @@ void wear(cCreature& c, const std::string& slot, const std::string& item)
     entry.itemName = item;
     entry.slotName = slot;
     c.equipment().entries.push_back(entry);
-}
-
-using tNamedAmounts = std::vector<std::pair<std::string, int>>;
-
-tNamedAmounts namedAmounts(const cCreature& c)
-{
-    tNamedAmounts out;
-    for (const cMagicEffect& e : c.effects()) out.emplace_back(e.name, e.amount);
-    return out;
 }
 
 } // namespace

@@ -9,11 +9,15 @@
 
 #include "caster_cast.h"
 #include "creature_cast.h"
+#include "effect_test_support.h"
 #include "fake_battle_queries.h"
 #include "rules/creature_list.h"
 #include "rules/creature_rules.h"
 #include "rules/rules_data.h"
 #include "support/test_paths.h"
+
+using effecttest::countEffects;
+using effecttest::hasEffect;
 
 namespace {
 
@@ -66,21 +70,6 @@ void give(cCreature& c, const std::string& type, const std::string& name, int du
 void condition(cCreature& c, const std::string& name, int duration, const std::string& origin = "Spell")
 {
     give(c, "Condition", name, duration, 0, origin);
-}
-
-bool hasEffect(const cCreature& c, const std::string& name)
-{
-    for (const cMagicEffect& e : c.effects())
-        if (e.name == name) return true;
-    return false;
-}
-
-int countEffects(const cCreature& c, const std::string& name)
-{
-    int count = 0;
-    for (const cMagicEffect& e : c.effects())
-        if (e.name == name) ++count;
-    return count;
 }
 
 // Everything a recompute derives, as text: current values, totals, flags,

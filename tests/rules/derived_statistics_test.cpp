@@ -9,6 +9,7 @@
 
 #include "breakdown_terms.h"
 #include "creature_cast.h"
+#include "effect_test_support.h"
 #include "fake_battle_queries.h"
 #include "rules/creature.h"
 #include "rules/creature_rules.h"
@@ -16,6 +17,7 @@
 
 using namespace breakdownterms;
 using creaturecast::setBoth;
+using effecttest::countEffects;
 
 namespace {
 
@@ -87,13 +89,6 @@ void finish(cCreature& c, StatsGame& game, bool secondPass = true, bool carryOve
 {
     c.buildBonusGroups(&game, false, "", false);
     c.finishDerivedStatistics(&game, secondPass, carryOver, true);
-}
-
-int countEffects(const cCreature& c, const std::string& name)
-{
-    int n = 0;
-    for (int k = 0; k < c.effectCount(); ++k) n += c.effectAt(k).name == name;
-    return n;
 }
 
 const cModifierList& list(cCreature& c, int index) { return c.modifierLists().at(index); }
@@ -353,7 +348,7 @@ TEST(DerivedStatisticsTest, CarryingMoreThanElevenTimesStrengthBurdens)
     anvil.setName("Anvil");
     anvil.setWeight(50.0f);
     items.getRecords().push_back(anvil);
-    game.tables.items = &items;
+    game.moduleTables.items = &items;
 
     struct Case
     {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/creature.h"
@@ -78,11 +79,32 @@ inline int addPlain(cCreature& c, const std::string& kind, const std::string& na
                        0);
 }
 
+// {name, amount} of every effect, in order.
+using tNamedAmounts = std::vector<std::pair<std::string, int>>;
+
+inline tNamedAmounts namedAmounts(const cCreature& c)
+{
+    tNamedAmounts out;
+    for (const cMagicEffect& e : c.effects()) out.emplace_back(e.name, e.amount);
+    return out;
+}
+
 inline std::vector<std::string> effectNames(const cCreature& c)
 {
     std::vector<std::string> names;
     for (const cMagicEffect& e : c.effects()) names.push_back(e.name);
     return names;
 }
+
+// How many effects of that name the creature holds, whatever their type.
+inline int countEffects(const cCreature& c, const std::string& name)
+{
+    int count = 0;
+    for (const cMagicEffect& e : c.effects())
+        if (e.name == name) ++count;
+    return count;
+}
+
+inline bool hasEffect(const cCreature& c, const std::string& name) { return countEffects(c, name) != 0; }
 
 } // namespace effecttest

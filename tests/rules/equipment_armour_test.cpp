@@ -71,14 +71,8 @@ public:
                               itemOf("Bolt", "Crossbow bolt"),       itemOf("Bullet", "Sling bullet"),
                               itemOf("Slaying Arrow (Undead)", "Arrow")};
         items.rebuildIndex();
-    }
-
-    cModuleTables getCurrentModuleTables() override
-    {
-        cModuleTables tables;
-        tables.items = &items;
-        tables.weapons = &weapons;
-        return tables;
+        moduleTables.items = &items;
+        moduleTables.weapons = &weapons;
     }
 
     cWeaponTable weapons;

@@ -95,19 +95,17 @@ public:
     std::string softCover;
 };
 
-// A running game that hands out the fake battle, the module's tables and a
-// quickbar (none while quickbarShown is false).
+// A running game that hands out the fake battle and a quickbar (none while
+// moduleShown is false); the module's tables are the fake's moduleTables.
 class FakeRunningGame : public FakeGameServices
 {
 public:
     cCreatureBattleQueries* getCreatureBattleQueries() override { return &battle; }
     cSpellEntryList* getModuleQuickbar() override { return moduleShown ? &quickbar : nullptr; }
-    cModuleTables getCurrentModuleTables() override { return tables; }
 
     FakeBattleQueries battle;
     cSpellEntryList quickbar;
     bool moduleShown = true;
-    cModuleTables tables;
 };
 
 }  // namespace testsupport

@@ -15,10 +15,10 @@
 #include "support/test_paths.h"
 
 using namespace castercast;
+using effecttest::namedAmounts;
+using effecttest::tNamedAmounts;
 
 namespace {
-
-using tNamedAmounts = std::vector<std::pair<std::string, int>>;
 
 // A game in play whose module holds the base weapon list (and what a test adds).
 struct HeldItemsGame : Game
@@ -48,13 +48,6 @@ cCreature withArms(cCreature c, std::vector<std::int8_t> data)
 {
     c.specialAbilities().abilities.push_back(cSpecialAbility{"Additional Pairs Of Arms", "None", std::move(data)});
     return c;
-}
-
-tNamedAmounts effectsOf(const cCreature& c)
-{
-    tNamedAmounts out;
-    for (const cMagicEffect& e : c.effects()) out.emplace_back(e.name, e.amount);
-    return out;
 }
 
 const std::vector<std::string> kSwordsAndShields = {
@@ -264,7 +257,7 @@ TEST(HeldItemsTest, HeldItemStepTurnsHandsIntoEffects)
     for (const Case& c : cases) {
         cCreature creature = holding(c.creature, c.items);
         creature.computeHeldItemEffects(game.weapons);
-        EXPECT_EQ(c.effects, effectsOf(creature)) << c.label;
+        EXPECT_EQ(c.effects, namedAmounts(creature)) << c.label;
     }
 
     // A mantis finds one-handed weapons oversized and two-handed ones doubly so.
@@ -276,7 +269,7 @@ TEST(HeldItemsTest, HeldItemStepTurnsHandsIntoEffects)
                              {off, 3},
                              {"Doubly Oversized Weapon Penalty (Right Hand Item)", 0},
                              {"Oversized Weapon Penalty (Left Hand Item)", 0}}),
-              effectsOf(mantis));
+              namedAmounts(mantis));
     for (const cMagicEffect& e : mantis.effects()) EXPECT_EQ(kDurationItem, e.durationType) << e.name;
 }
 
@@ -402,7 +395,7 @@ TEST(HeldItemsTest, EquipmentStepGivesArmourClassAndTheEffectsOfFittingRecords)
     for (const Case& c : cases) {
         cCreature creature = holding(member("Fighter", 5, c.feats), c.items);
         creature.applyEquipmentEffects(&game);
-        EXPECT_EQ(c.effects, effectsOf(creature)) << c.label;
+        EXPECT_EQ(c.effects, namedAmounts(creature)) << c.label;
         std::vector<std::string> bonusTypes;
         for (const cMagicEffect& e : creature.effects()) bonusTypes.push_back(e.bonusType);
         EXPECT_EQ(c.bonusTypes, bonusTypes) << c.label;
@@ -419,7 +412,7 @@ TEST(HeldItemsTest, EquipmentStepGivesArmourClassAndTheEffectsOfFittingRecords)
     cCreature disrupted = holding(member("Fighter", 5), {{"Chainmail +1", "Torso"}});
     addCondition(disrupted, "Disrupted Armour");
     disrupted.applyEquipmentEffects(&fighting);
-    EXPECT_EQ((tNamedAmounts{{"Disrupted Armour", 0}, {"Armour Class", 1}}), effectsOf(disrupted));
+    EXPECT_EQ((tNamedAmounts{{"Disrupted Armour", 0}, {"Armour Class", 1}}), namedAmounts(disrupted));
 }
 
 TEST(HeldItemsTest, DefaultKitFillsOnlyEmptySlots)

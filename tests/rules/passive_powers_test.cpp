@@ -51,7 +51,7 @@ public:
             weaponOf("Full plate", "Armour", "Heavy armour"),
             weaponOf("Robe", "Armour", "None"),
         };
-        tables.weapons = &weapons;
+        moduleTables.weapons = &weapons;
     }
     const cGameOptions* getGameOptions() const override { return &options; }
 

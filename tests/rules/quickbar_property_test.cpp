@@ -93,7 +93,7 @@ protected:
         feather.setCastingTime("Free action");
         spells.getSpells() = {haste, bless, feather};
         spells.rebuildIndexes();
-        game.tables.spells = &spells;
+        game.moduleTables.spells = &spells;
     }
 
     // Saves the slots through a creature and loads them back.

@@ -93,7 +93,7 @@ protected:
 inline void addCondition(cCreature& c, const std::string& name, int amount = 0, int duration = kDurationPermanent,
                          const std::string& originator = "")
 {
-    c.addEffect("Condition", name, amount, "", duration, 0, 0, "Spell", originator, "", 0, 0, 0, "", 0, 0);
+    effecttest::addPlain(c, "Condition", name, amount, "", "Spell", originator, duration);
 }
 
 } // namespace conditiontest
