@@ -376,6 +376,8 @@ public:
     const cBytePair& classLevel() const { return classLevel_; }
     std::int32_t getPreviousSpeed() const { return derived_.previousSpeed; }
     void setPreviousSpeed(std::int32_t value) { derived_.previousSpeed = value; }
+    // What the last spellcasting step added to each level's castings per day.
+    const std::array<std::int8_t, 9>& addedCastingsPerDay() const { return derived_.addedCastingsPerDay; }
     std::int32_t getPreviousMaxHitPoints() const { return derived_.previousMaxHitPoints; }
     void setPreviousMaxHitPoints(std::int32_t value) { derived_.previousMaxHitPoints = value; }
     std::int32_t getPreviousMaxPowerPoints() const { return derived_.previousMaxPowerPoints; }

@@ -517,8 +517,13 @@ bool writeSpellSection(const cCreature& c, std::FILE* f)
 {
     bool good = writeString(creature_markers::kSpells, f);
     good = writeInt32(static_cast<std::int32_t>(c.spellSlots().size()), f) && good;
-    for (const cSpellSlotPair& slot : c.spellSlots()) {
-        good = writeBoolByte(slot.perDay, f) && good;
+    // The castings per day are written without what feats and items add: the
+    // recompute after reading adds them again.
+    const std::array<std::int8_t, 9>& added = c.addedCastingsPerDay();
+    for (std::size_t level = 0; level < c.spellSlots().size(); ++level) {
+        const cSpellSlotPair& slot = c.spellSlots()[level];
+        const int extra = level < added.size() ? added[level] : 0;
+        good = writeBoolByte(static_cast<std::int8_t>(slot.perDay - extra), f) && good;
         good = writeBoolByte(slot.remaining, f) && good;
     }
     good = writeInt32(static_cast<std::int32_t>(c.spells().size()), f) && good;

@@ -4,6 +4,7 @@
 // member has its value in a new creature. Their construction, copies, moves
 // and destruction are the members' own, compiled once in creature_state.cpp
 // rather than inline wherever a creature is copied.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -120,6 +121,9 @@ struct cCreatureDerivedState
     std::int32_t spiritAnimalUsesBonus = 0;
     std::int32_t spellPenetrationBonusTotal = 0;
     std::string negatedDexReason;
+    // What the last spellcasting step added to each level's castings per day
+    // (feats, domains, items), taken back before it adds them again.
+    std::array<std::int8_t, 9> addedCastingsPerDay{};
     std::vector<cEffectGroup> effectGroups;  // point into the creature's own effects
     cModifierBlock modifiers;
     cAttackList attackList;

@@ -130,6 +130,13 @@ void cCreature::computeSpellcasting(bool refill, cGameServices* game)
     const std::string& className = getClassName();
     const bool nonCaster = (className == "Rogue" && hasFeat("[Class] Rogue Specialisation Swashbuckler") != 0) ||
                            isOneOf(className, kNonCasters);
+    // What the previous computation added on top of the class's castings goes
+    // first: a class without a casting table keeps its slots, and adding the
+    // feats' and items' castings to them again would raise them every time.
+    std::array<std::int8_t, 9>& added = derived_.addedCastingsPerDay;
+    for (std::size_t level = 0; level < spellSlots_.size() && level < added.size(); ++level)
+        spellSlots_[level].perDay = static_cast<std::int8_t>(spellSlots_[level].perDay - added[level]);
+    added.fill(0);
     if (nonCaster) {
         spellSlots_.clear();
         return;
@@ -152,6 +159,9 @@ void cCreature::computeSpellcasting(bool refill, cGameServices* game)
             if (ability) addBonusSpells(ability);
     }
 
+    std::array<std::int8_t, 9> before{};
+    for (std::size_t level = 0; level < spellSlots_.size() && level < before.size(); ++level)
+        before[level] = spellSlots_[level].perDay;
     for (const auto& addition : kAdditions) {
         if (addition.onlyClass && className != addition.onlyClass) continue;
         if (!casterPasses(addition.test, *this)) continue;
@@ -175,6 +185,9 @@ void cCreature::computeSpellcasting(bool refill, cGameServices* game)
         addExtraSpellSlots(backpack, game);
         for (const cEquipmentEntry& inside : backpack->contents) addExtraSpellSlots(&inside, game);
     }
+
+    for (std::size_t level = 0; level < spellSlots_.size() && level < added.size(); ++level)
+        added[level] = static_cast<std::int8_t>(spellSlots_[level].perDay - before[level]);
 
     if (!refill) return;
     const int highest = maxSpellLevel(false);

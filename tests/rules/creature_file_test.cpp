@@ -505,6 +505,30 @@ TEST_F(CreatureFileTest, StoredCastingRangeSurvivesForAMonk)
     EXPECT_EQ(read.at(0)->getRangePreference(), "Touch");
 }
 
+TEST_F(CreatureFileTest, CastingsAddedByFeatsAreNotSavedIntoTheSlots)
+{
+    // A bard keeps its slots (no casting table); a feat adds two castings a
+    // level. Saved and read again, the recompute's step gives the same slots.
+    cCreature bard;
+    bard.setTag("Bard1");
+    bard.setClassName("Bard");
+    bard.feats().push_back("[Bard] Astral Projection");
+    bard.rebuildFeatIndex();
+    bard.spellSlots() = {cSpellSlotPair{2, 1}};
+    bard.computeSpellcasting(false, nullptr);
+    ASSERT_EQ(4, bard.spellSlots()[0].perDay);
+    cCreatureList list;
+    list.relinkReferences(bard, nullptr, true, nullptr, 0);
+    ASSERT_TRUE(list.writeFile(path("bard.cml")));
+    cCreatureList read;
+    ASSERT_TRUE(loadCreatureListFile(read, nullptr, path("bard.cml")));
+    cCreature& again = *read.at(0);
+    EXPECT_EQ(2, again.spellSlots()[0].perDay);
+    again.computeSpellcasting(false, nullptr);
+    EXPECT_EQ(4, again.spellSlots()[0].perDay);
+    EXPECT_EQ(1, again.spellSlots()[0].remaining);
+}
+
 TEST_F(CreatureFileTest, FailedReadsLeaveTheListAsItWas)
 {
     cCreatureList source;

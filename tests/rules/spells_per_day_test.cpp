@@ -156,3 +156,24 @@ TEST(SpellsPerDayTest, ItemsInEverySlotOfEveryHand)
     EXPECT_EQ((std::vector<int>{3, 7, 1}), perDay(wizard));
     EXPECT_EQ((std::vector<int>{3, 7, 1}), remaining(wizard));
 }
+
+TEST(SpellsPerDayTest, AClassThatKeepsItsSlotsGetsTheAddedCastingsOnce)
+{
+    // A bard (no casting table: its slots stay as they are) with a feat and a
+    // ring that add castings: however often the step runs, they count once,
+    // and they go again when the ring comes off.
+    Game game;
+    const cItemEffect first("Give extra spell slot", "Spells Of Level 1", "Generic", 1);
+    game.addItem("Ring of Wizardry", "Ring", "Finger item (Rings)", {first});
+    cCreature bard = member("Bard", 4, {"[Bard] Astral Projection"});
+    bard.rebuildFeatIndex();
+    bard.spellSlots() = {cSpellSlotPair{2, 0}, cSpellSlotPair{1, 0}};
+    bard.equipment().entries.push_back(carried("Ring of Wizardry", "Left finger"));
+    for (int call = 0; call < 3; ++call) {
+        bard.computeSpellcasting(false, &game);
+        EXPECT_EQ((std::vector<int>{5, 3}), perDay(bard)) << call;
+    }
+    bard.equipment().entries.clear();
+    bard.computeSpellcasting(false, &game);
+    EXPECT_EQ((std::vector<int>{4, 3}), perDay(bard));
+}
