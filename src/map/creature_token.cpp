@@ -38,6 +38,8 @@ void cCreatureToken::init(cp::cpContext* ctx, cCreatureTokenList* owner, int32_t
 {
     deleteShapes();
     context = ctx;
+    shownPicture.clear();
+    composition.reset();
     list = owner;
     index = i;
     marked = 0;
@@ -78,7 +80,11 @@ void cCreatureToken::setPicture(const std::string& picture)
 {
     if (creature && creature->tokenPicture().stringPairFirst().empty())
         creature->tokenPicture().stringPairSetFirst(picture);
-    if (context) sprite = context->getImageManager().getSprite(picture);
+    // Every recompute sets the picture again: the sprite is only taken anew
+    // for another picture.
+    if (!context || (picture == shownPicture && !shownPicture.empty())) return;
+    sprite = context->getImageManager().getSprite(picture);
+    shownPicture = picture;
 }
 
 void cCreatureToken::placeShapes(int32_t x, int32_t y)

@@ -18,6 +18,7 @@
 #include "map/token_sight_grid.h"
 #include "media/big_image.h"
 #include "rules/creature_fwd.h"
+#include "rules/token_appearance.h"
 
 namespace cp {
 class cpContext;
@@ -234,6 +235,10 @@ public:
     bigimage::cBigSprite& bodyLayer() { return layers[1]; }
     bigimage::cBigSprite& hairLayer() { return layers[2]; }
     bigimage::cBigSprite& glowLayer() { return layers[3]; }
+    // The composition the layers were last made from (none before the first);
+    // every recompute asks for the token's composition again.
+    bool showsComposition(const cTokenComposition& plan) const { return composition && *composition == plan; }
+    void setComposition(const cTokenComposition& plan) { composition = plan; }
     int32_t getMovementPending() const { return movementPending; }
     void setMovementPending(int32_t v) { movementPending = v; }
     int32_t getIdleFrames() const { return idleFrames; }
@@ -341,6 +346,8 @@ private:
     int32_t rendererValues[2] = {0, 0};
     uint8_t rendererBytes[3] = {0, 0, 0};
     bigimage::cBigSprite layers[4];
+    std::optional<cTokenComposition> composition;
+    std::string shownPicture;  // the picture the sprite was last taken from (with a context)
     int32_t movementPending = 0;
     int32_t idleFrames = 0;
     int32_t idleVariant = 0;

@@ -121,7 +121,7 @@ void paperDollSprite(BigImageManager& images, const std::string& picture, const 
 void composeTokenLayersHook(cCreatureToken* token, const cTokenComposition& plan)
 {
     cp::cpContext* context = token->getContext();
-    if (context == nullptr) return;
+    if (context == nullptr || token->showsComposition(plan)) return;
     BigImageManager& images = context->getBigImageManager();
     bigimage::cBigSprite base, glow, body, hair;
     paperDollSprite(images, plan.bodyPicture, plan, body);
@@ -137,6 +137,7 @@ void composeTokenLayersHook(cCreatureToken* token, const cTokenComposition& plan
     token->bodyLayer() = body;
     token->hairLayer() = hair;
     token->glowLayer() = glow;
+    token->setComposition(plan);
 }
 
 void setEffectIconsHook(cCreatureToken* token, const std::vector<cTokenEffectIcon>& chosen)

@@ -16,6 +16,13 @@ struct cTokenComposition
     int left = 0, top = 0, right = 0, bottom = 0;
     std::string glowPicture;
     std::string basePicture;
+
+    bool operator==(const cTokenComposition& other) const
+    {
+        return bodyPicture == other.bodyPicture && hairPicture == other.hairPicture && hair == other.hair &&
+               cutName == other.cutName && left == other.left && top == other.top && right == other.right &&
+               bottom == other.bottom && glowPicture == other.glowPicture && basePicture == other.basePicture;
+    }
 };
 
 // The composition for a body code ("10", "Skeleton", "Goblin3" ...), a hair
