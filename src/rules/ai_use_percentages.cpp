@@ -11,11 +11,6 @@
 
 namespace {
 
-const cRulesData* rulesOf(cGameServices* game)
-{
-    return game ? &game->getRulesData() : nullptr;
-}
-
 void recomputeForAi(cCreature& creature, cGameServices* game)
 {
     creature.recompute(game, false, false, false, false, true, true);
@@ -38,7 +33,7 @@ struct cManoeuvre
 void setAIBehaviourFromProfile(cCreature& creature, cGameServices* game, const cRulesData* rules,
                                bool wieldsTwoHandedWeapon)
 {
-    if (!rules) rules = rulesOf(game);
+    if (!rules) rules = rulesDataOf(game);
     const cClassDescription* description = rules ? rules->findClassEntry(creature.getClassName()) : nullptr;
     const std::string role = description ? description->getRole() : std::string();
     const std::string& className = creature.getClassName();

@@ -46,8 +46,7 @@ const tNames kPureFighters = {"Barbarian", "Death Knight", "Fighter", "Monk",   
 // The rules database to take the creature types from, or null.
 const cRulesData* rulesOf(const cCreature& creature, const cGameServices* game)
 {
-    if (game == nullptr) game = creature.getApplication();
-    return game != nullptr ? &game->getRulesData() : nullptr;
+    return rulesDataOf(game != nullptr ? game : creature.getApplication());
 }
 
 bool isCreatureType(const std::string& cls, const cRulesData& rules)

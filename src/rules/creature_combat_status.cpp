@@ -40,8 +40,6 @@ int conditionPriority(const cRulesData& rules, const std::string& name)
     return row != nullptr && row->getConditionPriority().isSet() ? row->getConditionPriority().value : 0;
 }
 
-const cRulesData* rulesOf(cGameServices* game) { return game != nullptr ? &game->getRulesData() : nullptr; }
-
 // The name of the creature at a position of the current module's list; ""
 // when there is none.
 std::string watchedCreatureName(cGameServices* game, int position)
@@ -106,7 +104,7 @@ bool cCreature::isSquareInReach(cGameServices* game, int column, int row)
 
 std::string cCreature::mainConditionName(cGameServices* game) const
 {
-    const cRulesData* rules = rulesOf(game);
+    const cRulesData* rules = rulesDataOf(game);
     if (rules == nullptr) return std::string();
     std::string best;
     int bestPriority = 10000;
@@ -131,7 +129,7 @@ std::string cCreature::statusLine(cGameServices* game) const
         int priority;
     };
     std::vector<cStatusEntry> entries;
-    const cRulesData* rules = rulesOf(game);
+    const cRulesData* rules = rulesDataOf(game);
     bool damageReduction = false;
     for (const cMagicEffect& effect : effects_)
     {

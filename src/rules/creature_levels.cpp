@@ -173,7 +173,7 @@ void cCreature::advanceLevel(cGameServices* game, bool skipHitDie)
     int sides = 0;
     int attack = 0;
     bool goodFortitude = false, goodReflex = false, goodWillpower = false;
-    const cRulesData* rules = game ? &game->getRulesData() : nullptr;
+    const cRulesData* rules = rulesDataOf(game);
     const cClassDescription* entry =
         rules && rules->isClassName(className_) ? rules->findClassEntry(className_) : nullptr;
     if (entry) {

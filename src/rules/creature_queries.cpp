@@ -1,41 +1,23 @@
 // Composite questions the combat, spell, AI and trading code asks a creature:
 // out of the fight, coup-de-grace target, blind for attacks, feinted, afflicted
 // by what a healing or restoration spell removes, and what treatment it needs.
+#include "base/text_helpers.h"
 #include "rules/creature.h"
 
 #include <initializer_list>
 
-namespace {
-
-bool anyFlag(const cCreature& creature, std::initializer_list<int> positions)
-{
-    for (int position : positions)
-        if (creature.conditionFlagAt(position) != 0) return true;
-    return false;
-}
-
-bool isOneOf(const std::string& name, std::initializer_list<const char*> names)
-{
-    for (const char* candidate : names)
-        if (name == candidate) return true;
-    return false;
-}
-
-} // namespace
-
 bool cCreature::isNonFighting(bool ignoreConfusion) const
 {
-    if (anyFlag(*this, {kCondAway,      kCondBerserk,       kCondCommand,    kCondCowering,   kCondDancing,
-                        kCondDazed,     kCondDead,          kCondDecerebrated, kCondDying,    kCondEncased,
-                        kCondFascinated, kCondForcecage,    kCondHalted,     kCondHeld,       kCondHideousLaughter,
-                        kCondInactive,  kCondMazed,         kCondNauseated,  kCondParalysed,  kCondPetrified,
-                        kCondProne,     kCondGrappling,     kCondPinned,     kCondDisarmed,   kCondPsychicDisarm,
-                        kCondQuicksand, kCondSleeping,      kCondStunned,    kCondSurprised,  kCondSwallowedWhole,
-                        kCondUnconscious, kCondObject}))
+    if (hasAnyConditionFlag({kCondAway, kCondBerserk, kCondCommand, kCondCowering, kCondDancing, kCondDazed,
+                             kCondDead, kCondDecerebrated, kCondDying, kCondEncased, kCondFascinated, kCondForcecage,
+                             kCondHalted, kCondHeld, kCondHideousLaughter, kCondInactive, kCondMazed, kCondNauseated,
+                             kCondParalysed, kCondPetrified, kCondProne, kCondGrappling, kCondPinned, kCondDisarmed,
+                             kCondPsychicDisarm, kCondQuicksand, kCondSleeping, kCondStunned, kCondSurprised,
+                             kCondSwallowedWhole, kCondUnconscious, kCondObject}))
         return true;
-    if (isOneOf(allegiance_, {"Allied and does not fight but may take damage",
-                              "Neutral and does not fight but may take damage", "Allied and does not fight",
-                              "Neutral and does not fight"}))
+    if (textIsOneOf(allegiance_, {"Allied and does not fight but may take damage",
+                                  "Neutral and does not fight but may take damage", "Allied and does not fight",
+                                  "Neutral and does not fight"}))
         return true;
     return !ignoreConfusion && isConfused() != 0;
 }
@@ -100,10 +82,10 @@ bool cCreature::hasHealableAffliction() const
             effect.bonusType != "Size")
             return true;
         if (effect.type == "Condition" &&
-            isOneOf(effect.name, {"Acid Burns", "Agony", "Berserk", "Bleeding", "Blinded", "Burning", "Confusion",
-                                  "Dazed", "Dazzled", "Decerebrated", "Disruption", "Dying", "Exhausted",
-                                  "Fatigued", "Feebleminded", "Flaming Oil", "Impaired", "Limping", "Nauseated",
-                                  "Sickened", "Stunned", "Sundered", "Unconscious"}))
+            textIsOneOf(effect.name, {"Acid Burns", "Agony", "Berserk", "Bleeding", "Blinded", "Burning", "Confusion",
+                                      "Dazed", "Dazzled", "Decerebrated", "Disruption", "Dying", "Exhausted",
+                                      "Fatigued", "Feebleminded", "Flaming Oil", "Impaired", "Limping", "Nauseated",
+                                      "Sickened", "Stunned", "Sundered", "Unconscious"}))
             return true;
     }
     return false;
@@ -113,10 +95,10 @@ bool cCreature::hasFreedomCondition() const
 {
     for (const cMagicEffect& effect : effects_)
         if (effect.type == "Condition" &&
-            isOneOf(effect.name, {"Forcecage", "Swallowed Whole", "Grappling", "Pinned", "Petrified", "Dominated",
-                                  "Controlled", "Mazed", "Stuck", "Paralysed", "Held", "Halted", "Dancing", "Dazed",
-                                  "Hideous Laughter", "Sleeping", "Fascinated", "Command", "Cowering",
-                                  "Decerebrated", "Encased", "Quicksand", "Slowed", "Stunned"}))
+            textIsOneOf(effect.name, {"Forcecage", "Swallowed Whole", "Grappling", "Pinned", "Petrified", "Dominated",
+                                      "Controlled", "Mazed", "Stuck", "Paralysed", "Held", "Halted", "Dancing", "Dazed",
+                                      "Hideous Laughter", "Sleeping", "Fascinated", "Command", "Cowering",
+                                      "Decerebrated", "Encased", "Quicksand", "Slowed", "Stunned"}))
             return true;
     return false;
 }
@@ -134,19 +116,18 @@ cMagicEffect* cCreature::findMagicEffect(const std::string& name1, const std::st
 
 std::string cCreature::treatmentNeeded() const
 {
-    if (anyFlag(*this, {kCondDead, kCondPetrified, kCondMazed, kCondDecerebrated})) return "Resurrection";
+    if (hasAnyConditionFlag({kCondDead, kCondPetrified, kCondMazed, kCondDecerebrated})) return "Resurrection";
     if (hasAbilityReductionEffect() ||
-        anyFlag(*this, {kCondFatigued,    kCondExhausted,     kCondBlinded,     kCondConfusion,   kCondSickened,
-                        kCondFeebleminded, kCondMute,         kCondCursed,      kCondNauseated,   kCondBalefulPolymorph,
-                        kCondBane,        kCondCommand,       kCondContainment, kCondCowering,    kCondCrushingDespair,
-                        kCondCursedDirge, kCondDancing,       kCondDisruptedArmour, kCondControlled, kCondDominated,
-                        kCondEncased,     kCondEnfeeblement,  kCondFaerieFire,  kCondFascinated,  kCondForcecage,
-                        kCondFrailty,     kCondFreezeArmour,  kCondGlitterdust, kCondHalted,      kCondHeatArmour,
-                        kCondHeld,        kCondHideousLaughter, kCondSleeping,  kCondSlowed,      kCondStuck,
-                        kCondSuppressedSword, kCondAcidBurns, kCondAgony,       kCondBerserk,     kCondBleeding,
-                        kCondBurning,     kCondDazed,         kCondDazzled,     kCondDisruption,  kCondDying,
-                        kCondFlamingOil,  kCondImpaired,      kCondLimping,     kCondStunned,     kCondSundered,
-                        kCondUnconscious}))
+        hasAnyConditionFlag({kCondFatigued, kCondExhausted, kCondBlinded, kCondConfusion, kCondSickened,
+                             kCondFeebleminded, kCondMute, kCondCursed, kCondNauseated, kCondBalefulPolymorph,
+                             kCondBane, kCondCommand, kCondContainment, kCondCowering, kCondCrushingDespair,
+                             kCondCursedDirge, kCondDancing, kCondDisruptedArmour, kCondControlled, kCondDominated,
+                             kCondEncased, kCondEnfeeblement, kCondFaerieFire, kCondFascinated, kCondForcecage,
+                             kCondFrailty, kCondFreezeArmour, kCondGlitterdust, kCondHalted, kCondHeatArmour,
+                             kCondHeld, kCondHideousLaughter, kCondSleeping, kCondSlowed, kCondStuck,
+                             kCondSuppressedSword, kCondAcidBurns, kCondAgony, kCondBerserk, kCondBleeding,
+                             kCondBurning, kCondDazed, kCondDazzled, kCondDisruption, kCondDying, kCondFlamingOil,
+                             kCondImpaired, kCondLimping, kCondStunned, kCondSundered, kCondUnconscious}))
         return "Afflictions";
     if (hitPoints_ < maxHitPoints_.current) return "Cure";
     return "None";

@@ -234,8 +234,6 @@ const cArmourEnchantment* armourEnchantment(const std::string& data)
     return nullptr;
 }
 
-const cRulesData* rulesOf(cGameServices* game) { return game ? &game->getRulesData() : nullptr; }
-
 // The help topic of an item effect: by the name it affects, else by its type.
 int itemEffectHelpTopic(const std::string& type, const std::string& name, const cRulesData* rules)
 {
@@ -345,7 +343,7 @@ void cCreature::applyItemEffect(const cItemEffect& effect, const std::string& it
     } else {
         return;
     }
-    if (topicByName) helpTopic = itemEffectHelpTopic(type, name, rulesOf(game));
+    if (topicByName) helpTopic = itemEffectHelpTopic(type, name, rulesDataOf(game));
 
     const char* origin = lookUp(kSlotOrigins, slot);
     const std::string originator = weaponRecord ? textBeforeUnderscore(itemName) : itemName;

@@ -158,6 +158,9 @@ public:
     virtual bool isSavingCharacters() const { return false; }
 };
 
+// The rules database of a game that may be absent (null without one).
+inline const cRulesData* rulesDataOf(const cGameServices* game) { return game ? &game->getRulesData() : nullptr; }
+
 // The current module's tables of a game that may be absent.
 inline cModuleTables currentModuleTables(cGameServices* game)
 {

@@ -163,7 +163,7 @@ bool nothingToMend(const cCreature& creature, bool healsAilments)
 {
     if (lostHitPoints(creature) > 0) return false;
     if (healsAilments) return !creature.hasHealableAffliction();
-    return !creature.hasAnyConditionFlag({kCondUnconscious, kCondDying, kCondBleeding});
+    return !creature.isUnconsciousDyingOrBleeding();
 }
 
 bool remedyFindsNothing(const cCreature& creature, const cRemedy& remedy)
