@@ -51,8 +51,6 @@ struct cAttack
     bool attackerIsDragon = false;
 };
 
-std::string labelOf(const cMagicEffect& e) { return e.origin + " (" + e.originator + ")"; }
-
 // The effect's "data" names this very attack (or a critical confirmation).
 bool isSituational(const cMagicEffect& e, const cAttack& attack)
 {
@@ -66,15 +64,15 @@ bool isSituational(const cMagicEffect& e, const cAttack& attack)
 
 void addSituational(cModifierList& list, const cMagicEffect& e)
 {
-    addModifier(list, labelOf(e), e.type == "Bonus" ? e.amount : -std::abs(e.amount), e.helpTopic);
+    addModifier(list, e.breakdownLabel(), e.type == "Bonus" ? e.amount : -std::abs(e.amount), e.helpTopic);
 }
 
 // A bonus or penalty to "Armour Class" itself: true when it was added.
 bool addPlain(cModifierList& list, const cMagicEffect& e)
 {
     if (e.name != "Armour Class") return false;
-    if (e.type == "Bonus") addModifier(list, labelOf(e), e.amount, e.helpTopic);
-    if (e.type == "Penalty") addModifier(list, labelOf(e), -e.amount, e.helpTopic);
+    if (e.type == "Bonus") addModifier(list, e.breakdownLabel(), e.amount, e.helpTopic);
+    if (e.type == "Penalty") addModifier(list, e.breakdownLabel(), -e.amount, e.helpTopic);
     return true;
 }
 
@@ -192,7 +190,7 @@ int cCreature::computeArmourClass(cGameServices* game, cCreature* attacker, bool
         if (!findStringInVector(e.bonusType, stacking)) continue;
         if (isSituational(e, attack)) addSituational(list, e);
         if (e.type == "Bonus" && e.name == "Armour Class Versus Dragons" && attack.attackerIsDragon)
-            addModifier(list, labelOf(e), e.amount, e.helpTopic);
+            addModifier(list, e.breakdownLabel(), e.amount, e.helpTopic);
         if (e.type == "Condition" && e.name == "Reduced Difficulty Negative Levels")
             addModifier(list, "Negative Levels", -e.amount, 131077);
         if (e.name != "Armour Class") continue;

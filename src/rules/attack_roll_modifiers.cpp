@@ -107,7 +107,7 @@ bool isStackingBonusType(const std::string& bonusType, const cGameServices* game
 void addEffectTerm(cModifierList& out, const cMagicEffect& e)
 {
     const int value = e.type == "Penalty" ? -std::abs(e.amount) : e.amount;
-    addModifier(out, e.origin + " (" + e.originator + ")", value, e.helpTopic, e.bonusType);
+    addModifier(out, e.breakdownLabel(), value, e.helpTopic, e.bonusType);
 }
 
 // Pass A over the applying effects of the bonus groups, then pass B over

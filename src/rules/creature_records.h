@@ -651,6 +651,8 @@ struct cMagicEffect
     const std::string& getType() const { return type; }
     const std::string& getName() const { return name; }
     const std::string& getOriginator() const { return originator; }
+    // The effect's entry name in a statistic's breakdown: origin (originator).
+    std::string breakdownLabel() const { return origin + " (" + originator + ")"; }
 
     // Whether dispelling may remove the effect; with conditionTest the
     // conditions that dispelling never ends are kept too.

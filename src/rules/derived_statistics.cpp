@@ -63,8 +63,6 @@ const cUseLimit kUseLimits[] = {
 // The mean of the two scores' modifiers, halves rounded up.
 int averageModifier(int a, int b) { return static_cast<int>(roundFloat((a / 2 + b / 2 - 10) * 0.5f)); }
 
-std::string effectLabel(const cMagicEffect& effect) { return effect.origin + " (" + effect.originator + ")"; }
-
 // A list whose total is above 0 gets an entry that brings it to 0.
 void cancelTotal(cModifierList& list, const std::string& entry, std::int32_t helpTopic)
 {
@@ -185,7 +183,7 @@ void cCreature::finishDerivedStatistics(cGameServices* game, bool secondPass, bo
         target = 3 * level <= 63 ? 3 * level / 4 : 15;
     }
     if (progression && baseAttackBonus_.current < target) {
-        addModifier(lists.at(kModBaseAttackBonus), effectLabel(*progression), target - baseAttackBonus_.current,
+        addModifier(lists.at(kModBaseAttackBonus), progression->breakdownLabel(), target - baseAttackBonus_.current,
                     progression->helpTopic, "Generic");
         baseAttackBonus_.current = byteCount(target);
     }
@@ -248,9 +246,9 @@ void cCreature::applyHitPoints(cGameServices* game, bool carryOver)
     const auto addEffectTerm = [&](const cMagicEffect& e) {
         const bool bonus = e.type == "Bonus";
         if (bonus && e.name == "Maximum Hit Points Per Level")
-            addModifier(list, effectLabel(e), int32Count(e.amount * fullDice), e.helpTopic);
+            addModifier(list, e.breakdownLabel(), int32Count(e.amount * fullDice), e.helpTopic);
         else if (e.name == "Maximum Hit Points" && (bonus || e.type == "Penalty"))
-            addModifier(list, effectLabel(e), bonus ? e.amount : -e.amount, e.helpTopic);
+            addModifier(list, e.breakdownLabel(), bonus ? e.amount : -e.amount, e.helpTopic);
     };
     for (const cEffectGroup& group : derived_.effectGroups)
         if (group.mainEffect) addEffectTerm(*group.mainEffect);
