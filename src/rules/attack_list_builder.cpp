@@ -11,12 +11,6 @@
 
 namespace {
 
-const char kRightHandEntryName[] = "Right Hand Weapon";
-const char kOffHandEntryPrefix[] = "Off Hand Weapon ";
-const char kPrimaryEntryName[] = "Primary Natural Weapon";
-const char kAlternativeEntryName[] = "Alternative Primary Natural Weapon";
-const char kSecondaryEntryPrefix[] = "Secondary Natural Weapon ";
-const char kRangedEntryName[] = "Ranged Weapon";
 const char kUnarmedStrike[] = "Unarmed Strike";
 
 // The damage types an unarmed strike keeps; any other becomes "Bludgeoning".
@@ -134,7 +128,7 @@ void cAttackList::build(cGameServices* game, cCreature& attacker, bool useAltern
                 kind = kPrimaryNaturalEntry;
                 continue;
             }
-            append(cAttackEntry()).name = kRightHandEntryName;
+            append(cAttackEntry()).name = kRightHandAttackName;
             fillWeapon(right, kRightHandEntry);
             ++offIndex;
             ++i;
@@ -146,7 +140,7 @@ void cAttackList::build(cGameServices* game, cCreature& attacker, bool useAltern
                 kind = kPrimaryNaturalEntry;
                 continue;
             }
-            append(cAttackEntry()).name = kOffHandEntryPrefix + std::to_string(offIndex);
+            append(cAttackEntry()).name = kOffHandAttackPrefix + std::to_string(offIndex);
             fillWeapon(wielded[offIndex], kOffHandEntry);
             ++offIndex;
             ++i;
@@ -179,7 +173,7 @@ void cAttackList::build(cGameServices* game, cCreature& attacker, bool useAltern
                     continue;
                 }
                 naturalIndex = found.getValue();
-                entryName = kPrimaryEntryName;
+                entryName = kPrimaryNaturalAttackName;
             } else if (kind == kAlternativePrimaryNaturalEntry) {
                 if (!alternativePassed) {
                     kind = kSecondaryNaturalEntry;
@@ -191,14 +185,14 @@ void cAttackList::build(cGameServices* game, cCreature& attacker, bool useAltern
                     continue;
                 }
                 naturalIndex = found.getValue();
-                entryName = kAlternativeEntryName;
+                entryName = kAlternativeNaturalAttackName;
             } else {
                 if (secIndex >= secondaries.size()) {
                     kind = kRangedEntry;
                     continue;
                 }
                 naturalIndex = secondaries[secIndex];
-                entryName = kSecondaryEntryPrefix + std::to_string(secIndex + 1);
+                entryName = kSecondaryNaturalAttackPrefix + std::to_string(secIndex + 1);
             }
             const auto next = [&]() {
                 if (kind == kSecondaryNaturalEntry)
@@ -232,7 +226,7 @@ void cAttackList::build(cGameServices* game, cCreature& attacker, bool useAltern
             append(cAttackEntry());
             i = 1;
         }
-        append(cAttackEntry()).name = kRangedEntryName;
+        append(cAttackEntry()).name = kRangedAttackName;
         fillWeaponEntry(game, attacker, target, i, ranged, left, ranged, false, false, alternativePassed,
                         kRangedEntry, strengthModifier, rapidShot, flurryOfBlows, aimedShot, carefulShot,
                         criticalShot, sunderRoll, disarmRoll, feintRoll);
@@ -250,7 +244,7 @@ void cAttackList::build(cGameServices* game, cCreature& attacker, bool useAltern
     if (entries.empty())
         return;
     cAttackEntry& first = at(0);
-    first.name = kPrimaryEntryName;
+    first.name = kPrimaryNaturalAttackName;
     first.weapon = nullptr;
     first.naturalAttack = attacker.naturalAttackAt(primary.getValue());
     first.naturalAttackIndex = primary.getValue();

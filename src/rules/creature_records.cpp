@@ -404,25 +404,19 @@ bool cNaturalAttack::hasDamageKind(const std::string& kind) const
 
 namespace {
 
-const char kRightHand[] = "Right Hand Weapon";
-const char kRanged[] = "Ranged Weapon";
-const char kPrimaryNatural[] = "Primary Natural Weapon";
-const char kAlternativeNatural[] = "Alternative Primary Natural Weapon";
-const char kSecondaryNaturalPrefix[] = "Secondary Natural Weapon ";
-
 bool isNumberedSecondaryNatural(const std::string& name)
 {
-    const std::size_t prefix = sizeof(kSecondaryNaturalPrefix) - 1;
-    return name.size() > prefix && name.compare(0, prefix, kSecondaryNaturalPrefix) == 0;
+    const std::size_t prefix = sizeof(kSecondaryNaturalAttackPrefix) - 1;
+    return name.size() > prefix && name.compare(0, prefix, kSecondaryNaturalAttackPrefix) == 0;
 }
 
 }  // namespace
 
 bool cAttackEntry::isMelee() const
 {
-    if (name == kRanged) return false;
-    if (name == kRightHand) return true;
-    if (name == kPrimaryNatural || name == kAlternativeNatural || isNumberedSecondaryNatural(name))
+    if (name == kRangedAttackName) return false;
+    if (name == kRightHandAttackName) return true;
+    if (name == kPrimaryNaturalAttackName || name == kAlternativeNaturalAttackName || isNumberedSecondaryNatural(name))
         return naturalAttack != nullptr && naturalAttack->isMelee();
     return true;
 }
@@ -442,7 +436,7 @@ cAttackEntry* cAttackList::findRangedOrOtherAttack(int* index)
 {
     int found = -1;
     for (int i = 0; i < size() && found < 0; ++i)
-        if (at(i).name == kRanged) found = i;
+        if (at(i).name == kRangedAttackName) found = i;
     for (int i = 0; i < size() && found < 0; ++i)
         if (!at(i).isMelee()) found = i;
     if (found < 0) return nullptr;
@@ -454,7 +448,7 @@ int cAttackList::countMeleeAttacks() const
 {
     int count = 0;
     for (const cAttackEntry& entry : entries)
-        if (!entry.name.empty() && entry.name != kRanged && entry.isMelee()) ++count;
+        if (!entry.name.empty() && entry.name != kRangedAttackName && entry.isMelee()) ++count;
     return count;
 }
 
@@ -463,7 +457,7 @@ int cAttackList::countExtraMeleeAttacks() const
     int count = 0;
     for (const cAttackEntry& entry : entries) {
         const std::string& n = entry.name;
-        if (n.empty() || n == kRanged || n == kRightHand || n == kPrimaryNatural || n == kAlternativeNatural) continue;
+        if (n.empty() || n == kRangedAttackName || n == kRightHandAttackName || n == kPrimaryNaturalAttackName || n == kAlternativeNaturalAttackName) continue;
         if (entry.isMelee()) ++count;
     }
     return count;

@@ -969,6 +969,14 @@ struct cNamedValue
 // ---------------------------------------------------------------------------
 // Attack options built for combat.
 
+// The names of the attack entries (the off-hand and secondary names are followed by a number).
+constexpr char kRightHandAttackName[] = "Right Hand Weapon";
+constexpr char kOffHandAttackPrefix[] = "Off Hand Weapon ";
+constexpr char kRangedAttackName[] = "Ranged Weapon";
+constexpr char kPrimaryNaturalAttackName[] = "Primary Natural Weapon";
+constexpr char kAlternativeNaturalAttackName[] = "Alternative Primary Natural Weapon";
+constexpr char kSecondaryNaturalAttackPrefix[] = "Secondary Natural Weapon ";
+
 // One way of attacking, told by its name: "Right Hand Weapon", "Off Hand
 // Weapon " + number, "Ranged Weapon", "Primary Natural Weapon", "Alternative
 // Primary Natural Weapon", "Secondary Natural Weapon " + number (from 1), or

@@ -129,7 +129,7 @@ bool swordStyleExtendsTo(cCreature& wielder, const std::string& group)
 
 bool isMainHandAttack(const cAttackEntry* attack)
 {
-    return attack != nullptr && attack->name == "Right Hand Weapon";
+    return attack != nullptr && attack->name == kRightHandAttackName;
 }
 
 }  // namespace

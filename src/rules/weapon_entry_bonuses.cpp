@@ -103,7 +103,7 @@ const cBaneRow kBanes[] = {
 void addBane(cWeaponEntryContext& c)
 {
     if (c.target == nullptr || c.attacker.isSuppressedSword() != 0) return;
-    if (c.attacker.isHolySword() != 0 && c.entry.name == "Right Hand Weapon") return;
+    if (c.attacker.isHolySword() != 0 && c.entry.name == kRightHandAttackName) return;
     for (const cBaneRow& row : kBanes) {
         if (!c.weapon.hasEnchantment(row.property, &c.wielder, &c.entry) || c.target->getCreatureType() != row.creatureType)
             continue;
