@@ -7,6 +7,7 @@
 #include "base/text_helpers.h"
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
+#include "rules/feat_values.h"
 #include "rules/game_services.h"
 #include "rules/item.h"
 #include "rules/item_effect.h"
@@ -270,15 +271,6 @@ struct cFeatAmount
     int helpTopic;
 };
 
-// The first feat of the list the creature holds; null for none.
-template <std::size_t N>
-const cFeatAmount* firstHeldFeat(const cCreature& creature, const cFeatAmount (&feats)[N])
-{
-    for (const cFeatAmount& row : feats)
-        if (creature.hasFeat(row.feat) != 0) return &row;
-    return nullptr;
-}
-
 const cFeatAmount kTwoWeaponDefence[] = {
     {"[All] Greater Two-Weapon Defence", 3, 31120},
     {"[All] Improved Two-Weapon Defence", 2, 31110},
@@ -384,7 +376,7 @@ void cCreature::applyEquipmentEffects(cGameServices* game)
             if (total > 0) {
                 const bool ghost = record->hasEnchantment("Ghost Ward", &wearer);
                 if (shield) {
-                    const cFeatAmount* feat = firstHeldFeat(*this, kShieldArmourClassFeats);
+                    const cFeatAmount* feat = firstHeldFeatRow(*this, kShieldArmourClassFeats);
                     const int bonus = feat ? feat->amount : 0;
                     addEquipmentBonus(*this, "Armour Class", base + bonus, "Shield (Base)", "Shield", originator, 41005);
                     total += bonus;
@@ -414,16 +406,16 @@ void cCreature::applyEquipmentEffects(cGameServices* game)
         const cWeapon* right = equipment_.rightHandWeapon(tables.weapons);
         const cFeatAmount* feat = nullptr;
         if (held.size() >= 2) {
-            feat = firstHeldFeat(*this, kTwoWeaponDefence);
+            feat = firstHeldFeatRow(*this, kTwoWeaponDefence);
         } else if (held.size() == 1 && right &&
                    textIsOneOf(right->getCategory(), {"One-handed weapon", "Two-handed weapon"}) &&
                    (!hasMultipleHandAttack(false) || right->getCategory() == "Two-handed weapon")) {
-            feat = firstHeldFeat(*this, kTwoHandedDefence);
+            feat = firstHeldFeatRow(*this, kTwoHandedDefence);
         }
         if (feat) addEquipmentBonus(*this, "Armour Class", feat->amount, "Generic", "Feat", feat->feat, feat->helpTopic);
         return;
     }
-    if (const cFeatAmount* feat = firstHeldFeat(*this, kShieldBullRushFeats))
+    if (const cFeatAmount* feat = firstHeldFeatRow(*this, kShieldBullRushFeats))
         addEquipmentBonus(*this, "Bull Rush Rolls", feat->amount, "Generic", "Feat", feat->feat, feat->helpTopic);
     else
         addEquipmentBonus(*this, "Bull Rush Rolls", 2, "Generic", "Shield", textBeforeUnderscore(shield->getName()),

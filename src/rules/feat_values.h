@@ -10,11 +10,20 @@ struct cFeatValue
     int value;
 };
 
+// The first row of a table of feats (rows with a whole feat name in .feat)
+// whose feat the creature holds; null for none.
+template <typename Row, std::size_t N>
+const Row* firstHeldFeatRow(const cCreature& creature, const Row (&rows)[N])
+{
+    for (const Row& row : rows)
+        if (creature.hasFeat(row.feat) != 0) return &row;
+    return nullptr;
+}
+
 // The value of the first feat of the table the creature holds, else fallback.
 template <std::size_t N>
 int firstHeldFeatValue(const cCreature& creature, const cFeatValue (&feats)[N], int fallback)
 {
-    for (const cFeatValue& f : feats)
-        if (creature.hasFeat(f.feat)) return f.value;
-    return fallback;
+    const cFeatValue* held = firstHeldFeatRow(creature, feats);
+    return held ? held->value : fallback;
 }
