@@ -10,19 +10,6 @@
 #include "rules/creature.h"
 #include "ui/gui_context.h"
 
-int32_t facingOfStep(int32_t dx, int32_t dy)
-{
-    if (dx == 1 && dy == 0) return kFacingRight;
-    if (dx == -1 && dy == 0) return kFacingLeft;
-    if (dx == 0 && dy == 1) return kFacingDown;
-    if (dx == 0 && dy == -1) return kFacingUp;
-    if (dx == -1 && dy == -1) return kFacingUpLeft;
-    if (dx == 1 && dy == -1) return kFacingUpRight;
-    if (dx == -1 && dy == 1) return kFacingDownLeft;
-    if (dx == 1 && dy == 1) return kFacingDownRight;
-    return kFacingNone;
-}
-
 cCreatureToken::cCreatureToken() { sightGrid.setToken(this); }
 
 // Every member is copied as it is (pointers as pointers, the shapes as a

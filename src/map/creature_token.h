@@ -18,6 +18,7 @@
 #include "map/token_sight_grid.h"
 #include "media/big_image.h"
 #include "rules/creature_fwd.h"
+#include "rules/facing.h"
 #include "rules/token_appearance.h"
 
 namespace cp {
@@ -35,20 +36,6 @@ struct cTokenShapes {
 
 using tSquarePoint = std::pair<int32_t, int32_t>;
 
-// Facing codes.
-enum eFacing : int32_t {
-    kFacingNone = 0,
-    kFacingUp = 1,
-    kFacingDown = 2,
-    kFacingLeft = 3,
-    kFacingRight = 4,
-    kFacingUpLeft = 5,
-    kFacingUpRight = 6,
-    kFacingDownLeft = 7,
-    kFacingDownRight = 8
-};
-// The facing of a step by (dx, dy) between neighbouring squares; 0 for any other step.
-int32_t facingOfStep(int32_t dx, int32_t dy);
 
 class cCreatureToken {
 public:

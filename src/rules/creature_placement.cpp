@@ -6,6 +6,7 @@
 #include "rules/creature.h"
 #include "rules/creature_battle_queries.h"
 #include "rules/creature_token_hooks.h"
+#include "rules/facing.h"
 
 cCreatureTokenHooks& creatureTokenHooks()
 {
@@ -31,25 +32,9 @@ void gridCoordinateChanged(cCreatureToken* token, bool noVisionRefresh)
     if (!noVisionRefresh) markPlacementChanged(token);
 }
 
-// Facing codes of the token: 1 top, 2 bottom, 3 left, 4 right, 5 top-left,
-// 6 top-right, 7 bottom-left, 8 bottom-right. A neighbour-direction code of
-// the creature's square (1 top-left ... 8 below, seen from the target) turns
-// it the other way round: index = code.
+// A neighbour-direction code of the creature's square (1 top-left ... 8
+// below, seen from the target) turns it the other way round: index = code.
 constexpr int kFacingFromNeighbourCode[9] = {0, 8, 7, 6, 5, 4, 3, 2, 1};
-
-// The facing from a square towards another; 0 for the same square.
-int facingTowards(int x, int y, int column, int row)
-{
-    const int dx = (column > x) - (column < x);
-    const int dy = (row > y) - (row < y);
-    static constexpr int kByStep[3][3] = {
-        // dx = -1, 0, +1
-        {5, 1, 6},  // dy = -1
-        {3, 0, 4},  // dy = 0
-        {7, 2, 8},  // dy = +1
-    };
-    return kByStep[dy + 1][dx + 1];
-}
 
 } // namespace
 
@@ -103,7 +88,7 @@ void cCreature::faceTowardsSquare(int column, int row)
     column = std::clamp(column, 0, width - 1);
     row = std::clamp(row, 0, height - 1);
     int facing = code >= 1 && code <= 8 ? kFacingFromNeighbourCode[code] : 0;
-    if (const int byPosition = facingTowards(x, y, column, row)) facing = byPosition;
+    if (const int byPosition = facingOfStep((column > x) - (column < x), (row > y) - (row < y))) facing = byPosition;
     if (facing != 0) setFacing(map_.mapToken, facing);
 }
 
